@@ -1,0 +1,97 @@
+# The four kinds of target. Each takes every .cpp file below its FOLDERS (default: the current folder).
+#
+#   glimora_library(<name>    [FOLDERS ...] [USES ...] [PRIVATELY ...] [FOR_TESTS])
+#   glimora_program(<name>    [FOLDERS ...] [USES ...])
+#   glimora_tests(<name>      [FOLDERS ...] [USES ...])
+#   glimora_benchmarks(<name> [FOLDERS ...] [USES ...])
+#
+# A folder that ends in "/." stands for its own files, without its subfolders.
+#
+# Includes are spelled from the project's root, but the root is on no include path. A target gets a tree of links to
+# its own folders and passes it on to those that use it, so an include against the arrows does not compile.
+
+include(GoogleTest)
+
+function(_glimora_add_folders target visibility)
+    set(folders ${ARGN})
+    if(NOT folders)
+        set(folders "${CMAKE_CURRENT_SOURCE_DIR}")
+    endif()
+
+    set(links "${PROJECT_BINARY_DIR}/include/${target}")
+    file(REMOVE_RECURSE "${links}")
+    foreach(folder IN LISTS folders)
+        get_filename_component(path "${folder}" ABSOLUTE)
+        if(folder MATCHES "(^|/)\\.$")
+            file(GLOB sources CONFIGURE_DEPENDS "${path}/*.cpp")
+            file(GLOB visible CONFIGURE_DEPENDS "${path}/*.h")
+        else()
+            file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${path}/*.cpp")
+            set(visible "${path}")
+        endif()
+        target_sources(${target} PRIVATE ${sources})
+
+        foreach(original IN LISTS visible)
+            file(RELATIVE_PATH name "${PROJECT_SOURCE_DIR}" "${original}")
+            get_filename_component(parent "${links}/${name}" DIRECTORY)
+            file(MAKE_DIRECTORY "${parent}")
+            file(CREATE_LINK "${original}" "${links}/${name}" SYMBOLIC)
+        endforeach()
+    endforeach()
+    target_include_directories(${target} ${visibility} "${links}")
+endfunction()
+
+# Two precompiled headers serve the whole project: one for the product, one for the tests.
+function(_glimora_precompiled_header name library)
+    set(source "${PROJECT_BINARY_DIR}/precompiled/${name}.cpp")
+    file(CONFIGURE OUTPUT "${source}" CONTENT "")
+    add_library(${name} OBJECT "${source}")
+    target_link_libraries(${name} PUBLIC ${library})
+    target_precompile_headers(${name} PRIVATE
+        <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional>
+        <ranges> <set> <span> <stdexcept> <string> <unordered_map> <variant> <vector> <fmt/format.h> ${ARGN})
+endfunction()
+
+_glimora_precompiled_header(precompiled fmt::fmt)
+_glimora_precompiled_header(precompiled_for_tests "fmt::fmt;GTest::gmock" <gmock/gmock.h> <gtest/gtest.h>)
+
+function(glimora_library name)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "FOR_TESTS" "" "FOLDERS;USES;PRIVATELY")
+    add_library(${name} STATIC)
+    _glimora_add_folders(${name} PUBLIC ${ARG_FOLDERS})
+    target_link_libraries(${name} PUBLIC fmt::fmt ${ARG_USES} PRIVATE ${ARG_PRIVATELY})
+    if(ARG_FOR_TESTS)
+        target_link_libraries(${name} PUBLIC GTest::gmock)
+        target_precompile_headers(${name} REUSE_FROM precompiled_for_tests)
+    else()
+        target_precompile_headers(${name} REUSE_FROM precompiled)
+    endif()
+endfunction()
+
+function(glimora_program name)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "FOLDERS;USES")
+    add_executable(${name})
+    _glimora_add_folders(${name} PRIVATE ${ARG_FOLDERS})
+    target_link_libraries(${name} PRIVATE fmt::fmt ${ARG_USES})
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+endfunction()
+
+function(glimora_tests name)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "FOLDERS;USES")
+    add_executable(${name})
+    _glimora_add_folders(${name} PRIVATE ${ARG_FOLDERS})
+    target_link_libraries(${name} PRIVATE fmt::fmt GTest::gmock_main ${ARG_USES})
+    target_precompile_headers(${name} REUSE_FROM precompiled_for_tests)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+        PROPERTIES LABELS ${name})
+endfunction()
+
+# Benchmarks are built with everything else, so they cannot rot, and run by the target "bench".
+add_custom_target(bench)
+
+function(glimora_benchmarks name)
+    glimora_program(${name} ${ARGN})
+    target_link_libraries(${name} PRIVATE benchmark::benchmark_main)
+    add_custom_target(run-${name} COMMAND ${name} USES_TERMINAL)
+    add_dependencies(bench run-${name})
+endfunction()

@@ -1,0 +1,45 @@
+# How every file of the project is compiled and linked.
+
+option(GLIMORA_STRICT "Treat warnings as errors" OFF)
+set(GLIMORA_SANITIZERS "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}")
+
+# Designated initialisers leave members out on purpose.
+add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers)
+
+# Peers must compute the same floats, so no compiler may fuse a multiplication with an addition.
+add_compile_options(-ffp-contract=off)
+
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # With optimisation GCC 12 reports these inside std::string and std::optional, wrongly.
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+else()
+    add_compile_options(-Wno-gnu-zero-variadic-macro-arguments "SHELL:-Xclang -fno-pch-timestamp")
+endif()
+
+if(GLIMORA_STRICT)
+    add_compile_options(-Werror)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+endif()
+
+if(GLIMORA_SANITIZERS)
+    add_compile_options(-fsanitize=${GLIMORA_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${GLIMORA_SANITIZERS})
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    # Relative paths let checkouts share one cache; the sloppiness is what precompiled headers need.
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${CCACHE}")
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
