@@ -1,0 +1,34 @@
+#include "platform/core/clock.h"
+
+#include <ctime>
+#include <stdexcept>
+
+namespace Platform {
+
+using namespace std::chrono;
+
+DateTime UtcNow() {
+    return DateTime::FromUnixTime(floor<TimeSpan>(system_clock::now().time_since_epoch()));
+}
+
+DateTime SystemClock::UtcNow() const {
+    return Platform::UtcNow();
+}
+
+minutes SystemClock::UtcOffset() const {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return duration_cast<minutes>(seconds{local.tm_gmtoff});
+}
+
+TimeSpan SystemClock::Elapsed() const {
+    return floor<TimeSpan>(steady_clock::now() - _start);
+}
+
+void ManualClock::Advance(TimeSpan span) {
+    if (span < TimeSpan::zero()) throw std::invalid_argument("A clock cannot go back.");
+    _elapsedTicks += span.count();
+}
+
+} // namespace Platform
