@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/core/record.h"
+#include "shared/state/piece/piece_index.h"
+
+namespace ZQ::Tessaro::Shared {
+
+/// Tells the server the user's current analytics session.
+struct UpdateSessionDto {
+    RECORD(UpdateSessionDto);
+    FIELD(std::optional<std::string>, UserName);
+    FIELD(std::optional<std::string>, SessionId);
+};
+
+} // namespace ZQ::Tessaro::Shared

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/record.h"
+#include "shared/state/piece/piece_index.h"
+
+namespace ZQ::Tessaro::Shared {
+
+/// A player's new booster charge.
+struct BoosterBarChangeModel {
+    RECORD(BoosterBarChangeModel);
+    FIELD(int, BoosterBarAmount);
+    FIELD(std::string, PlayerId);
+};
+
+} // namespace ZQ::Tessaro::Shared

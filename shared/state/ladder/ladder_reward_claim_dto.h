@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/core/any_json.h"
+#include "platform/core/record.h"
+#include "shared/state/ladder/ladder_reward_model.h"
+#include "shared/state/piece/piece_index.h"
+#include "shared/state/user/user_info_model.h"
+
+namespace ZQ::Tessaro::Shared {
+
+/// Claims a checkpoint by its `CheckPointId`. It comes back with the rewards and the new profile.
+struct LadderRewardClaimDto {
+    RECORD(LadderRewardClaimDto);
+    FIELD(std::optional<UserInfoModel>, UserInfo);
+    FIELD(int, CheckPointId);
+    FIELD(std::optional<std::vector<Platform::AnyJson>>, Rewards);
+};
+
+} // namespace ZQ::Tessaro::Shared

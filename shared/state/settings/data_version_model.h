@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/core/record.h"
+#include "platform/core/version.h"
+#include "shared/state/ladder/ladder_reward_model.h"
+#include "shared/state/piece/piece_index.h"
+
+namespace ZQ::Tessaro::Shared {
+
+/// The client versions that the server expects, and the current versions of the data that the client caches.
+struct DataVersionModel {
+    RECORD(DataVersionModel);
+    FIELD(std::optional<Platform::Version>, ClientVersion);
+    FIELD(std::optional<Platform::Version>, ClientIosVersion);
+    FIELD(std::optional<Platform::Version>, ClientAndroidVersion);
+    FIELD(std::optional<Platform::Version>, ConfigDataVersion);
+    FIELD(std::optional<Platform::Version>, DelayDefinitionsVersion);
+    FIELD(std::optional<Platform::Version>, BoosterDataVersion);
+    FIELD(std::optional<Platform::Version>, LadderDataVersion);
+};
+
+} // namespace ZQ::Tessaro::Shared

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/core/guid.h"
+#include "platform/core/record.h"
+#include "shared/state/ladder/ladder_reward_model.h"
+#include "shared/state/simulation_namespace.h"
+
+namespace ZQ::Tessaro::SharedSimulation {
+
+/// A player declares itself ready for the next turn.
+struct PlayerReadyForTurnModel {
+    RECORD(PlayerReadyForTurnModel);
+    FIELD(Platform::Guid, PlayerId);
+};
+
+} // namespace ZQ::Tessaro::SharedSimulation
