@@ -108,6 +108,12 @@ struct RecordAccess {
         VisitOwn<T>(record, visit, std::make_integer_sequence<int, Count>{});
     }
 
+    /// The value as the nearest record that its class is or derives from.
+    template <class T>
+    static auto& NearestRecord(T& value) {
+        return static_cast<typename T::RecordType&>(value);
+    }
+
     /// A record may have a member `AfterRead()`, to complete what was read or refuse it with `std::invalid_argument`.
     template <class T>
     static void AfterRead(T& record) {

@@ -1,0 +1,48 @@
+#include "platform/engine/assets/references.h"
+
+namespace Platform::Engine {
+namespace {
+
+void CollectNamed(const SceneObject& below, std::string_view name, std::vector<SceneObject*>& found) {
+    for (int index = 0; index < below.ChildCount(); ++index) {
+        SceneObject& child = below.Child(index);
+        if (child.Name() == name) found.push_back(&child);
+        CollectNamed(child, name, found);
+    }
+}
+
+} // namespace
+
+SceneObject& AssetContext::Resolve(const JsonReader& reference) const {
+    if (!_holder) reference.Fail("only a component can refer to an object");
+
+    SceneObject* object = _holder;
+    bool isFirst = true;
+    for (const std::string_view step : Split(reference.Text(), '/')) {
+        if (step == "..") {
+            object = object == _root ? nullptr : object->Parent();
+        } else if (step != ".") {
+            object = isFirst ? FindNearest(step, reference) : object->FindChild(step);
+        }
+        if (!object) reference.Fail(fmt::format("there is no object \"{}\"", reference.Text()));
+        isFirst = false;
+    }
+    return *object;
+}
+
+SceneObject* AssetContext::FindNearest(std::string_view name, const JsonReader& reference) const {
+    std::vector<SceneObject*> found;
+    for (SceneObject* around = _holder;; around = around->_parent) {
+        CollectNamed(*around, name, found);
+        if (found.size() > 1) {
+            // Of several, a direct child is the one meant.
+            std::erase_if(found, [&](const SceneObject* object) { return object->_parent != around; });
+            if (found.size() != 1) reference.Fail(fmt::format("several objects are named \"{}\"; give a path", name));
+        }
+        if (!found.empty()) return found.front();
+        // The trunk of a scene bears the scene's name, but is no object of it.
+        if (around == _root) return _root->Name() == name && _root->_parent ? _root : nullptr;
+    }
+}
+
+} // namespace Platform::Engine

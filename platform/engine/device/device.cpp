@@ -1,0 +1,49 @@
+#include "platform/engine/device/device.h"
+
+#include <cstdlib>
+
+#include <sys/utsname.h>
+
+#include "platform/core/file.h"
+#include "platform/core/guid.h"
+#include "platform/core/text.h"
+
+namespace Platform::Engine {
+namespace {
+
+Guid StoredId(const std::filesystem::path& profileFolder) {
+    std::filesystem::create_directories(profileFolder);
+    const auto file = profileFolder / "device-id";
+    if (!std::filesystem::exists(file)) ReplaceFile(file, Guid::NewGuid().ToString() + '\n');
+
+    // A fresh id would sign the player in to a fresh account, so a damaged one is not replaced.
+    if (const auto id = Guid::TryParse(Trim(ReadFile(file)))) return *id;
+    throw std::runtime_error(fmt::format("{} holds no device id. Delete it to start as a new player.", file.string()));
+}
+
+std::string SystemLanguage() {
+    constexpr std::size_t CodeLength = 2;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (!value || !*value) continue;
+        const std::string_view locale = value;
+        const auto code = locale.substr(0, locale.find_first_of("_.@"));
+        if (code.size() == CodeLength) return ToLowerAscii(code);
+        break;
+    }
+    return "en";
+}
+
+} // namespace
+
+Device::Device(const std::optional<std::filesystem::path>& profileFolder)
+    : ProfileFolder(profileFolder),
+      UniqueId((profileFolder ? StoredId(*profileFolder) : Guid::NewGuid()).ToString()),
+      Language(SystemLanguage()) {
+    utsname system{};
+    uname(&system);
+    Model = fmt::format("Desktop {}", system.machine);
+    OperatingSystem = fmt::format("{} {}", system.sysname, system.release);
+}
+
+} // namespace Platform::Engine

@@ -1,0 +1,26 @@
+#include "platform/engine/modules.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "platform/core/type_name.h"
+
+namespace Platform::Engine {
+
+void Modules::DestroyModules() {
+    while (!_entries.empty()) {
+        const Entry newest = std::move(_entries.back());
+        _entries.pop_back();
+    }
+}
+
+void Modules::ThrowDuplicate(const std::type_info& type) {
+    throw std::logic_error(fmt::format("The engine already has a {}.", ShortTypeName(type)));
+}
+
+void Modules::ThrowMissing(const std::type_info& type) {
+    throw std::logic_error(fmt::format("The engine has no {}.", ShortTypeName(type)));
+}
+
+} // namespace Platform::Engine

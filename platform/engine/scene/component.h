@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+#include "platform/core/record.h"
+#include "platform/engine/lifetime/handle.h"
+#include "platform/engine/lifetime/owner.h"
+
+namespace Platform::Engine {
+
+class SceneObject;
+
+/// A piece of behaviour on a scene object. Override the calls it needs; an exception in one is logged.
+/// Assets fill the fields that it lists after `RECORD(ItsName, ItsBase)`.
+class Component : public Owner {
+public:
+    /// Throws in the constructor, where the component has no object yet.
+    SceneObject& Object() const;
+
+    bool IsEnabled() const { return _isEnabled; }
+    void SetEnabled(bool enabled);
+
+    /// Between `OnEnable` and `OnDisable`: enabled, and on an object that is active in the tree.
+    bool IsRunning() const { return _runningIndex.has_value(); }
+
+    /// Destroys only this component, at the end of the frame.
+    void RemoveFromObject();
+
+protected:
+    /// Its fields and references are filled and its object is in place. Also on an inactive object; parents first.
+    virtual void OnLoaded() {}
+    /// Once, when its object is first active, even if the component is not enabled.
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    /// Once, before its first `OnFrame` or `OnLateFrame`.
+    virtual void OnStart() {}
+    virtual void OnFrame() {}
+    /// After the frame's waits, tweens and animations.
+    virtual void OnLateFrame() {}
+    virtual void OnDisable() {}
+    /// Only if `OnCreate` ran. Whatever is destroyed along with it can still be used.
+    virtual void OnDestroy() {}
+
+    virtual void OnFocus(bool /*hasFocus*/) {}
+    virtual void OnPause(bool /*isPaused*/) {}
+
+    /// Its object, or one above, was taken from a pool and is active. Only after `OnCreate`, as is `OnDespawn`.
+    virtual void OnSpawn() {}
+    /// Its object, or one above, is about to go back to its pool.
+    virtual void OnDespawn() {}
+
+    /// Its own object has a new parent. Also on an inactive object.
+    virtual void OnParentChanged(bool /*keptWorldPlacement*/) {}
+
+private:
+    friend class LifeCycle;
+
+    RECORD(Component);
+    FIELD_AS("enabled", bool, _isEnabled, true);
+
+    SceneObject* _object = nullptr;
+    std::optional<std::size_t> _runningIndex;
+    bool _isCreated = false;
+    bool _isStarted = false;
+    bool _isDying = false;
+};
+
+} // namespace Platform::Engine

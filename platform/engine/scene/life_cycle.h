@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/scene/scene_object.h"
+
+namespace Platform::Engine {
+
+/// Keeps the objects of one engine and makes every call that a component gets. Game code has no need of it.
+///
+/// Memory is freed only in `DestroyDoomed`, which no callback can reach. So whatever a callback does, the pointers in
+/// the lists here stay good, and each step only has to check that it is still due.
+class LifeCycle {
+public:
+    explicit LifeCycle(Engine& engine) : _engine(engine) {}
+
+    static LifeCycle& Of(const Owner& owner);
+
+    SceneObject& CreateTrunk(Scene& scene, std::string name);
+
+    /// What is made dormant gets no call until it is woken, so that a whole tree can be put together first.
+    SceneObject& CreateDormant(std::string name, SceneObject& parent, bool active);
+    Component& AttachDormant(SceneObject& object, std::unique_ptr<Component> component);
+    /// Every `OnLoaded`, then every `OnCreate`, then every `OnEnable`.
+    void Wake(SceneObject& tree);
+    void Wake(Component& component);
+
+    /// Makes the calls that follow from a changed switch.
+    void Refresh(SceneObject& tree);
+    void Refresh(Component& component);
+
+    void Link(SceneObject& object, SceneObject& parent);
+    void AnnounceNewParent(SceneObject& object, Keep keep);
+
+    void AnnounceSpawn(SceneObject& tree);
+    void AnnounceDespawn(SceneObject& tree);
+    void EndOwnedWork(SceneObject& tree);
+
+    void RunFrame();
+    void RunLateFrame();
+    void AnnounceFocus(bool hasFocus);
+    void AnnouncePause(bool isPaused);
+
+    void DestroyLater(SceneObject& object);
+    void DestroyLater(Component& component);
+    void DestroyDoomed();
+
+    /// Trunks included.
+    std::size_t ObjectCount() const { return _objects.size(); }
+
+private:
+    SceneObject& Store(std::string name);
+    void UpdateActivity(SceneObject& tree);
+    void CreateIfDue(Component& component);
+    void StartPending();
+    void CloseGapsInRunning();
+    void Condemn(SceneObject& tree);
+    void DismissDoomed();
+    void FreeDying();
+
+    void Call(Component& component, const auto& call);
+    void ForEachRunning(const auto& call);
+    void ForEachComponent(SceneObject& tree, const auto& visit);
+    void PushComponents(const SceneObject& tree);
+
+    Engine& _engine;
+    std::vector<std::unique_ptr<SceneObject>> _objects;
+    /// In the order they were enabled; one that is disabled leaves a null until the next frame.
+    std::vector<Component*> _running;
+    /// The snapshots of the tree walks under way, one on top of the other.
+    std::vector<Component*> _visiting;
+    std::vector<SceneObject*> _doomedObjects;
+    std::vector<Component*> _doomedComponents;
+    std::vector<SceneObject*> _dyingObjects;
+    std::vector<Component*> _dyingComponents;
+};
+
+} // namespace Platform::Engine
