@@ -45,7 +45,8 @@ void Entity::Replace(ComponentId id, TComponent component) const {
 
     ContextBase& owner = *_record->Owner;
     TComponent& current = Get<TComponent>(id);
-    if (EntityIndex* index = owner.IndexOf(id)) static_cast<IndexOver<TComponent>*>(index)->Move(*this, current, component);
+    if (EntityIndex* index = owner.IndexOf(id))
+        static_cast<IndexOver<TComponent>*>(index)->Move(*this, current, component);
     owner.AnnounceReplacement(*this, id);
     current = std::move(component);
 }

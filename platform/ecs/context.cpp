@@ -91,8 +91,9 @@ void ContextBase::RequireNoHolder(ComponentId id) const {
     const std::string_view name = ComponentName(id);
     throw EcsError(
         fmt::format("Could not set {}!\n{} already has an entity with {}!", name, _info.Name, _info.ComponentTypes[id]),
-        fmt::format("You should check if the context already has a {}Entity before setting it or use context.Replace{}().",
-                    Stem(name), name));
+        fmt::format(
+            "You should check if the context already has a {}Entity before setting it or use context.Replace{}().",
+            Stem(name), name));
 }
 
 void ContextBase::SetUniqueFlag(ComponentId id, bool value) {

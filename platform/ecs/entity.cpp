@@ -57,8 +57,9 @@ void Entity::ThrowNotAlive(std::string_view action) const {
 
 void Entity::ThrowMissing(std::string_view action, ComponentId id) const {
     if (!IsAlive()) ThrowNotAlive(fmt::format("{} a component of", action));
-    throw EcsError(fmt::format("Cannot {} {}: {} does not have it!", action, _record->Owner->ComponentName(id), ToString()),
-                   "You should check if the entity has the component first.");
+    throw EcsError(
+        fmt::format("Cannot {} {}: {} does not have it!", action, _record->Owner->ComponentName(id), ToString()),
+        "You should check if the entity has the component first.");
 }
 
 } // namespace Platform::Ecs

@@ -18,7 +18,9 @@ public:
     using Entities = std::span<const EntityType>;
 
     ReactiveSystem(TContext& context, const Trigger<EntityType>& trigger)
-        : ContextSystem<TContext>(context), _collector(context, trigger.Subject.Rule(), trigger.Event), _trigger(trigger) {}
+        : ContextSystem<TContext>(context),
+          _collector(context, trigger.Subject.Rule(), trigger.Event),
+          _trigger(trigger) {}
 
     void Step() final {
         if (!_collector.IsEmpty()) React();

@@ -81,8 +81,9 @@ TEST_F(ReactiveSystemTest, AnEqualReplacementIsRemovedAndAddedWhereTheMatcherNam
 }
 
 TEST_F(ReactiveSystemTest, LosingAnExcludedComponentIsAddedButDestructionIsNot) {
-    Probe hidden(context, Added(StageMatcher::AnyOf(StageMatcher::Delay(), StageMatcher::Round())
-                                    .NoneOf(StageMatcher::Visible())));
+    Probe hidden(
+        context,
+        Added(StageMatcher::AnyOf(StageMatcher::Delay(), StageMatcher::Round()).NoneOf(StageMatcher::Visible())));
     for (const StageEntity& entity : {first, second}) {
         entity.isVisible(true);
         entity.AddDelay(1);
