@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/core/record.h"
-#include "shared/state/piece/piece_index.h"
 
 namespace ZQ::Tessaro::Shared {
 

@@ -7,8 +7,6 @@
 #include "platform/core/guid.h"
 #include "platform/core/record.h"
 #include "platform/core/version.h"
-#include "shared/state/ladder/ladder_reward_model.h"
-#include "shared/state/piece/piece_index.h"
 #include "shared/state/settings/data_version_model.h"
 #include "shared/state/user/user_info_model.h"
 

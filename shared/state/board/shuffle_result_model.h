@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "platform/core/record.h"
-#include "shared/state/piece/piece_index.h"
 #include "shared/state/piece/piece_info_model.h"
 #include "shared/state/simulation_namespace.h"
 

@@ -6,7 +6,6 @@
 #include "platform/core/record.h"
 #include "shared/state/boosters/booster_type.h"
 #include "shared/state/piece/piece_color.h"
-#include "shared/state/piece/piece_index.h"
 
 namespace ZQ::Tessaro::Shared {
 

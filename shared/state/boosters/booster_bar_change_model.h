@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/core/record.h"
-#include "shared/state/piece/piece_index.h"
 
 namespace ZQ::Tessaro::Shared {
 

@@ -8,8 +8,6 @@
 #include "platform/core/record.h"
 #include "shared/state/boosters/booster_type.h"
 #include "shared/state/boosters/rarity_type.h"
-#include "shared/state/ladder/ladder_reward_model.h"
-#include "shared/state/piece/piece_index.h"
 
 namespace ZQ::Tessaro::Shared {
 

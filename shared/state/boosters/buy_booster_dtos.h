@@ -6,7 +6,6 @@
 #include "shared/state/boosters/booster_type.h"
 #include "shared/state/boosters/user_booster_model.h"
 #include "shared/state/economy/economy_model.h"
-#include "shared/state/piece/piece_index.h"
 
 namespace ZQ::Tessaro::Shared {
 

@@ -4,7 +4,6 @@
 #include "platform/core/guid.h"
 #include "platform/core/record.h"
 #include "shared/state/boosters/booster_type.h"
-#include "shared/state/ladder/ladder_reward_model.h"
 
 namespace ZQ::Tessaro::Shared {
 

@@ -10,8 +10,6 @@
 #include "shared/state/boosters/user_booster_model.h"
 #include "shared/state/bot/bot_player_model.h"
 #include "shared/state/game/game_mode.h"
-#include "shared/state/ladder/ladder_reward_model.h"
-#include "shared/state/piece/piece_index.h"
 #include "shared/state/tools/user_tool_model.h"
 
 namespace ZQ::Tessaro::Shared {

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "shared/state/culture/country_code.h"
-#include "shared/state/piece/piece_index.h"
 
 namespace ZQ::Tessaro::Shared {
 

@@ -6,8 +6,8 @@ namespace ZQ::Tessaro::Shared {
 
 namespace Country {
 
-/// The numbers are those of the wire, where 1, 91 and 142 each stand for several countries. The first declared counts.
 // clang-format off
+/// The numbers are those of the wire, where 1, 91 and 142 each stand for several countries. The first declared counts.
 ENUMERATION(CountryCode,
     Afghanistan = 0, Albania = 1, Algeria = 2, Andorra = 3, Angola = 4, Antarctica = 5, Argentina = 6, Armenia = 7,
     Aruba = 8, Australia = 9, Austria = 10, Azerbaijan = 11, Bahrain = 12, Bangladesh = 13, Belarus = 14,

@@ -7,7 +7,6 @@
 
 #include "platform/core/record.h"
 #include "shared/state/culture/country_code.h"
-#include "shared/state/piece/piece_index.h"
 
 namespace ZQ::Tessaro::Shared {
 

@@ -5,7 +5,6 @@
 
 #include "platform/core/record.h"
 #include "shared/state/economy/economy_model.h"
-#include "shared/state/piece/piece_index.h"
 
 namespace ZQ::Tessaro::Shared {
 

@@ -6,7 +6,6 @@
 
 #include "platform/core/record.h"
 #include "shared/state/boosters/booster_type.h"
-#include "shared/state/piece/piece_index.h"
 #include "shared/state/piece/special_piece_type.h"
 #include "shared/state/tools/tool_type.h"
 

@@ -10,7 +10,6 @@
 #include "platform/core/record.h"
 #include "platform/core/text.h"
 #include "shared/state/game/game_mode.h"
-#include "shared/state/piece/piece_index.h"
 
 namespace ZQ::Tessaro::Shared {
 

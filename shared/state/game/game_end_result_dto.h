@@ -9,8 +9,6 @@
 #include "shared/state/culture/country_code.h"
 #include "shared/state/economy/economy_model.h"
 #include "shared/state/game/game_result_type.h"
-#include "shared/state/ladder/ladder_reward_model.h"
-#include "shared/state/piece/piece_index.h"
 #include "shared/state/rewards/player_reward_model.h"
 #include "shared/state/user/progress_model.h"
 #include "shared/state/user/user_info_model.h"

@@ -6,8 +6,6 @@
 #include "platform/core/guid.h"
 #include "platform/core/record.h"
 #include "shared/state/game/game_result_type.h"
-#include "shared/state/ladder/ladder_reward_model.h"
-#include "shared/state/piece/piece_index.h"
 #include "shared/state/player/player_score_model.h"
 #include "shared/state/simulation_namespace.h"
 

@@ -10,8 +10,6 @@
 #include "shared/state/game/game_end_result_dto.h"
 #include "shared/state/game/game_type.h"
 #include "shared/state/game/room_state.h"
-#include "shared/state/ladder/ladder_reward_model.h"
-#include "shared/state/piece/piece_index.h"
 #include "shared/state/player/player_model.h"
 
 namespace ZQ::Tessaro::Shared {

@@ -7,8 +7,6 @@
 #include "platform/core/record.h"
 #include "shared/state/game/game_definition_model.h"
 #include "shared/state/hub/game_message_tag.h"
-#include "shared/state/ladder/ladder_reward_model.h"
-#include "shared/state/piece/piece_index.h"
 #include "shared/state/snapshot/snapshot_model.h"
 
 namespace ZQ::Tessaro::Shared {

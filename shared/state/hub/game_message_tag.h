@@ -4,8 +4,8 @@
 
 namespace ZQ::Tessaro::Shared {
 
-/// Says what a hub message is, and with that the class of its payload.
 // clang-format off
+/// Says what a hub message is, and with that the class of its payload.
 ENUMERATION(GameMessageTag,
     RoomCreate = 10, RoomCreated = 11, RoomEnter = 12, RoomExit = 13, RoomDestroy = 14,
     PlayerReady = 15, PlayerReadyError = 16, PlayerLeave = 17,

@@ -13,8 +13,6 @@
 #include "shared/state/game/game_mode.h"
 #include "shared/state/game/game_type.h"
 #include "shared/state/hub/base_dto.h"
-#include "shared/state/ladder/ladder_reward_model.h"
-#include "shared/state/piece/piece_index.h"
 #include "shared/state/player/player_model.h"
 
 namespace ZQ::Tessaro::Shared {

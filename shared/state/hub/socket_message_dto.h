@@ -9,8 +9,6 @@
 #include "platform/core/guid.h"
 #include "platform/core/record.h"
 #include "shared/state/hub/game_message_tag.h"
-#include "shared/state/ladder/ladder_reward_model.h"
-#include "shared/state/piece/piece_index.h"
 #include "shared/state/rest/response_model.h"
 
 namespace ZQ::Tessaro::Shared {

@@ -5,8 +5,6 @@
 
 #include "platform/core/any_json.h"
 #include "platform/core/record.h"
-#include "shared/state/ladder/ladder_reward_model.h"
-#include "shared/state/piece/piece_index.h"
 #include "shared/state/user/user_info_model.h"
 
 namespace ZQ::Tessaro::Shared {

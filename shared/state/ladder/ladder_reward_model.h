@@ -9,7 +9,6 @@
 #include "platform/core/record.h"
 #include "shared/state/boosters/booster_type.h"
 #include "shared/state/boosters/rarity_type.h"
-#include "shared/state/piece/piece_index.h"
 #include "shared/state/rewards/reward_type.h"
 #include "shared/state/tools/tool_type.h"
 

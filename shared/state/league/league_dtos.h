@@ -7,9 +7,7 @@
 #include "platform/core/date_time.h"
 #include "platform/core/guid.h"
 #include "platform/core/record.h"
-#include "shared/state/ladder/ladder_reward_model.h"
 #include "shared/state/league/league_models.h"
-#include "shared/state/piece/piece_index.h"
 
 namespace ZQ::Tessaro::Shared {
 

@@ -8,7 +8,6 @@
 #include "shared/state/match/match_creation_info.h"
 #include "shared/state/match/match_info.h"
 #include "shared/state/match/special_piece_destroy_info.h"
-#include "shared/state/piece/piece_index.h"
 #include "shared/state/piece/piece_info_model.h"
 #include "shared/state/simulation_namespace.h"
 

@@ -9,7 +9,6 @@
 #include "platform/core/text.h"
 #include "shared/state/boosters/user_booster_model.h"
 #include "shared/state/bot/bot_player_model.h"
-#include "shared/state/piece/piece_index.h"
 #include "shared/state/tools/user_tool_model.h"
 #include "shared/state/user/user_info_model.h"
 

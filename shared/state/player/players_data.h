@@ -4,8 +4,6 @@
 
 #include "platform/core/guid.h"
 #include "platform/core/record.h"
-#include "shared/state/ladder/ladder_reward_model.h"
-#include "shared/state/piece/piece_index.h"
 #include "shared/state/player/player_model.h"
 #include "shared/state/simulation_namespace.h"
 

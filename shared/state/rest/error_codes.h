@@ -2,8 +2,6 @@
 
 #include <string_view>
 
-#include "shared/state/piece/piece_index.h"
-
 namespace ZQ::Tessaro::Shared {
 
 /// The codes of the server's error messages.

@@ -10,8 +10,6 @@
 #include "platform/core/enumeration.h"
 #include "platform/core/record.h"
 #include "platform/core/text.h"
-#include "shared/state/ladder/ladder_reward_model.h"
-#include "shared/state/piece/piece_index.h"
 
 namespace ZQ::Tessaro::Shared {
 

@@ -6,7 +6,6 @@
 
 #include "platform/core/record.h"
 #include "shared/state/economy/economy_model.h"
-#include "shared/state/piece/piece_index.h"
 #include "shared/state/rewards/operator_type.h"
 #include "shared/state/user/progress_model.h"
 

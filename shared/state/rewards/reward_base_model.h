@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "platform/core/record.h"
-#include "shared/state/piece/piece_index.h"
 #include "shared/state/rewards/reward_type.h"
 
 namespace ZQ::Tessaro::Shared {

@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "platform/core/any_json.h"
-#include "shared/state/ladder/ladder_reward_model.h"
-#include "shared/state/piece/piece_index.h"
 
 namespace ZQ::Tessaro::Shared {
 

@@ -10,7 +10,6 @@
 #include "shared/state/boosters/rarity_type.h"
 #include "shared/state/economy/economy_model.h"
 #include "shared/state/game/game_result_type.h"
-#include "shared/state/piece/piece_index.h"
 #include "shared/state/rewards/operator_type.h"
 #include "shared/state/rewards/reward_base_model.h"
 #include "shared/state/rewards/reward_type.h"

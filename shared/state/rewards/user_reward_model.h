@@ -8,8 +8,6 @@
 #include "platform/core/date_time.h"
 #include "platform/core/guid.h"
 #include "platform/core/record.h"
-#include "shared/state/ladder/ladder_reward_model.h"
-#include "shared/state/piece/piece_index.h"
 #include "shared/state/rewards/reward_base_model.h"
 
 namespace ZQ::Tessaro::Shared {

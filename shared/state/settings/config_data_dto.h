@@ -4,7 +4,6 @@
 
 #include "platform/core/record.h"
 #include "shared/state/game/delay_definitions.h"
-#include "shared/state/piece/piece_index.h"
 
 namespace ZQ::Tessaro::Shared {
 

@@ -7,7 +7,6 @@
 #include "shared/state/boosters/user_booster_model.h"
 #include "shared/state/economy/economy_model.h"
 #include "shared/state/game/delay_definitions.h"
-#include "shared/state/piece/piece_index.h"
 #include "shared/state/settings/data_version_model.h"
 #include "shared/state/tools/user_tool_model.h"
 #include "shared/state/user/progress_model.h"

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "platform/core/record.h"
-#include "shared/state/piece/piece_index.h"
 
 namespace ZQ::Tessaro::Shared {
 

@@ -4,8 +4,6 @@
 
 #include "platform/core/enumeration.h"
 #include "platform/core/version.h"
-#include "shared/state/ladder/ladder_reward_model.h"
-#include "shared/state/piece/piece_index.h"
 
 namespace ZQ::Tessaro::Shared {
 

@@ -9,8 +9,6 @@
 #include "platform/core/text.h"
 #include "shared/state/board/board_state_model.h"
 #include "shared/state/game/game_definition_model.h"
-#include "shared/state/ladder/ladder_reward_model.h"
-#include "shared/state/piece/piece_index.h"
 #include "shared/state/player/player_model.h"
 
 namespace ZQ::Tessaro::Shared {

@@ -4,8 +4,6 @@
 
 #include "platform/core/guid.h"
 #include "platform/core/record.h"
-#include "shared/state/ladder/ladder_reward_model.h"
-#include "shared/state/piece/piece_index.h"
 #include "shared/state/snapshot/snapshot_model.h"
 
 namespace ZQ::Tessaro::Shared {

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "platform/core/enumeration.h"
-#include "shared/state/piece/piece_index.h"
 
 namespace ZQ::Tessaro::Shared {
 

@@ -5,8 +5,6 @@
 
 #include "platform/core/guid.h"
 #include "platform/core/record.h"
-#include "shared/state/ladder/ladder_reward_model.h"
-#include "shared/state/piece/piece_index.h"
 #include "shared/state/tools/tool_type.h"
 
 namespace ZQ::Tessaro::Shared {

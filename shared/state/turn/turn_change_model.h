@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/core/record.h"
-#include "shared/state/piece/piece_index.h"
 #include "shared/state/simulation_namespace.h"
 
 namespace ZQ::Tessaro::SharedSimulation {

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "platform/core/record.h"
-#include "shared/state/piece/piece_index.h"
 #include "shared/state/simulation_namespace.h"
 #include "shared/state/snapshot/snapshot_model.h"
 #include "shared/state/turn/turn_finish_type.h"

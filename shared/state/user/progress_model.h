@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/core/record.h"
-#include "shared/state/piece/piece_index.h"
 #include "shared/state/wrapping.h"
 
 namespace ZQ::Tessaro::Shared {
