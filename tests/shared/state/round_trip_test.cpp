@@ -47,15 +47,19 @@ class Filler {
 public:
     template <Record T>
     void Fill(T& record) {
-        ForEachField(record, [this](FieldInfo, auto& member) { Fill(member); });
+        ForEachField(record, [this](FieldInfo, auto& member) { this->Fill(member); });
         RecordAccess::AfterRead(record);
     }
 
     template <class T>
-    void Fill(std::optional<T>& value) { Fill(value.emplace()); }
+    void Fill(std::optional<T>& value) {
+        Fill(value.emplace());
+    }
 
     template <class T>
-    void Fill(std::vector<T>& list) { Fill(list.emplace_back()); }
+    void Fill(std::vector<T>& list) {
+        Fill(list.emplace_back());
+    }
 
     template <class Key, class Value, class Order>
     void Fill(std::map<Key, Value, Order>& map) {
@@ -66,7 +70,9 @@ public:
 
     /// Most of these numbers have no name, like those of a newer peer.
     template <Enumeration E>
-    void Fill(E& value) { value = E{++_count}; }
+    void Fill(E& value) {
+        value = E{++_count};
+    }
 
     void Fill(std::integral auto& number) { number = ++_count; }
     void Fill(bool& flag) { flag = !flag; }
@@ -100,19 +106,32 @@ void ExpectRoundTrips() {
 }
 
 TEST(RoundTrip, HubMessages) {
-    ExpectRoundTrips<SocketMessageDto, MatchMakingRequestDto, MatchMakingResponseDto, GameStartDto, MoveResultDto, RoundResultDto, GameFinishedDto, SwipeInputDto, SwitchAttemptModel, ToolUseDto, BoosterUseDto, ChatMessageModel, TurnChangeModel, TurnFinishedModel, SnapshotDto, SnapshotResponseModel, TimeSnapshotModel>();
+    ExpectRoundTrips<SocketMessageDto, MatchMakingRequestDto, MatchMakingResponseDto, GameStartDto, MoveResultDto,
+                     RoundResultDto, GameFinishedDto, SwipeInputDto, SwitchAttemptModel, ToolUseDto, BoosterUseDto,
+                     ChatMessageModel, TurnChangeModel, TurnFinishedModel, SnapshotDto, SnapshotResponseModel,
+                     TimeSnapshotModel>();
 }
 
 TEST(RoundTrip, RestBodiesAndReplies) {
-    ExpectRoundTrips<ResponseModel<>, ResponseModel<bool>, ResponseModel<std::vector<BoosterModel>>, AccountModel, ExternalLoginModel, ExternalLoginResultModel, UpdateSessionDto, JwtResponseModel, ConfigDataDto, UpdateProfileInputDto, BuyBoosterInputDto, BuyBoosterResponseDto, BuyGoldInputDto, BuyGoldResponseDto, LadderDefinitionModel, LadderRewardClaimDto, ProgressiveEventModel, ProgressiveEventClaimRewardDto, RoomDefinitionModel>();
+    ExpectRoundTrips<ResponseModel<>, ResponseModel<bool>, ResponseModel<std::vector<BoosterModel>>, AccountModel,
+                     ExternalLoginModel, ExternalLoginResultModel, UpdateSessionDto, JwtResponseModel, ConfigDataDto,
+                     UpdateProfileInputDto, BuyBoosterInputDto, BuyBoosterResponseDto, BuyGoldInputDto,
+                     BuyGoldResponseDto, LadderDefinitionModel, LadderRewardClaimDto, ProgressiveEventModel,
+                     ProgressiveEventClaimRewardDto, RoomDefinitionModel>();
 }
 
 TEST(RoundTrip, Rewards) {
-    ExpectRoundTrips<CoinRewardModel, FeatureRewardModel, StudioRewardModel, BoosterRewardModel, ToolRewardModel, WinStreakRewardModel, ExtraGameEndAwardRewardModel, LadderCoinRewardModel, LadderFeatureRewardModel, LadderStudioRewardModel, LadderBoosterRewardResultModel, LadderToolRewardResultModel>();
+    ExpectRoundTrips<CoinRewardModel, FeatureRewardModel, StudioRewardModel, BoosterRewardModel, ToolRewardModel,
+                     WinStreakRewardModel, ExtraGameEndAwardRewardModel, LadderCoinRewardModel,
+                     LadderFeatureRewardModel, LadderStudioRewardModel, LadderBoosterRewardResultModel,
+                     LadderToolRewardResultModel>();
 }
 
 TEST(RoundTrip, ServerVocabulary) {
-    ExpectRoundTrips<GameSettingsDto, BotDefinitionModel, ToolDefinitionModel, TranslationsModel, LanguageModel, LevelInfoModel, LevelSearchInputDto, LeagueModel, LeagueSeasonModel, UserLeagueSeasonModel, LeagueCreateInputDto, SeasonGroupInputDto, LeagueGameEndInputDto, LeagueClaimRewardsInputDto, LeagueSeasonGroupDto>();
+    ExpectRoundTrips<GameSettingsDto, BotDefinitionModel, ToolDefinitionModel, TranslationsModel, LanguageModel,
+                     LevelInfoModel, LevelSearchInputDto, LeagueModel, LeagueSeasonModel, UserLeagueSeasonModel,
+                     LeagueCreateInputDto, SeasonGroupInputDto, LeagueGameEndInputDto, LeagueClaimRewardsInputDto,
+                     LeagueSeasonGroupDto>();
 }
 
 } // namespace

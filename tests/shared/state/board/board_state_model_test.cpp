@@ -1,7 +1,8 @@
-#include <gmock/gmock.h>
+#include "shared/state/board/board_state_model.h"
 
 #include <limits>
-#include "shared/state/board/board_state_model.h"
+
+#include <gmock/gmock.h>
 
 namespace ZQ::Tessaro::Shared {
 namespace {

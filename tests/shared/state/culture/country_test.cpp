@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include "shared/state/culture/country.h"
+
+#include <gmock/gmock.h>
 
 namespace ZQ::Tessaro::Shared {
 namespace {
@@ -24,13 +24,16 @@ TEST(Country, KnowsEveryDeclaredNumberButNoOther) {
     }
 
     const Country::CountryCode unknown{92};
-    EXPECT_EQ(Country::GetCountryCode(unknown) + Country::GetCountryName(unknown) + Country::GetFlagSprite(unknown, "png"), "");
+    EXPECT_EQ(
+        Country::GetCountryCode(unknown) + Country::GetCountryName(unknown) + Country::GetFlagSprite(unknown, "png"),
+        "");
     EXPECT_EQ(Country::GetPhoneCode(unknown), 0);
 }
 
 TEST(Country, IsFoundByCodeOrNameInAnyCase) {
     const std::pair<std::string_view, Country::CountryCode> cases[] = {
-        {"tr", Turkey}, {"TURKEY", Turkey}, {"CÔTE D'IVOIRE", CoteDivoire}, {"EN", Australia}, {"xx", Afghanistan}, {"", Afghanistan},
+        {"tr", Turkey},    {"TURKEY", Turkey},  {"CÔTE D'IVOIRE", CoteDivoire},
+        {"EN", Australia}, {"xx", Afghanistan}, {"", Afghanistan},
     };
     for (const auto& [text, country] : cases) EXPECT_EQ(Country::GetEnum(text), country) << text;
 }

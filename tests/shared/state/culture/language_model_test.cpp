@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include "shared/state/culture/language_model.h"
+
+#include <gmock/gmock.h>
 
 namespace ZQ::Tessaro::Shared {
 namespace {

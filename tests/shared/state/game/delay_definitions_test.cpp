@@ -1,7 +1,8 @@
+#include "shared/state/game/delay_definitions.h"
+
 #include <gmock/gmock.h>
 
 #include "platform/core/json.h"
-#include "shared/state/game/delay_definitions.h"
 
 namespace ZQ::Tessaro::Shared {
 namespace {

@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include "shared/state/game/game_definition_model.h"
+
+#include <gmock/gmock.h>
 
 namespace ZQ::Tessaro::Shared {
 namespace {
@@ -23,7 +23,8 @@ TEST(GameDefinitionModel, FindsTheValuesOfTheFirstRuleWithAKey) {
         {";junk;A:1;", Texts{"1"}},
     };
     for (const auto& each : cases) {
-        EXPECT_EQ(GameDefinitionModel{.Rule = each.Rule}.GetRuleValues("A"), each.ValuesOfA) << each.Rule.value_or("none");
+        EXPECT_EQ(GameDefinitionModel{.Rule = each.Rule}.GetRuleValues("A"), each.ValuesOfA)
+            << each.Rule.value_or("none");
     }
 }
 

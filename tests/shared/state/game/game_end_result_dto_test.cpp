@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include "shared/state/game/game_end_result_dto.h"
+
+#include <gmock/gmock.h>
 
 namespace ZQ::Tessaro::Shared {
 namespace {

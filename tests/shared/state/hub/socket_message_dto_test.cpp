@@ -1,8 +1,9 @@
+#include "shared/state/hub/socket_message_dto.h"
+
 #include <gmock/gmock.h>
 
-#include "shared/state/hub/socket_message_dto.h"
-#include "shared/state/hub/match_making_dtos.h"
 #include "shared/state/game/game_finished_dto.h"
+#include "shared/state/hub/match_making_dtos.h"
 #include "shared/state/snapshot/snapshot_dto.h"
 #include "shared/state/tools/tool_use_dto.h"
 
@@ -40,7 +41,8 @@ TEST(SocketMessageDto, CarriesASnapshotFromAServer) {
     EXPECT_EQ(dto.CurrentTimestamp, 638501634000000001);
     EXPECT_EQ(snapshot.RndNextCount, 61);
     EXPECT_THAT(snapshot.BoardState.value().Pieces.value(),
-                testing::ElementsAre(std::nullopt, PieceInfoModel{9, {1, 0}, PieceColor::Purple, SpecialPieceType::Bomb, true}));
+                testing::ElementsAre(std::nullopt,
+                                     PieceInfoModel{9, {1, 0}, PieceColor::Purple, SpecialPieceType::Bomb, true}));
     EXPECT_EQ(snapshot.ToString(), "GameDefinitionModel: -5 seed, 4 rounds, 2 moves, 30 seconds per round, 2x1 board\n"
                                    "Players:\n"
                                    "**Player 0a1b2c3d-0000-4000-8000-00000000000f -- Score: 12 -- RemainingMove: 1\n"

@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include "shared/state/ladder/ladder_reward_model.h"
+
+#include <gmock/gmock.h>
 
 namespace ZQ::Tessaro::Shared {
 namespace {
@@ -22,7 +22,9 @@ TEST(LadderRewardModel, IsReadAsTheClassOfItsKind) {
 
 TEST(LadderRewardModel, NeedsAWholeNumberForItsKind) {
     for (const auto* json : {R"([{"Count":3}])", R"([{"RewardType":"Coin"}])", R"([{"RewardType":10.5}])"}) {
-        EXPECT_THAT([&] { FromJson<Rewards>(json); }, testing::ThrowsMessage<Platform::JsonError>(testing::HasSubstr("RewardType"))) << json;
+        EXPECT_THAT([&] { FromJson<Rewards>(json); },
+                    testing::ThrowsMessage<Platform::JsonError>(testing::HasSubstr("RewardType")))
+            << json;
     }
 }
 

@@ -1,7 +1,8 @@
-#include <gmock/gmock.h>
+#include "shared/state/random/random_service.h"
 
 #include <limits>
-#include "shared/state/random/random_service.h"
+
+#include <gmock/gmock.h>
 
 namespace ZQ::Tessaro::SharedSimulation {
 namespace {
@@ -21,12 +22,9 @@ TEST(RandomService, GivesTheSequenceThatEveryPeerGives) {
         std::vector<int> FirstEight;
         int ThousandthBareDraw;
     } cases[] = {
-        {0, {5, 5, 5, 3, 1, 3, 6, 3}, 1297201354},
-        {42, {4, 0, 0, 3, 1, 1, 5, 3}, 2076300622},
-        {-42, {4, 0, 0, 3, 1, 1, 5, 3}, 2076300622},
-        {2000000000, {0, 6, 5, 5, 5, 6, 0, 0}, 605194397},
-        {Largest, {5, 5, 5, 3, 1, 3, 6, 3}, 1295831522},
-        {Smallest, {5, 5, 5, 3, 1, 3, 6, 3}, 1295831522},
+        {0, {5, 5, 5, 3, 1, 3, 6, 3}, 1297201354},       {42, {4, 0, 0, 3, 1, 1, 5, 3}, 2076300622},
+        {-42, {4, 0, 0, 3, 1, 1, 5, 3}, 2076300622},     {2000000000, {0, 6, 5, 5, 5, 6, 0, 0}, 605194397},
+        {Largest, {5, 5, 5, 3, 1, 3, 6, 3}, 1295831522}, {Smallest, {5, 5, 5, 3, 1, 3, 6, 3}, 1295831522},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.Seed);

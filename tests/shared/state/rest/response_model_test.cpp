@@ -1,8 +1,9 @@
+#include "shared/state/rest/response_model.h"
+
 #include <gmock/gmock.h>
 
-#include "shared/state/rest/response_model.h"
-#include "shared/state/account/login_models.h"
 #include "shared/state/account/jwt_response_model.h"
+#include "shared/state/account/login_models.h"
 #include "shared/state/economy/buy_gold_dtos.h"
 
 namespace ZQ::Tessaro::Shared {
@@ -36,7 +37,8 @@ TEST(ResponseModel, IsASuccessOfThisMomentWhenNew) {
     EXPECT_GE(response.ServerDateTime, before);
 
     response.ServerDateTime = DateTime::Parse("2024-05-01T12:30:00Z");
-    EXPECT_EQ(Platform::ToJson(response), R"({"Messages":[],"ServerDateTime":"2024-05-01T12:30:00Z","Success":true,"Data":5})");
+    EXPECT_EQ(Platform::ToJson(response),
+              R"({"Messages":[],"ServerDateTime":"2024-05-01T12:30:00Z","Success":true,"Data":5})");
 }
 
 TEST(ResponseModel, CarriesALoginFromAServer) {

@@ -1,8 +1,9 @@
+#include "shared/state/rewards/reward_models.h"
+
 #include <gmock/gmock.h>
 
-#include "shared/state/rewards/reward_models.h"
-#include "shared/state/rewards/reward_holders.h"
 #include "shared/state/progressive_events/progressive_event_claim_reward_dto.h"
+#include "shared/state/rewards/reward_holders.h"
 
 namespace ZQ::Tessaro::Shared {
 namespace {

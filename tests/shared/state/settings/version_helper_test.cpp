@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include "shared/state/settings/version_helper.h"
+
+#include <gmock/gmock.h>
 
 namespace ZQ::Tessaro::Shared {
 namespace {
@@ -23,7 +23,8 @@ TEST(VersionHelper, RatesByTheFirstNumberThatIsBehind) {
         {"1.0", "", Error},
     };
     for (const auto& each : cases) {
-        const auto rate = VersionHelper::CompareVersion(Platform::Version::TryParse(each.Reference), Platform::Version::TryParse(each.Other));
+        const auto rate = VersionHelper::CompareVersion(Platform::Version::TryParse(each.Reference),
+                                                        Platform::Version::TryParse(each.Other));
         EXPECT_EQ(rate, each.Rate) << each.Reference << " against " << each.Other;
     }
 }
