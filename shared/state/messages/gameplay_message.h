@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <utility>
 
 #include "shared/state/messages/message_payload.h"
@@ -11,23 +12,16 @@ namespace ZQ::Tessaro::SharedSimulation {
 class GameplayMessage {
 public:
     /// A message of the kind None.
-    GameplayMessage();
+    GameplayMessage() = default;
 
-    /// For a kind known only at run time. Throws std::invalid_argument unless the data is what that kind carries.
-    GameplayMessage(GameplayMessageType type, MessageData data);
-
-    // Defined out of line, so that no system pays to compile them for every alternative.
-    GameplayMessage(const GameplayMessage&);
-    GameplayMessage(GameplayMessage&&) noexcept;
-    GameplayMessage& operator=(const GameplayMessage&);
-    GameplayMessage& operator=(GameplayMessage&&) noexcept;
-    ~GameplayMessage();
+    /// For a kind known only at run time. Throws std::invalid_argument unless the data is that kind's PayloadOf.
+    GameplayMessage(GameplayMessageType type, std::any data);
 
     template <GameplayMessageType Kind>
     static GameplayMessage Of(PayloadOf<Kind> payload) {
         GameplayMessage message;
         message._type = Kind;
-        message._data.emplace<PayloadOf<Kind>>(std::move(payload));
+        message._data = std::move(payload);
         return message;
     }
 
@@ -42,17 +36,18 @@ public:
     template <GameplayMessageType Kind>
     const PayloadOf<Kind>& Data() const {
         RequireType(Kind);
-        return std::get<PayloadOf<Kind>>(_data);
+        return std::any_cast<const PayloadOf<Kind>&>(_data);
     }
 
     /// The payload whatever the kind, for passing it on under another.
-    const MessageData& Data() const { return _data; }
+    const std::any& Data() const { return _data; }
 
 private:
     void RequireType(GameplayMessageType type) const;
 
     GameplayMessageType _type = GameplayMessageType::None;
-    MessageData _data;
+    // A number lies inside, so the timer's messages allocate nothing. A variant of all payloads compiles too slowly.
+    std::any _data = NoPayload();
 };
 
 } // namespace ZQ::Tessaro::SharedSimulation

@@ -2,7 +2,7 @@
 
 #include <optional>
 #include <string>
-#include <variant>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/guid.h"
@@ -45,7 +45,7 @@ struct TurnSyncModel;
 
 using Platform::Ecs::SharedModel;
 
-using NoPayload = std::monostate;
+struct NoPayload {};
 
 /// What a kind of message carries: nothing, unless it is listed below.
 template <GameplayMessageType>
@@ -118,20 +118,6 @@ PAYLOAD(SpecialGiftsAdded, SharedModel<std::vector<SpecialGiftModel>>);
 
 template <GameplayMessageType Kind>
 using PayloadOf = typename PayloadEntry<Kind>::type;
-
-/// Any payload of the table. Small values lie in the message itself, so the timer's messages allocate nothing.
-using MessageData =
-    std::variant<NoPayload, int, float, std::string, Platform::Guid, std::optional<Platform::Guid>,
-                 std::optional<PieceColor>, std::optional<PotentialMoveModel>, SharedModel<BoardStateModel>,
-                 SharedModel<BoosterAffectModel>, SharedModel<BoosterBarChangeModel>, SharedModel<BoosterUseDto>,
-                 SharedModel<ChatMessageModel>, SharedModel<GameResultModel>, SharedModel<GravityModel>,
-                 SharedModel<InitialBoardModel>, SharedModel<MatchGroupModel>, SharedModel<MoveCountChangedModel>,
-                 SharedModel<PlayerReadyForTurnModel>, SharedModel<PlayerScoreModel>, SharedModel<PlayersData>,
-                 SharedModel<ShuffleResultModel>, SharedModel<SnapshotDto>, SharedModel<SnapshotModel>,
-                 SharedModel<SnapshotResponseModel>, SharedModel<SwitchAttemptModel>, SharedModel<SwitchResultModel>,
-                 SharedModel<TimeSnapshotModel>, SharedModel<ToolUseDto>, SharedModel<TurnChangeModel>,
-                 SharedModel<TurnFinishedModel>, SharedModel<TurnSyncModel>, SharedModel<std::vector<PlayerModel>>,
-                 SharedModel<std::vector<SpecialGiftModel>>>;
 
 /// A kind whose message can be made without a payload.
 template <GameplayMessageType Kind>
