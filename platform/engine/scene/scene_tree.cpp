@@ -10,6 +10,19 @@
 #include "platform/engine/task/waits.h"
 
 namespace Platform::Engine {
+namespace {
+
+SceneObject* FindTagged(const SceneObject& below, std::string_view tag) {
+    for (int index = 0; index < below.ChildCount(); ++index) {
+        SceneObject& child = below.Child(index);
+        if (!child.IsActive()) continue;
+        if (child.Tag() == tag && !child.IsBeingDestroyed()) return &child;
+        if (SceneObject* found = FindTagged(child, tag)) return found;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 SceneTree::SceneTree(Engine& engine) : Owner(engine) {
     CreateScene("Kept");
@@ -48,7 +61,6 @@ Task SceneTree::Unload(std::string name) {
     if (const Scene* scene = FindScene(name)) {
         scene->Trunk().Destroy();
         const Handle<const Scene> unloading = scene;
-        co_await NextFrame();
         while (unloading) co_await NextFrame();
     }
 }
@@ -74,17 +86,10 @@ Scene& SceneTree::Active() const {
 }
 
 SceneObject* SceneTree::FindWithTag(std::string_view tag) const {
-    SceneObject* found = nullptr;
-    const auto isSought = [&](const SceneObject& object) {
-        if (object.Tag() == tag && object.IsActiveInTree() && !object.IsBeingDestroyed()) {
-            found = const_cast<SceneObject*>(&object);
-        }
-        return found != nullptr;
-    };
-    ForEachRoot([&](const SceneObject& root) {
-        if (!found) root.AnyInTree(Search::ActiveOnly, isSought);
-    });
-    return found;
+    for (const auto& scene : _scenes) {
+        if (SceneObject* found = scene->IsLoaded() ? FindTagged(scene->Trunk(), tag) : nullptr) return found;
+    }
+    return nullptr;
 }
 
 SceneObject& SceneTree::GetWithTag(std::string_view tag) const {

@@ -1,0 +1,93 @@
+#include "platform/engine/device/device.h"
+
+#include "platform/core/file.h"
+#include "platform/engine/device/preference_store.h"
+#include "platform/engine/device/visual_random.h"
+#include "tests/support/engine/engine_fixture.h"
+
+namespace Platform::Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class ProfileTest : public Testing::EngineFixture {
+protected:
+    ProfileTest() { Settings.ProfileFolder = _folder.Path() / "profile"; }
+
+    PreferenceStore& Preferences() { return GetEngine().Preferences(); }
+    std::filesystem::path File(const char* name) const { return Settings.ProfileFolder.value() / name; }
+
+    Testing::TemporaryFolder _folder;
+};
+
+TEST_F(ProfileTest, PreferencesKeepTheirTypesAndTheDeviceItsIdAcrossRuns) {
+    const std::string id = GetEngine().GetDevice().UniqueId;
+    Preferences().SetString("Name", "Şığ \"x\"\n");
+    Preferences().SetInt("Volume", 1);
+    Preferences().SetFloat("Volume", 1);
+    Preferences().SetInt("Gone", 2);
+    Step();
+    Preferences().DeleteKey("Gone");
+    ShutDown();
+
+    EXPECT_EQ(GetEngine().GetDevice().UniqueId, id);
+    EXPECT_EQ(Preferences().GetString("Name"), "Şığ \"x\"\n");
+    EXPECT_EQ(Preferences().GetFloat("Volume"), 1);
+    EXPECT_EQ(Preferences().GetInt("Volume", 7), 7);
+    EXPECT_FALSE(Preferences().HasKey("Gone"));
+}
+
+TEST_F(ProfileTest, ChangesReachTheDiskWithoutAnOrderlyShutdown) {
+    const auto stored = [this] { return Engine(Settings).Preferences().GetInt("Gold"); };
+    for (const int gold : {1, 2}) {
+        Preferences().SetInt("Gold", gold);
+        StepSeconds(1.1f);
+        EXPECT_EQ(stored(), gold);
+    }
+    Preferences().SetInt("Gold", 3);
+    GetEngine().SetInBackground(true);
+    EXPECT_EQ(stored(), 3);
+}
+
+TEST_F(ProfileTest, AWriteThatWasCutOffLosesNothingStoredBefore) {
+    Preferences().SetInt("Gold", 5);
+    ShutDown();
+    _folder.Write("profile/preferences.json.new", R"({"Ints":{"Go)");
+    EXPECT_EQ(Preferences().GetInt("Gold"), 5);
+}
+
+TEST_F(ProfileTest, AFailedWriteIsLoggedOnceAndTriedAgain) {
+    Preferences().SetInt("Gold", 5);
+    std::filesystem::create_directory(File("preferences.json.new"));
+    StepSeconds(3);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("preferences.json")));
+    std::filesystem::remove(File("preferences.json.new"));
+    ShutDown();
+    EXPECT_EQ(Preferences().GetInt("Gold"), 5);
+}
+
+TEST_F(ProfileTest, DamagedFilesAreNeverOverwritten) {
+    _folder.Write("profile/preferences.json", "{broken");
+    Preferences().SetInt("Gold", 5);
+    ShutDown();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("preferences.json.damaged")));
+    EXPECT_EQ(ReadFile(File("preferences.json.damaged")), "{broken");
+
+    _folder.Write("profile/device-id", "nonsense");
+    EXPECT_THROW(GetEngine(), std::runtime_error);
+}
+
+TEST(VisualRandom, CoversItsRangeWithoutReachingTheEnd) {
+    VisualRandom random(1);
+    std::set<int> seen;
+    for (int draw = 0; draw < 200; ++draw) {
+        seen.insert(random.Range(-1, 2));
+        EXPECT_THAT(random.Value(), testing::AllOf(testing::Ge(0), testing::Lt(1)));
+    }
+    EXPECT_THAT(seen, ElementsAre(-1, 0, 1));
+    EXPECT_EQ(random.Range(4, 4), 4);
+}
+
+} // namespace
+} // namespace Platform::Engine
