@@ -20,13 +20,15 @@ SceneObject& AssetContext::Resolve(const JsonReader& reference) const {
     bool isFirst = true;
     for (const std::string_view step : Split(reference.Text(), '/')) {
         if (step == "..") {
-            object = object == _root ? nullptr : object->Parent();
+            object = object == _root ? nullptr : object->_parent;
         } else if (step != ".") {
             object = isFirst ? FindNearest(step, reference) : object->FindChild(step);
         }
-        if (!object) reference.Fail(fmt::format("there is no object \"{}\"", reference.Text()));
+        if (!object) break;
         isFirst = false;
     }
+    // The trunk of a scene is a step on the way, but no object of it.
+    if (!object || !object->_parent) reference.Fail(fmt::format("there is no object \"{}\"", reference.Text()));
     return *object;
 }
 
@@ -40,8 +42,7 @@ SceneObject* AssetContext::FindNearest(std::string_view name, const JsonReader& 
             if (found.size() != 1) reference.Fail(fmt::format("several objects are named \"{}\"; give a path", name));
         }
         if (!found.empty()) return found.front();
-        // The trunk of a scene bears the scene's name, but is no object of it.
-        if (around == _root) return _root->Name() == name && _root->_parent ? _root : nullptr;
+        if (around == _root) return _root->Name() == name ? _root : nullptr;
     }
 }
 

@@ -8,7 +8,8 @@
 
 namespace Platform::Engine {
 
-[[noreturn]] void ThrowUnusableHandle(const std::type_info& type, bool wasSet);
+/// Takes the type of the pointer, since its target may be incomplete.
+[[noreturn]] void ThrowUnusableHandle(const std::type_info& pointerType, bool wasSet);
 
 /// A weak, checked reference to a scene object, a component or any other owner, also through an interface that it
 /// implements. Using an empty or dead one throws. It stays valid while its target rests in a pool.
