@@ -80,9 +80,9 @@ std::string ToLogText(const T& value) {
     return ToJson(value, {.MasksSecrets = true});
 }
 
-/// Reads a record's fields, for a codec that adds something to that.
+/// The first half of `ReadFields`, for a record that is put together from several values.
 template <Record T>
-void ReadFields(const JsonReader& json, T& record) {
+void ReadFieldValues(const JsonReader& json, T& record) {
     if (!json.IsObject()) json.FailExpecting("an object");
     if (json.IsStrict()) {
         std::vector<std::string_view> keys;
@@ -92,11 +92,23 @@ void ReadFields(const JsonReader& json, T& record) {
     ForEachField(record, [&](FieldInfo field, auto& member) {
         if (const auto value = json.FindMember(field.Key)) ReadInto(*value, member);
     });
+}
+
+/// The second half: calls the record's `AfterRead`, and reports a refusal at `json`.
+template <class T>
+void FinishReading(const JsonReader& json, T& record) {
     try {
         RecordAccess::AfterRead(record);
     } catch (const std::invalid_argument& refusal) {
         json.Fail(refusal.what());
     }
+}
+
+/// Reads a record's fields, for a codec that adds something to that.
+template <Record T>
+void ReadFields(const JsonReader& json, T& record) {
+    ReadFieldValues(json, record);
+    FinishReading(json, record);
 }
 
 /// Writes a record's fields into an object that is already open.

@@ -48,7 +48,6 @@ void Engine::Step(float realSeconds) {
     _lifeCycle->RunLateFrame();
     _scenes->DestroyDoomed();
     CallbacksOf(Phase::Layout).Emit();
-    CallbacksOf(Phase::Draw).Emit();
     _preferences->SaveNowAndThen(_time.Now(Timeline::Real));
 
     _isStepping = false;

@@ -29,7 +29,6 @@ enum class Phase {
     /// Clips, particles and sound. Then come `OnLateFrame` and the destruction of what was destroyed.
     Animation,
     Layout,
-    Draw,
 };
 
 /// One running world. It needs no window: whoever owns it calls `Step`. Any number can exist side by side.
@@ -80,7 +79,7 @@ public:
 private:
     friend class LifeCycle;
 
-    static constexpr std::size_t PhaseCount = static_cast<std::size_t>(Phase::Draw) + 1;
+    static constexpr std::size_t PhaseCount = static_cast<std::size_t>(Phase::Layout) + 1;
 
     Signal<>& CallbacksOf(Phase phase) { return _phases.at(static_cast<std::size_t>(phase)); }
     void AnnounceFocus();

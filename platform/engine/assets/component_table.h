@@ -26,6 +26,7 @@ struct ComponentKind {
     ComponentSpelling Spelling;
     std::unique_ptr<Component> (*Create)();
     void (*ReadOver)(const JsonReader& json, Component& component, std::string_view mainField);
+    void (*FinishReading)(const JsonReader& json, Component& component);
 };
 
 /// The components that scenes and templates may name.
@@ -34,7 +35,7 @@ public:
     /// Throws when the class's name or the short key is taken.
     template <std::derived_from<Component> T>
     void Add(ComponentSpelling spelling = {}) {
-        AddKind({ShortTypeName(typeid(T)), std::move(spelling), &Create<T>, &ReadOver<T>});
+        AddKind({ShortTypeName(typeid(T)), std::move(spelling), &Create<T>, &ReadOver<T>, &Finish<T>});
     }
 
     /// By class name or short key; null when there is none.
@@ -52,7 +53,7 @@ private:
         if constexpr (requires { requires std::same_as<decltype(&T::ReadJson), void (T::*)(const JsonReader&)>; }) {
             self.ReadJson(json);
         } else if (json.IsObject() || mainField.empty()) {
-            ReadFields(json, RecordAccess::NearestRecord(self));
+            ReadFieldValues(json, RecordAccess::NearestRecord(self));
         } else {
             ReadField(json, RecordAccess::NearestRecord(self), mainField);
         }
@@ -67,7 +68,11 @@ private:
             isListed = true;
         });
         if (!isListed) json.Fail(fmt::format("the component lacks its main field, {}", key));
-        RecordAccess::AfterRead(record);
+    }
+
+    template <class T>
+    static void Finish(const JsonReader& json, Component& component) {
+        FinishReading(json, static_cast<T&>(component));
     }
 
     void AddKind(ComponentKind kind);

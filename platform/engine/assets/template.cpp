@@ -33,6 +33,7 @@ void FillFields(const Blueprint& plan, SceneObject& object, SceneObject& root) {
         for (const JsonReader& layer : part.Layers) {
             part.Kind->ReadOver(layer.WithContext(context), component, part.Kind->Spelling.MainField);
         }
+        if (!part.Layers.empty()) part.Kind->FinishReading(part.Layers.back(), component);
     }
     for (int index = 0; const Blueprint& child : plan.Children) FillFields(child, object.Child(index++), root);
 }

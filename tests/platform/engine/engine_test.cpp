@@ -12,14 +12,14 @@ TEST_F(EngineTest, PhasesSurroundTheComponentsCallsAndSurviveAnException) {
     Build("{name: A, probe: }").Destroy();
     const Owner module(GetEngine());
     GetEngine().EachFrame(Phase::Tweens, module, [] { throw std::runtime_error("boom"); });
-    for (const Phase phase : {Phase::Draw, Phase::Layout, Phase::Animation, Phase::Tweens, Phase::Network, Phase::Input}) {
+    for (const Phase phase : {Phase::Layout, Phase::Animation, Phase::Tweens, Phase::Network, Phase::Input}) {
         GetEngine().EachFrame(phase, module, [this, phase] {
             GetEngine().Use<Testing::Diary>().Entries.push_back(std::to_string(static_cast<int>(phase)));
         });
     }
     Calls();
     Step();
-    EXPECT_EQ(Calls(), "0 1 A.start A.frame 2 3 A.late A.disable A.destroy 4 5");
+    EXPECT_EQ(Calls(), "0 1 A.start A.frame 2 3 A.late A.disable A.destroy 4");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("boom")));
 }
 

@@ -22,6 +22,10 @@ public:
     std::string Describe() const override { return fmt::format("{} {} {}", _text, _size, _color); }
 
 private:
+    void AfterRead() const {
+        if (_size > 30 && _text.empty()) throw std::invalid_argument("a large caption needs a text");
+    }
+
     RECORD(Caption, Component);
     FIELD(std::string, _text);
     FIELD(int, _size, 10);
@@ -77,6 +81,7 @@ TEST_F(AssetLibraryTest, TheTemplateThenTheStylesThenTheOwnKeysFillEachField) {
         {"{template: Test/Button, style: big, children: [{name: Plate/Label, caption: {size: 7}}]}", "OK 7 #ffffff"},
         {"{style: big, forward: {caption: L}, children: [{name: L, caption: {text: A, size: 1}}]}", "A 40 #ffffff"},
         {"components: {Headline: {text: Inherited}}", "Inherited 10 #ffffff"},
+        {"{style: big, caption: Whole}", "Whole 40 #ffffff"},
         {"components: [Headline]", " 10 #ffffff"},
     };
     for (const auto& [yaml, expected] : cases) EXPECT_EQ(CaptionOf(Build(yaml)), expected) << yaml;
@@ -120,6 +125,7 @@ TEST_F(AssetLibraryTest, AReferenceFindsTheNearestObjectOfItsName) {
 TEST_F(AssetLibraryTest, EveryMistakeIsReportedWithItsFileAndPathAndLeavesNothingBehind) {
     const std::pair<const char*, const char*> cases[] = {
         {"caption: {sise: 3}", "caption.sise: no such field"},
+        {"components: {Headline: {size: 40}}", "components.Headline: a large caption needs a text"},
         {"caption: {color: red}", "caption.color: the text is not a Color"},
         {"children: [{name: A, position: [1]}]", "children[0].position: expected a list of 2"},
         {"children: [{tag: T}]", "children[0]: an object needs a name"},
@@ -129,7 +135,8 @@ TEST_F(AssetLibraryTest, EveryMistakeIsReportedWithItsFileAndPathAndLeavesNothin
         {"style: [big, nope]", "style[1]: there is no style \"nope\""},
         {"forward: {caption: Nope}", "forward.caption: there is no child"},
         {"{template: Test/Button, children: [{name: Plate/Nope}]}", "children[0].name: there is no inherited object"},
-        {"{template: Test/Button, children: [{name: Plate, template: Test/Button}]}", "children[0].template: only a new"},
+        {"{template: Test/Button, children: [{name: Plate, template: Test/Button}]}",
+         "children[0].template: only a new"},
         {"wiring: {target: Outside}", "wiring.target: there is no object \"Outside\""},
         {"wiring: {target: ..}", "wiring.target: there is no object \"..\""},
         {"wiring: {captions: [.]}", "wiring.captions[0]: Bad has no ICaptioned"},

@@ -49,7 +49,9 @@ protected:
     }
 
     /// The entries since the last time, as one line.
-    std::string Calls() { return fmt::format("{}", fmt::join(std::exchange(GetEngine().Use<Diary>().Entries, {}), " ")); }
+    std::string Calls() {
+        return fmt::format("{}", fmt::join(std::exchange(GetEngine().Use<Diary>().Entries, {}), " "));
+    }
 
     Platform::Engine::SceneTree& Scenes() { return GetEngine().Scenes(); }
 };

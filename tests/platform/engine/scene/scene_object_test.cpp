@@ -9,7 +9,8 @@ using SceneObjectTest = Testing::ProbeFixture;
 
 TEST_F(SceneObjectTest, PlacementComposesThroughHiddenParents) {
     SceneObject& child =
-        Build("{active: false, position: [10, 0], rotation: 90, scale: [2, 3], children: [{name: C, position: [1, 1]}]}")
+        Build(
+            "{active: false, position: [10, 0], rotation: 90, scale: [2, 3], children: [{name: C, position: [1, 1]}]}")
             .Child("C");
     EXPECT_THAT(child.WorldPosition(), IsNear({7, 2}));
     child.SetWorldPosition({10, 4});
