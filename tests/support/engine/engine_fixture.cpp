@@ -5,6 +5,8 @@
 
 #include "platform/core/installation.h"
 #include "platform/engine/assets/asset_library.h"
+#include "platform/engine/backend/backend_link.h"
+#include "platform/engine/render/renderer.h"
 
 namespace Testing {
 
@@ -26,6 +28,7 @@ EngineFixture::~EngineFixture() {
 Engine& EngineFixture::GetEngine() {
     if (!_engine) {
         _engine = std::make_unique<Engine>(Settings);
+        _engine->Add<BackendLink>(*_engine, _backend);
         OnBoot(*_engine);
     }
     return *_engine;
@@ -37,6 +40,11 @@ void EngineFixture::Step(int frames) {
 
 void EngineFixture::StepSeconds(float seconds) {
     Step(static_cast<int>(std::lround(seconds / FrameSeconds)));
+}
+
+const Bitmap& EngineFixture::Draw() {
+    GetEngine().Get<Renderer>().Draw();
+    return _backend.Picture();
 }
 
 void EngineFixture::WriteAsset(const std::string& file, std::string_view content) {

@@ -12,6 +12,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/engine_settings.h"
 #include "platform/engine/scene/scene_tree.h"
+#include "platform/sdl/headless_backend.h"
 #include "tests/support/files/temporary_folder.h"
 
 namespace Testing {
@@ -32,6 +33,10 @@ public:
     void Step(int frames = 1);
     /// Steps the whole number of frames that is nearest to a span of time.
     void StepSeconds(float seconds);
+
+    Platform::Sdl::HeadlessBackend& Backend() { return _backend; }
+    /// Draws the scenes as they are now.
+    const Platform::Engine::Bitmap& Draw();
 
     void WriteAsset(const std::string& file, std::string_view content);
     /// Makes the game's own assets appear in the asset folder.
@@ -57,6 +62,7 @@ protected:
 private:
     TemporaryFolder _assets;
     std::vector<std::string> _errors;
+    Platform::Sdl::HeadlessBackend _backend;
     std::unique_ptr<Platform::Engine::Engine> _engine;
 };
 

@@ -1,0 +1,43 @@
+#include "platform/engine/backend/bitmap.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+namespace Platform::Engine {
+
+Bitmap::Bitmap(PixelSize size, Pixel fill) : _size(size) {
+    if (size.Width <= 0 || size.Height <= 0) {
+        throw std::invalid_argument(fmt::format("A bitmap cannot be {} x {} pixels.", size.Width, size.Height));
+    }
+    _pixels.assign(static_cast<std::size_t>(size.Width) * static_cast<std::size_t>(size.Height), fill);
+}
+
+std::span<Pixel> Bitmap::Row(int y) {
+    return Pixels().subspan(IndexOf(0, y), static_cast<std::size_t>(Width()));
+}
+
+std::span<const Pixel> Bitmap::Row(int y) const {
+    return Pixels().subspan(IndexOf(0, y), static_cast<std::size_t>(Width()));
+}
+
+Pixel Bitmap::At(int x, int y) const {
+    return _pixels[IndexOf(x, y)];
+}
+
+void Bitmap::Paste(const Bitmap& part, PixelPoint corner) {
+    if (corner.X < 0 || corner.Y < 0 || corner.X + part.Width() > Width() || corner.Y + part.Height() > Height()) {
+        throw std::out_of_range("The pasted picture does not fit.");
+    }
+    for (int y = 0; y < part.Height(); ++y) std::ranges::copy(part.Row(y), Row(corner.Y + y).begin() + corner.X);
+}
+
+std::size_t Bitmap::IndexOf(int x, int y) const {
+    if (x < 0 || y < 0 || x >= Width() || y >= Height()) {
+        throw std::out_of_range(fmt::format("({}, {}) is outside a bitmap of {} x {}.", x, y, Width(), Height()));
+    }
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(Width()) + static_cast<std::size_t>(x);
+}
+
+} // namespace Platform::Engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace Platform::Engine {
+
+/// A colour already multiplied by its alpha, so that filtering leaves no dark fringe. With alpha 0 it adds light.
+struct Pixel {
+    std::uint8_t R = 0;
+    std::uint8_t G = 0;
+    std::uint8_t B = 0;
+    std::uint8_t A = 0;
+
+    bool operator==(const Pixel&) const = default;
+};
+
+struct PixelSize {
+    int Width = 0;
+    int Height = 0;
+
+    bool operator==(const PixelSize&) const = default;
+};
+
+/// Counted from the top left.
+struct PixelPoint {
+    int X = 0;
+    int Y = 0;
+};
+
+/// A picture in memory, top row first.
+class Bitmap {
+public:
+    Bitmap() = default;
+    explicit Bitmap(PixelSize size, Pixel fill = {});
+
+    PixelSize Size() const { return _size; }
+    int Width() const { return _size.Width; }
+    int Height() const { return _size.Height; }
+
+    std::span<Pixel> Pixels() { return _pixels; }
+    std::span<const Pixel> Pixels() const { return _pixels; }
+    std::span<Pixel> Row(int y);
+    std::span<const Pixel> Row(int y) const;
+    Pixel At(int x, int y) const;
+
+    /// Copies `part` in; it must fit.
+    void Paste(const Bitmap& part, PixelPoint corner);
+
+private:
+    std::size_t IndexOf(int x, int y) const;
+
+    PixelSize _size;
+    std::vector<Pixel> _pixels;
+};
+
+} // namespace Platform::Engine

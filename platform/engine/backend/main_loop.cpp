@@ -1,0 +1,46 @@
+#include "platform/engine/backend/main_loop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <utility>
+
+#include "platform/engine/backend/backend.h"
+#include "platform/engine/device/device.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/render/renderer.h"
+
+namespace Platform::Engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+Clock::duration FramePeriodOf(const Device& device) {
+    const int frameRate = device.TargetFrameRate > 0 ? device.TargetFrameRate : Device::DefaultFrameRate;
+    return Clock::duration(std::chrono::seconds(1)) / frameRate;
+}
+
+} // namespace
+
+void RunInRealTime(Engine& engine) {
+    auto& backend = engine.Get<IBackend>();
+    auto& renderer = engine.Get<Renderer>();
+    const Device& device = engine.GetDevice();
+
+    Clock::time_point lastFrame = Clock::now();
+    Clock::time_point nextFrame = lastFrame;
+    while (!engine.IsQuitting()) {
+        const Clock::time_point now = Clock::now();
+        engine.Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
+
+        backend.SetVerticalSync(device.VerticalSync);
+        backend.SetKeepAwake(device.KeepsScreenAwake);
+        if (!engine.IsInBackground()) renderer.Draw();
+
+        // A late frame is not made up for by hurrying the next ones.
+        nextFrame = std::max(nextFrame + FramePeriodOf(device), Clock::now());
+        std::this_thread::sleep_until(nextFrame);
+    }
+}
+
+} // namespace Platform::Engine

@@ -1,0 +1,109 @@
+#include "platform/engine/render/atlas.h"
+
+#include <algorithm>
+#include <bit>
+#include <utility>
+
+namespace Platform::Engine {
+namespace {
+
+/// A shelf takes pictures down to this share of its height.
+constexpr float ShelfFit = 0.75f;
+
+std::int64_t AreaOf(PixelSize size) {
+    return std::int64_t{size.Width} * size.Height;
+}
+
+/// A large picture gets a texture of its own, which can be dropped without taking others along.
+bool NeedsOwnPage(PixelSize size) {
+    constexpr std::int64_t LargestSharedArea = Atlas::PageSide * Atlas::PageSide / 10;
+    return std::max(size.Width, size.Height) > Atlas::PageSide || AreaOf(size) > LargestSharedArea;
+}
+
+/// Repeats the outermost pixels once more, so that filtering never reaches a neighbour and tiles meet without a seam.
+Bitmap WithMargin(const Bitmap& picture) {
+    Bitmap padded({picture.Width() + 2, picture.Height() + 2});
+    for (int y = 0; y < padded.Height(); ++y) {
+        const auto from = picture.Row(std::clamp(y - 1, 0, picture.Height() - 1));
+        const auto to = padded.Row(y);
+        std::ranges::copy(from, to.begin() + 1);
+        to.front() = from.front();
+        to.back() = from.back();
+    }
+    return padded;
+}
+
+} // namespace
+
+void Atlas::BeginFrame() {
+    ++_frame;
+    if (Bytes() > Budget) DropIdlestPage();
+}
+
+const AtlasRegion* Atlas::Find(AtlasKey key) {
+    const auto found = _entries.find(std::bit_cast<std::uint64_t>(key));
+    if (found == _entries.end()) return nullptr;
+    found->second.LastUsed = _frame;
+    return &found->second.Region;
+}
+
+const AtlasRegion& Atlas::Add(AtlasKey key, const Bitmap& picture, PixelPoint origin) {
+    const Bitmap padded = WithMargin(picture);
+    const auto [page, corner] = Reserve(padded.Size());
+    page->Texture->Write(padded, corner);
+
+    const auto texturePoint = [size = page->Size, corner = corner](int x, int y) {
+        return Vector2{static_cast<float>(corner.X + 1 + x) / static_cast<float>(size.Width),
+                       static_cast<float>(corner.Y + 1 + y) / static_cast<float>(size.Height)};
+    };
+    const Rect part = Rect::FromCorners(texturePoint(0, picture.Height()), texturePoint(picture.Width(), 0));
+    Entry& entry = _entries[std::bit_cast<std::uint64_t>(key)];
+    entry = {{page->Texture.get(), part, picture.Size(), origin}, page, _frame};
+    return entry.Region;
+}
+
+std::size_t Atlas::Bytes() const {
+    std::size_t bytes = 0;
+    for (const Page& page : _pages) bytes += static_cast<std::size_t>(AreaOf(page.Size)) * sizeof(Pixel);
+    return bytes;
+}
+
+std::optional<PixelPoint> Atlas::Page::Reserve(PixelSize size) {
+    if (size.Width > Size.Width) return std::nullopt;
+
+    auto shelf = std::ranges::find_if(Shelves, [&](const Shelf& candidate) {
+        return size.Height <= candidate.Height && size.Height >= ShelfFit * candidate.Height &&
+               candidate.Filled + size.Width <= Size.Width;
+    });
+    if (shelf == Shelves.end()) {
+        const int top = Shelves.empty() ? 0 : Shelves.back().Top + Shelves.back().Height;
+        if (top + size.Height > Size.Height) return std::nullopt;
+        shelf = Shelves.insert(shelf, {top, size.Height});
+    }
+    return PixelPoint{std::exchange(shelf->Filled, shelf->Filled + size.Width), shelf->Top};
+}
+
+std::pair<Atlas::Page*, PixelPoint> Atlas::Reserve(PixelSize size) {
+    for (Page& page : _pages) {
+        if (const auto corner = NeedsOwnPage(size) ? std::nullopt : page.Reserve(size)) return {&page, *corner};
+    }
+    const PixelSize pageSize = NeedsOwnPage(size) ? size : PixelSize{PageSide, PageSide};
+    Page& page = _pages.emplace_back(Page{_display.CreateTexture(pageSize), pageSize});
+    return {&page, page.Reserve(size).value()};
+}
+
+void Atlas::DropIdlestPage() {
+    for (Page& page : _pages) page.Worth = 0;
+    for (const auto& [key, entry] : _entries) {
+        const std::int64_t area = AreaOf(entry.Region.Size);
+        entry.Home->Worth += _frame - entry.LastUsed > IdleFrames ? -area : area;
+    }
+
+    // A page that is mostly in use stays, even over the budget: it would only be rasterised again at once.
+    const auto idlest = std::ranges::min_element(_pages, {}, &Page::Worth);
+    if (idlest->Worth >= 0) return;
+    std::erase_if(_entries, [&](const auto& entry) { return entry.second.Home == &*idlest; });
+    _pages.erase(idlest);
+}
+
+} // namespace Platform::Engine

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Platform::Engine {
+
+class ComponentTable;
+
+void AddRenderComponents(ComponentTable& table);
+
+} // namespace Platform::Engine

@@ -1,0 +1,117 @@
+#include "platform/engine/render/sprite_cache.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/render/detail_level.h"
+#include "platform/engine/render/sprite_source.h"
+
+namespace Platform::Engine {
+namespace {
+
+// Sizes in pixels. A sprite's span is the side of a square of its area.
+constexpr float SmallestSpan = 16;
+constexpr float LargestMagnifiedSpan = 600;
+constexpr float LargestOversampledSpan = 400;
+constexpr float LargestSpanMadeInAFrame = 256;
+constexpr float LongestSide = 2800;
+
+/// Below this density single pixels show, and a sprite that lies between two of them needs extra detail to stay crisp.
+constexpr float CoarseScreenDensity = 0.75f;
+constexpr int FarthestStandIn = 16;
+
+float SpanOf(const Sprite& sprite) {
+    return std::sqrt(sprite.Size().X * sprite.Size().Y);
+}
+
+Pixel GreyOf(Pixel pixel) {
+    const auto light = static_cast<std::uint8_t>(0.299f * pixel.R + 0.587f * pixel.G + 0.114f * pixel.B);
+    return {light, light, light, pixel.A};
+}
+
+Bitmap Make(const IRasterizer& rasterizer, const Sprite& sprite, AtlasKey key) {
+    Bitmap picture = sprite.Source().Rasterize(rasterizer, MagnitudeOf(key.Level));
+    if (key.Kind == AtlasKey::Family::GreySprite) {
+        std::ranges::transform(picture.Pixels(), picture.Pixels().begin(), GreyOf);
+    }
+    return picture;
+}
+
+} // namespace
+
+SpriteCache::SpriteCache(Atlas& atlas, const IRasterizer& rasterizer, bool isLive)
+    : _atlas(atlas), _rasterizer(rasterizer), _isLive(isLive) {}
+
+void SpriteCache::BeginFrame(float screenDensity) {
+    _screenDensity = screenDensity;
+    CollectOrders();
+    for (const Sprite& sprite : _toWarm) {
+        const AtlasKey key = KeyFor(sprite, _screenDensity, Colouring::Own);
+        if (!_atlas.Find(key)) Order(sprite, key, BitmapWorker::Urgency::Ahead);
+    }
+    _toWarm.clear();
+}
+
+const AtlasRegion& SpriteCache::Get(const Sprite& sprite, float density, Colouring colouring) {
+    const AtlasKey key = KeyFor(sprite, density, colouring);
+    if (const AtlasRegion* region = _atlas.Find(key)) return *region;
+    if (!_isLive) return _atlas.Add(key, Make(_rasterizer, sprite, key));
+
+    const AtlasRegion& standIn = StandInFor(sprite, key, colouring);
+    if (!_atlas.Find(key)) Order(sprite, key, BitmapWorker::Urgency::OnScreen);
+    return standIn;
+}
+
+const AtlasRegion& SpriteCache::Blank() {
+    const AtlasKey key{AtlasKey::Family::Blank};
+    if (const AtlasRegion* region = _atlas.Find(key)) return *region;
+    return _atlas.Add(key, Bitmap({1, 1}, {255, 255, 255, 255}));
+}
+
+void SpriteCache::Warm(const Sprite& sprite) {
+    if (_isLive && sprite) _toWarm.push_back(sprite);
+}
+
+AtlasKey SpriteCache::KeyFor(const Sprite& sprite, float density, Colouring colouring) const {
+    const float span = SpanOf(sprite);
+    const bool isOversampled = _screenDensity < CoarseScreenDensity && span * density < LargestOversampledSpan;
+    const float highest = std::min(std::max(LargestMagnifiedSpan / span, _screenDensity),
+                                   LongestSide / std::max(sprite.Size().X, sprite.Size().Y));
+    const int level = LevelFor(std::min(std::max(density, SmallestSpan / span), highest)) + (isOversampled ? 1 : 0);
+    return {.Kind = colouring == Colouring::Grey ? AtlasKey::Family::GreySprite : AtlasKey::Family::Sprite,
+            .Level = static_cast<std::int16_t>(level),
+            .Subject = sprite.Source().Id};
+}
+
+const AtlasRegion& SpriteCache::StandInFor(const Sprite& sprite, AtlasKey wanted, Colouring colouring) {
+    for (int distance = 1; distance <= FarthestStandIn; ++distance) {
+        for (const int level : {wanted.Level + distance, wanted.Level - distance}) {
+            AtlasKey near = wanted;
+            near.Level = static_cast<std::int16_t>(level);
+            if (const AtlasRegion* region = _atlas.Find(near)) return *region;
+        }
+    }
+    // What first appears tiny is mostly about to grow to its own size.
+    const AtlasKey first =
+        KeyFor(sprite, std::min(_screenDensity, LargestSpanMadeInAFrame / SpanOf(sprite)), colouring);
+    return _atlas.Add(first, Make(_rasterizer, sprite, first));
+}
+
+void SpriteCache::Order(const Sprite& sprite, AtlasKey key, BitmapWorker::Urgency urgency) {
+    if (_orders.contains(key)) return;
+    _orders[key] =
+        _worker.Make([&rasterizer = _rasterizer, sprite, key] { return Make(rasterizer, sprite, key); }, urgency);
+}
+
+void SpriteCache::CollectOrders() {
+    for (auto order = _orders.begin(); order != _orders.end();) {
+        if (order->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++order;
+            continue;
+        }
+        const auto finished = _orders.extract(order++);
+        if (!_atlas.Find(finished.key())) _atlas.Add(finished.key(), finished.mapped().get());
+    }
+}
+
+} // namespace Platform::Engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <future>
+#include <map>
+#include <vector>
+
+#include "platform/engine/backend/rasterizer.h"
+#include "platform/engine/render/atlas.h"
+#include "platform/engine/render/bitmap_worker.h"
+#include "platform/engine/render/sprite.h"
+
+namespace Platform::Engine {
+
+enum class Colouring { Own, Grey };
+
+/// Keeps each sprite in the atlas at the sizes it is shown in. On a live display a missing size is made in the
+/// background while the nearest one stands in; otherwise it is made at once, so that a frame is always the same.
+class SpriteCache {
+public:
+    SpriteCache(Atlas& atlas, const IRasterizer& rasterizer, bool isLive);
+
+    /// `screenDensity` is the number of display pixels to a logical one.
+    void BeginFrame(float screenDensity);
+    /// The sprite as it should be for `density` display pixels to each of its own.
+    const AtlasRegion& Get(const Sprite& sprite, float density, Colouring colouring = Colouring::Own);
+    /// Plain white.
+    const AtlasRegion& Blank();
+    /// Has a live display's next frame order the sprite at its own size.
+    void Warm(const Sprite& sprite);
+
+private:
+    AtlasKey KeyFor(const Sprite& sprite, float density, Colouring colouring) const;
+    const AtlasRegion& StandInFor(const Sprite& sprite, AtlasKey wanted, Colouring colouring);
+    void Order(const Sprite& sprite, AtlasKey key, BitmapWorker::Urgency urgency);
+    void CollectOrders();
+
+    Atlas& _atlas;
+    const IRasterizer& _rasterizer;
+    bool _isLive;
+    float _screenDensity = 1;
+    std::vector<Sprite> _toWarm;
+    std::map<AtlasKey, std::future<Bitmap>> _orders;
+    BitmapWorker _worker;
+};
+
+} // namespace Platform::Engine

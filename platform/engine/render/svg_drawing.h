@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/backend/bitmap.h"
+#include "platform/engine/math/color.h"
+#include "platform/engine/math/vector2.h"
+#include "platform/engine/render/sprite.h"
+
+namespace Platform::Engine {
+
+/// Shades by name.
+using Palette = std::map<std::string, Color>;
+
+/// The text of an SVG file, with what its root element says about it as a sprite.
+class SvgDrawing {
+public:
+    /// Throws if the text is cut off, has no size, or uses an element that would not be drawn.
+    explicit SvgDrawing(std::string_view text);
+
+    Vector2 Size() const { return _size; }
+    Vector2 Pivot() const { return _pivot; }
+    const SliceBorders& Borders() const { return _borders; }
+
+    /// Replaces each shade of `key` by the shade of the same name in `palette`.
+    void Recolour(const Palette& key, const Palette& palette);
+    /// A document that fills exactly these pixels, so that no edge is left half covered.
+    std::string DocumentOf(PixelSize size) const;
+
+private:
+    Vector2 _size;
+    Vector2 _pivot{0.5f, 0.5f};
+    SliceBorders _borders;
+    /// All that follows the root's size: its other attributes, its content and its closing tag.
+    std::string _rest;
+};
+
+} // namespace Platform::Engine

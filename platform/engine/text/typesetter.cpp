@@ -1,0 +1,172 @@
+#include "platform/engine/text/typesetter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Platform::Engine {
+namespace {
+
+// In font sizes. Capitals stand in the middle of their line, so a label looks centred on its plate.
+constexpr float LineHeight = 1.2f;
+constexpr float Descent = (LineHeight - CapHeight) / 2;
+constexpr float Ascent = LineHeight - Descent;
+constexpr float SpriteHeight = 1.15f;
+constexpr float SpriteMargin = 0.06f;
+/// Lets a text fit the very box that was measured for it, whatever the rounding.
+constexpr float Slack = 0.001f;
+
+constexpr float SpacingUnit = 0.01f;
+constexpr int AutoSizeSteps = 9;
+
+bool IsLineBreak(const Symbol& symbol) {
+    return symbol.Character == U'\n';
+}
+
+bool IsBlank(const Symbol& symbol) {
+    return !symbol.Picture && symbol.Character <= U' ';
+}
+
+Vector2 SizeOfInline(const Sprite& sprite) {
+    return sprite.Size() * (SpriteHeight / sprite.Size().Y);
+}
+
+float ShareBefore(HorizontalAlignment alignment) {
+    return alignment == HorizontalAlignment::Left ? 0 : alignment == HorizontalAlignment::Right ? 1 : 0.5f;
+}
+
+float ShareAbove(VerticalAlignment alignment) {
+    return alignment == VerticalAlignment::Top ? 0 : alignment == VerticalAlignment::Bottom ? 1 : 0.5f;
+}
+
+} // namespace
+
+Typesetter::Typesetter(IRasterizer& fonts, SpriteLibrary& sprites) : _fonts(fonts), _sprites(sprites) {}
+
+void Typesetter::Set(std::string_view text, const TextStyle& style, const Rect& box, TextLayout& layout) {
+    Read(text, style);
+    const float size = style.AutoSize ? LargestSizeThatFits(style, box.Size()) : style.Size;
+    layout.Glyphs.clear();
+    layout.Sprites.clear();
+    layout.Weight = style.Weight;
+    layout.FontSize = size;
+    layout.Size = BreakLines(style, size, box.Width).Size;
+
+    const float top = box.Top() - (box.Height - layout.Size.Y) * ShareAbove(style.Vertical);
+    for (const Line& line : _lines) {
+        const float left = box.Left() + (box.Width - line.Width * size) * ShareBefore(style.Horizontal);
+        PlaceLine(line, {left, top - line.Baseline * size}, layout);
+    }
+}
+
+Vector2 Typesetter::Measure(std::string_view text, const TextStyle& style, std::optional<float> width) {
+    Read(text, style);
+    return BreakLines(style, style.AutoSize ? style.MaxSize : style.Size, width.value_or(INFINITY)).Size;
+}
+
+void Typesetter::Read(std::string_view text, const TextStyle& style) {
+    _symbols.clear();
+    if (style.RichText) {
+        ReadRichText(text, _sprites, _symbols);
+    } else {
+        ReadPlainText(text, _symbols);
+    }
+
+    _widths.clear();
+    _steps.clear();
+    for (std::size_t index = 0; index < _symbols.size(); ++index) {
+        const Symbol& symbol = _symbols[index];
+        const char32_t next = index + 1 < _symbols.size() ? _symbols[index + 1].Character : 0;
+        const bool isKerned = symbol.Character > U' ' && next > U' ';
+        const float kerning = isKerned ? _fonts.Kerning(style.Weight, symbol.Character, next) : 0;
+        const float spacing = style.CharacterSpacing + (symbol.Character == U' ' ? style.WordSpacing : 0);
+        _widths.push_back(WidthOf(symbol, style.Weight) * symbol.Scale);
+        _steps.push_back(_widths.back() + (kerning + spacing * SpacingUnit) * symbol.Scale);
+    }
+}
+
+float Typesetter::WidthOf(const Symbol& symbol, FontWeight weight) {
+    if (symbol.Picture) return SizeOfInline(symbol.Picture).X + 2 * SpriteMargin;
+    return symbol.Character < U' ' ? 0 : _fonts.Advance(weight, symbol.Character);
+}
+
+float Typesetter::LargestSizeThatFits(const TextStyle& style, Vector2 room) {
+    const auto fits = [&](float size) {
+        const Extent extent = BreakLines(style, size, room.X);
+        return !extent.SplitsAWord && extent.Size.X <= room.X + Slack * size && extent.Size.Y <= room.Y + Slack * size;
+    };
+    if (fits(style.MaxSize)) return style.MaxSize;
+
+    float small = std::min(style.MinSize, style.MaxSize);
+    float large = style.MaxSize;
+    for (int step = 0; step < AutoSizeSteps; ++step) {
+        const float middle = (small + large) / 2;
+        (fits(middle) ? small : large) = middle;
+    }
+    return small;
+}
+
+Typesetter::Extent Typesetter::BreakLines(const TextStyle& style, float size, float width) {
+    const float room = style.Wrap && size > 0 ? width / size + Slack : INFINITY;
+    Extent extent;
+    _lines.clear();
+    for (std::size_t begin = 0;;) {
+        const std::size_t end = EndOfLine(begin, room, extent.SplitsAWord);
+        const float scale = ScaleOfLine(begin, end);
+        _lines.push_back({begin, end, WidthOfLine(begin, end), extent.Size.Y + Ascent * scale});
+        extent.Size = {std::max(extent.Size.X, _lines.back().Width), extent.Size.Y + LineHeight * scale};
+
+        const bool endsParagraph = end > begin && IsLineBreak(_symbols[end - 1]);
+        if (end == _symbols.size() && !endsParagraph) break;
+        extent.Size.Y += (style.LineSpacing + (endsParagraph ? style.ParagraphSpacing : 0)) * SpacingUnit;
+        begin = end;
+    }
+    extent.Size *= std::max(size, 0.0f);
+    return extent;
+}
+
+/// Blanks at the end of a line belong to it and take no room. A word longer than a whole line is split.
+std::size_t Typesetter::EndOfLine(std::size_t begin, float room, bool& splitsAWord) const {
+    std::size_t wordBegin = begin;
+    float pen = 0;
+    for (std::size_t index = begin; index < _symbols.size(); pen += _steps[index++]) {
+        if (IsLineBreak(_symbols[index])) return index + 1;
+        if (IsBlank(_symbols[index])) {
+            wordBegin = index + 1;
+        } else if (index > begin && pen + _widths[index] > room) {
+            splitsAWord |= wordBegin == begin;
+            return wordBegin == begin ? index : wordBegin;
+        }
+    }
+    return _symbols.size();
+}
+
+float Typesetter::WidthOfLine(std::size_t begin, std::size_t end) const {
+    float width = 0;
+    float pen = 0;
+    for (std::size_t index = begin; index < end; pen += _steps[index++]) {
+        if (!IsBlank(_symbols[index])) width = pen + _widths[index];
+    }
+    return width;
+}
+
+float Typesetter::ScaleOfLine(std::size_t begin, std::size_t end) const {
+    float scale = begin == end ? 1 : 0;
+    for (std::size_t index = begin; index < end; ++index) scale = std::max(scale, _symbols[index].Scale);
+    return scale;
+}
+
+void Typesetter::PlaceLine(const Line& line, Vector2 pen, TextLayout& layout) const {
+    for (std::size_t index = line.Begin; index < line.End; pen.X += _steps[index++] * layout.FontSize) {
+        const Symbol& symbol = _symbols[index];
+        const float size = layout.FontSize * symbol.Scale;
+        if (symbol.Picture) {
+            const Vector2 centre = pen + Vector2{_widths[index] * layout.FontSize, CapHeight * size} / 2;
+            layout.Sprites.push_back({symbol.Picture, Rect::FromCenter(centre, SizeOfInline(symbol.Picture) * size)});
+        } else {
+            layout.Glyphs.push_back({symbol.Character, pen, size, symbol.Tint});
+        }
+    }
+    layout.End = pen;
+}
+
+} // namespace Platform::Engine

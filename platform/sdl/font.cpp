@@ -1,0 +1,138 @@
+#include "platform/sdl/font.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/sdl/surface.h"
+
+namespace Platform::Sdl {
+
+using Engine::Bitmap;
+using Engine::GlyphBitmap;
+using Engine::Pixel;
+
+namespace {
+
+/// The font's own grid, on which every metric is a whole number.
+constexpr int MeasuringSize = 1000;
+constexpr SDL_Color White{255, 255, 255, 255};
+constexpr char32_t LastKernedCharacter = 0xffff;
+
+struct GlyphMetrics {
+    int Left = 0;
+    int Top = 0;
+    int Advance = 0;
+};
+
+GlyphMetrics MetricsOf(TTF_Font& face, char32_t character) {
+    GlyphMetrics metrics;
+    if (TTF_GlyphMetrics32(&face, character, &metrics.Left, nullptr, nullptr, &metrics.Top, &metrics.Advance) != 0) {
+        throw SdlError("Cannot measure a character");
+    }
+    return metrics;
+}
+
+int WidthOfPair(TTF_Font& face, char32_t left, char32_t right, bool isKerned) {
+    const std::array<Uint16, 3> text{static_cast<Uint16>(left), static_cast<Uint16>(right), 0};
+    TTF_SetFontKerning(&face, isKerned);
+    int width = 0;
+    if (TTF_SizeUNICODE(&face, text.data(), &width, nullptr) != 0) throw SdlError("Cannot measure a text");
+    return width;
+}
+
+/// A stroke is a band along the contour; this fills what it encloses.
+void FillIn(GlyphBitmap& stroke, const GlyphBitmap& body) {
+    const int shiftX = stroke.Origin.X - body.Origin.X;
+    const int shiftY = stroke.Origin.Y - body.Origin.Y;
+    const int endX = std::min(body.Shape.Width(), stroke.Shape.Width() - shiftX);
+    const int endY = std::min(body.Shape.Height(), stroke.Shape.Height() - shiftY);
+    for (int y = std::max(0, -shiftY); y < endY; ++y) {
+        const auto from = body.Shape.Row(y);
+        const auto to = stroke.Shape.Row(y + shiftY);
+        for (int x = std::max(0, -shiftX); x < endX; ++x) {
+            if (from[x].A > to[x + shiftX].A) to[x + shiftX] = from[x];
+        }
+    }
+}
+
+/// Cuts away the empty part of the line, but for one clear pixel all round.
+GlyphBitmap Trimmed(const GlyphBitmap& glyph) {
+    int left = glyph.Shape.Width();
+    int top = glyph.Shape.Height();
+    int right = 0;
+    int bottom = 0;
+    for (int y = 0; y < glyph.Shape.Height(); ++y) {
+        const auto row = glyph.Shape.Row(y);
+        for (int x = 0; x < glyph.Shape.Width(); ++x) {
+            if (row[x].A == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = y + 1;
+        }
+    }
+    if (left >= right) return {Bitmap({1, 1})};
+
+    Bitmap shape({right - left + 2, bottom - top + 2});
+    for (int y = top; y < bottom; ++y) {
+        std::ranges::copy(glyph.Shape.Row(y).subspan(left, right - left), shape.Row(y - top + 1).begin() + 1);
+    }
+    return {std::move(shape), {glyph.Origin.X - left + 1, glyph.Origin.Y - top + 1}};
+}
+
+} // namespace
+
+Font::Library::Library() {
+    if (TTF_Init() != 0) throw SdlError("Cannot start the font library");
+}
+
+Font::Library::~Library() {
+    TTF_Quit();
+}
+
+Font::Font(const std::string& file) : _measured(Open(file)), _drawn(Open(file)) {}
+
+GlyphBitmap Font::Rasterize(char32_t character, int fontSize, int outline) {
+    if (Advance(character) == 0) return {Bitmap({1, 1})};
+
+    if (TTF_SetFontSize(_drawn.get(), fontSize) != 0) throw SdlError("Cannot size the font");
+    const GlyphBitmap body = Render(character, 0);
+    if (outline == 0) return Trimmed(body);
+
+    GlyphBitmap stroke = Render(character, outline);
+    FillIn(stroke, body);
+    return Trimmed(stroke);
+}
+
+float Font::Advance(char32_t character) {
+    if (const auto known = _advances.find(character); known != _advances.end()) return known->second;
+    return _advances[character] = static_cast<float>(MetricsOf(*_measured, character).Advance) / MeasuringSize;
+}
+
+float Font::Kerning(char32_t left, char32_t right) {
+    if (std::max(left, right) > LastKernedCharacter) return 0;
+    if (const auto known = _kernings.find({left, right}); known != _kernings.end()) return known->second;
+
+    // SDL2_ttf's own kerning query reads a table that OpenType fonts no longer have; only a shaped text is kerned.
+    const int kerning = WidthOfPair(*_measured, left, right, true) - WidthOfPair(*_measured, left, right, false);
+    return _kernings[{left, right}] = static_cast<float>(kerning) / MeasuringSize;
+}
+
+Font::Face Font::Open(const std::string& file) {
+    Face face(Required(TTF_OpenFont(file.c_str(), MeasuringSize), "Cannot open the font " + file));
+    TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
+    return face;
+}
+
+GlyphBitmap Font::Render(char32_t character, int outline) {
+    TTF_SetFontOutline(_drawn.get(), 0);
+    const GlyphMetrics metrics = MetricsOf(*_drawn, character);
+    const Engine::PixelPoint origin{outline + std::max(0, -metrics.Left),
+                                    outline + std::max(TTF_FontAscent(_drawn.get()), metrics.Top)};
+
+    TTF_SetFontOutline(_drawn.get(), outline);
+    const Surface line(Required(TTF_RenderGlyph32_Blended(_drawn.get(), character, White), "Cannot draw a character"));
+    return {ToBitmap(*line), origin};
+}
+
+} // namespace Platform::Sdl

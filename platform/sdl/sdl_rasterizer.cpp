@@ -1,0 +1,73 @@
+#include "platform/sdl/sdl_rasterizer.h"
+
+#include <SDL_image.h>
+
+#include "platform/sdl/font.h"
+#include "platform/sdl/surface.h"
+
+namespace Platform::Sdl {
+
+using Engine::Bitmap;
+using Engine::FontWeight;
+
+namespace {
+
+using Stream = Owned<SDL_RWops, SDL_RWclose>;
+
+Stream Reading(std::string_view bytes) {
+    return Stream(Required(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), "The picture is empty"));
+}
+
+/// Room for a PNG file that compression did nothing for.
+std::size_t LargestPngOf(const Bitmap& picture) {
+    constexpr std::size_t Headers = 1024;
+    return 2 * picture.Pixels().size_bytes() + Headers;
+}
+
+} // namespace
+
+SdlRasterizer::SdlRasterizer() = default;
+
+SdlRasterizer::~SdlRasterizer() = default;
+
+Bitmap SdlRasterizer::RasterizeSvg(std::string_view document) const {
+    const Surface drawn(Required(IMG_LoadSVG_RW(Reading(document).get()), "Cannot draw the SVG"));
+    return ToBitmap(*drawn);
+}
+
+Bitmap SdlRasterizer::DecodeImage(std::string_view bytes) const {
+    // These bytes come from the network, so SDL's many other decoders never see them.
+    const Stream stream = Reading(bytes);
+    const bool isPng = IMG_isPNG(stream.get());
+    if (!isPng && !IMG_isJPG(stream.get())) throw std::runtime_error("The picture is neither PNG nor JPEG.");
+    const auto decode = isPng ? IMG_LoadPNG_RW : IMG_LoadJPG_RW;
+    const Surface decoded(Required(decode(stream.get()), "Cannot read the picture"));
+    return ToBitmap(*decoded);
+}
+
+std::string SdlRasterizer::EncodePng(const Bitmap& picture) const {
+    std::string bytes(LargestPngOf(picture), '\0');
+    const Stream stream(Required(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())), "Cannot write a PNG"));
+    if (IMG_SavePNG_RW(ToSurface(picture).get(), stream.get(), 0) != 0) throw SdlError("Cannot write a PNG");
+    return bytes.substr(0, static_cast<std::size_t>(SDL_RWtell(stream.get())));
+}
+
+Engine::GlyphBitmap SdlRasterizer::RasterizeGlyph(FontWeight weight, char32_t character, int fontSize, int outline) {
+    return FontOf(weight).Rasterize(character, fontSize, outline);
+}
+
+float SdlRasterizer::Advance(FontWeight weight, char32_t character) {
+    return FontOf(weight).Advance(character);
+}
+
+float SdlRasterizer::Kerning(FontWeight weight, char32_t left, char32_t right) {
+    return FontOf(weight).Kerning(left, right);
+}
+
+Font& SdlRasterizer::FontOf(FontWeight weight) {
+    std::unique_ptr<Font>& font = _fonts[weight];
+    if (!font) font = std::make_unique<Font>(weight == FontWeight::Heavy ? GLIMORA_HEAVY_FONT : GLIMORA_BOLD_FONT);
+    return *font;
+}
+
+} // namespace Platform::Sdl

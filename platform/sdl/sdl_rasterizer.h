@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "platform/engine/backend/rasterizer.h"
+
+namespace Platform::Sdl {
+
+class Font;
+
+/// SDL2_image and SDL2_ttf. Needs no window; a font is opened when it is first asked for.
+class SdlRasterizer final : public Engine::IRasterizer {
+public:
+    SdlRasterizer();
+    ~SdlRasterizer() override;
+
+    Engine::Bitmap RasterizeSvg(std::string_view document) const override;
+    Engine::Bitmap DecodeImage(std::string_view bytes) const override;
+    std::string EncodePng(const Engine::Bitmap& picture) const override;
+
+    Engine::GlyphBitmap RasterizeGlyph(Engine::FontWeight weight, char32_t character, int fontSize,
+                                       int outline) override;
+    float Advance(Engine::FontWeight weight, char32_t character) override;
+    float Kerning(Engine::FontWeight weight, char32_t left, char32_t right) override;
+
+private:
+    Font& FontOf(Engine::FontWeight weight);
+
+    std::map<Engine::FontWeight, std::unique_ptr<Font>> _fonts;
+};
+
+} // namespace Platform::Sdl
