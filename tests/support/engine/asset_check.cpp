@@ -6,12 +6,11 @@ namespace Testing {
 
 using namespace Platform::Engine;
 
-std::vector<std::string> FindBrokenAssets(Engine& engine, std::string_view prefix) {
+std::vector<std::string> FindBrokenAssets(Engine& engine) {
     std::vector<std::string> problems;
     AssetLibrary& assets = engine.Assets();
     const auto check = [&](std::string_view folder, Template (AssetLibrary::*get)(std::string_view)) {
         for (const std::string& name : assets.List(folder, ".yaml")) {
-            if (!name.starts_with(prefix)) continue;
             try {
                 (assets.*get)(name).InstantiateInactive().Destroy();
             } catch (const std::exception& error) {

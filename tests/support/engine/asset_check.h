@@ -9,7 +9,6 @@ namespace Testing {
 
 /// Builds every scene and template of the engine's asset folder, and returns what was wrong with them.
 /// They are built switched off, so all fields and references are read but no component needs a running game.
-/// With a prefix such as "UI/", only those whose names begin with it.
-std::vector<std::string> FindBrokenAssets(Platform::Engine::Engine& engine, std::string_view prefix = {});
+std::vector<std::string> FindBrokenAssets(Platform::Engine::Engine& engine);
 
 } // namespace Testing
