@@ -1,0 +1,32 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <type_traits>
+#include <vector>
+
+namespace Platform {
+
+template <class TRange, class TValue>
+bool Contains(const TRange& range, const TValue& value) {
+    return std::find(std::begin(range), std::end(range), value) != std::end(range);
+}
+
+/// Adds to the end of a list, in their order, the values that it does not hold yet.
+template <class TValue, class TRange>
+void AppendMissing(std::vector<TValue>& list, const TRange& values) {
+    for (const TValue& value : values) {
+        if (!Contains(list, value)) list.push_back(value);
+    }
+}
+
+/// What a function, or a pointer to a member, gives for each item of a range.
+template <class TRange, class TFunction>
+auto Transformed(const TRange& range, TFunction function) {
+    std::vector<std::decay_t<decltype(std::invoke(function, *std::begin(range)))>> results;
+    results.reserve(std::size(range));
+    for (const auto& item : range) results.push_back(std::invoke(function, item));
+    return results;
+}
+
+} // namespace Platform

@@ -1,0 +1,127 @@
+#include "tests/support/simulation/test_simulation.h"
+
+#include <algorithm>
+
+#include "platform/core/lists.h"
+#include "shared/state/switch/switch_attempt_model.h"
+
+namespace Testing {
+namespace {
+
+constexpr int QuietTickCount = 10;
+constexpr int MaxTickCount = 10'000;
+
+bool IsFromTimer(const GameplayMessage& message) {
+    using enum GameplayMessageType;
+    return message.Type() == TurnTimerChanged || message.Type() == TurnDelayChanged ||
+           message.Type() == SendTimeSnapshot;
+}
+
+PlayerModel Human(const std::string& playerId, BoosterType booster, int charge) {
+    PlayerModel player;
+    player.UserId = Platform::Guid::Parse(playerId);
+    player.SelectedBoosterModel.emplace().BoosterType = booster;
+    player.SelectedBoosterModel->ActivatingChargeAmount = charge;
+    player.SelectedTools.emplace();
+    for (const ToolType tool : Platform::ValuesOf<ToolType>()) player.SelectedTools->emplace_back().ToolType = tool;
+    return player;
+}
+
+template <class TKind>
+DelayDefinitions::DelayTable ZeroForEvery() {
+    DelayDefinitions::DelayTable table;
+    for (const TKind kind : Platform::ValuesOf<TKind>()) table[Platform::ToNumber(kind)] = 0;
+    return table;
+}
+
+} // namespace
+
+PlayersData TwoPlayers(BoosterType first, BoosterType second, int charge) {
+    return {
+        .Players = {Human(FirstPlayer, first, charge), Human(SecondPlayer, second, charge)},
+        .StarterPlayerId = Platform::Guid::Parse(FirstPlayer),
+    };
+}
+
+DelayDefinitions NoDelays() {
+    return {
+        .SpecialPieceDelays = ZeroForEvery<SpecialPieceType>(),
+        .BoosterDelays = ZeroForEvery<BoosterType>(),
+        .ToolDelays = ZeroForEvery<ToolType>(),
+    };
+}
+
+GameDefinitionModel SimulationOptions::GameDefinition() const {
+    return {Seed, RoundCount, MoveCount, RoundTime, BoardWidth, BoardHeight, Mode, Rule};
+}
+
+TestSimulation::TestSimulation(const SimulationOptions& options)
+    : _random(options.Seed),
+      _controller(options.GameDefinition(), _logger, options.Players, _random, options.Delays, options.Tutorial,
+                  _incoming, _outgoing, options.IsServer, options.SnapshotConfig) {
+    _controller.Initialize();
+}
+
+void TestSimulation::Start() {
+    Send<GameplayMessageType::StartGame>();
+    if (!Services().IsServer) Send<GameplayMessageType::TurnStarted>();
+    for (int tick = 0; !Context().isTurnStarted(); ++tick) {
+        if (tick == MaxTickCount) throw std::logic_error("The first turn never starts.");
+        Tick();
+    }
+    Settle();
+    Forget();
+}
+
+void TestSimulation::Start(const BoardPicture& board) {
+    Start();
+    SetBoard(board);
+}
+
+void TestSimulation::Tick(int count, float step) {
+    for (int tick = 0; tick < count; ++tick) {
+        _controller.Execute(step);
+        TakeOutgoingMessages();
+    }
+}
+
+void TestSimulation::Settle() {
+    for (int tick = 0, quietTicks = 0; quietTicks < QuietTickCount; ++tick) {
+        if (tick == MaxTickCount) throw std::logic_error("The simulation never settles.");
+
+        const auto seen = std::ssize(_sent);
+        Tick();
+        const bool isQuiet = _incoming.IsEmpty() && std::all_of(_sent.begin() + seen, _sent.end(), IsFromTimer);
+        quietTicks = isQuiet ? quietTicks + 1 : 0;
+    }
+}
+
+void TestSimulation::Swap(PieceIndex source, PieceIndex destination) {
+    const std::string& playerId = Context().currentPlayerEntity().player().PlayerId;
+    Send<GameplayMessageType::SwitchAttempted>(SwitchAttemptModel{playerId, source, destination});
+    Tick();
+}
+
+std::vector<GameplayMessageType> TestSimulation::SentKinds() const {
+    std::vector<GameplayMessageType> kinds;
+    for (const GameplayMessage& message : _sent) {
+        if (!IsFromTimer(message)) kinds.push_back(message.Type());
+    }
+    return kinds;
+}
+
+void TestSimulation::Forget() {
+    _sent.clear();
+    _logger.Lines.clear();
+    _logger.Errors.clear();
+}
+
+std::vector<int> TestSimulation::IdsAt(const std::vector<PieceIndex>& cells) const {
+    return Platform::Transformed(cells, [&](PieceIndex cell) { return PieceAt(cell).pieceId().Value; });
+}
+
+void TestSimulation::TakeOutgoingMessages() {
+    while (std::optional<GameplayMessage> message = _outgoing.TakeMessage()) _sent.push_back(std::move(*message));
+}
+
+} // namespace Testing
