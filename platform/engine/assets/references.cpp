@@ -13,12 +13,12 @@ void CollectNamed(const SceneObject& below, std::string_view name, std::vector<S
 
 } // namespace
 
-SceneObject& AssetContext::Resolve(const JsonReader& reference) const {
+SceneObject& AssetContext::Resolve(std::string_view path, const JsonReader& reference) const {
     if (!_holder) reference.Fail("only a component can refer to an object");
 
     SceneObject* object = _holder;
     bool isFirst = true;
-    for (const std::string_view step : Split(reference.Text(), '/')) {
+    for (const std::string_view step : Split(path, '/')) {
         if (step == "..") {
             object = object == _root ? nullptr : object->_parent;
         } else if (step != ".") {
@@ -28,7 +28,7 @@ SceneObject& AssetContext::Resolve(const JsonReader& reference) const {
         isFirst = false;
     }
     // The trunk of a scene is a step on the way, but no object of it.
-    if (!object || !object->_parent) reference.Fail(fmt::format("there is no object \"{}\"", reference.Text()));
+    if (!object || !object->_parent) reference.Fail(fmt::format("there is no object \"{}\"", path));
     return *object;
 }
 

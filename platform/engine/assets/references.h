@@ -19,7 +19,9 @@ public:
 
     /// The object that a reference names. "." is the holder and ".." its parent. A name is looked for below the holder,
     /// then below its parent, and so on up to the root. Further names after "/" lead down from there.
-    SceneObject& Resolve(const JsonReader& reference) const;
+    SceneObject& Resolve(const JsonReader& reference) const { return Resolve(reference.Text(), reference); }
+    /// For a path that is a key; an error points at `reference`.
+    SceneObject& Resolve(std::string_view path, const JsonReader& reference) const;
 
 private:
     SceneObject* FindNearest(std::string_view name, const JsonReader& reference) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/engine/math/vector2.h"
 
@@ -19,6 +20,12 @@ public:
     int Range(int from, int to);
     /// Evenly spread over the disc of radius 1.
     Vector2 InsideUnitCircle();
+
+    /// Throws when there is none to pick.
+    template <class T>
+    const T& Pick(const std::vector<T>& options) {
+        return options.at(Range(0, static_cast<int>(options.size())));
+    }
 
 private:
     std::uint64_t Next();
