@@ -1,3 +1,4 @@
+#include "platform/engine/audio/audio_source.h"
 #include "platform/engine/engine_settings.h"
 #include "platform/engine/pool/object_pool.h"
 #include "platform/engine/render/render_components.h"
@@ -7,6 +8,7 @@ namespace Platform::Engine {
 ComponentTable EngineComponents() {
     ComponentTable table;
     table.Add<ObjectPool>({.ShortKey = "pool", .MainField = "template"});
+    table.Add<AudioSource>({.ShortKey = "audio", .MainField = "sound"});
     AddRenderComponents(table);
     return table;
 }

@@ -7,6 +7,7 @@
 #include "platform/engine/backend/backend.h"
 #include "platform/engine/backend/software_display.h"
 #include "platform/sdl/sdl_rasterizer.h"
+#include "platform/sdl/silent_audio.h"
 
 namespace Platform::Sdl {
 
@@ -17,6 +18,7 @@ public:
 
     Engine::IDisplay& Display() override { return _display; }
     Engine::IRasterizer& Rasterizer() override { return _rasterizer; }
+    SilentAudio& Audio() override { return _audio; }
 
     std::optional<Engine::BackendEvent> PollEvent() override;
     void SetTextInput(bool isOn) override { _isTextInputOn = isOn; }
@@ -41,6 +43,7 @@ public:
 private:
     Engine::SoftwareDisplay _display;
     SdlRasterizer _rasterizer;
+    SilentAudio _audio;
     std::deque<Engine::BackendEvent> _events;
     bool _isTextInputOn = false;
     std::string _clipboard;

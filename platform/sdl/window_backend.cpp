@@ -6,6 +6,7 @@
 
 #include "platform/engine/render/screen.h"
 #include "platform/sdl/event_translator.h"
+#include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_rasterizer.h"
 #include "platform/sdl/surface.h"
 #include "platform/sdl/window_display.h"
@@ -76,6 +77,7 @@ struct WindowBackend::Parts {
     Window Frame;
     std::unique_ptr<WindowDisplay> Display;
     SdlRasterizer Rasterizer;
+    std::unique_ptr<Engine::IAudioOutput> Audio = OpenAudio();
     EventTranslator Events;
 };
 
@@ -96,6 +98,10 @@ Engine::IDisplay& WindowBackend::Display() {
 
 Engine::IRasterizer& WindowBackend::Rasterizer() {
     return _parts->Rasterizer;
+}
+
+Engine::IAudioOutput& WindowBackend::Audio() {
+    return *_parts->Audio;
 }
 
 std::optional<Engine::BackendEvent> WindowBackend::PollEvent() {

@@ -18,6 +18,7 @@ public:
 
     Engine::IDisplay& Display() override;
     Engine::IRasterizer& Rasterizer() override;
+    Engine::IAudioOutput& Audio() override;
 
     std::optional<Engine::BackendEvent> PollEvent() override;
     void SetTextInput(bool isOn) override;

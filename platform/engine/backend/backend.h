@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine/audio/audio_output.h"
 #include "platform/engine/backend/display.h"
 #include "platform/engine/backend/events.h"
 #include "platform/engine/backend/rasterizer.h"
@@ -16,6 +17,7 @@ public:
 
     virtual IDisplay& Display() = 0;
     virtual IRasterizer& Rasterizer() = 0;
+    virtual IAudioOutput& Audio() = 0;
 
     /// The oldest event not yet taken.
     virtual std::optional<BackendEvent> PollEvent() = 0;

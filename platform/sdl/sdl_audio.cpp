@@ -1,0 +1,96 @@
+#include "platform/sdl/sdl_audio.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <optional>
+
+#include <SDL_mixer.h>
+
+#include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/silent_audio.h"
+
+namespace Platform::Sdl {
+namespace {
+
+using Engine::Voice;
+
+constexpr int SampleRate = 44100;
+constexpr int Speakers = 2;
+/// Short enough for a sound to land with its picture.
+constexpr int BufferSamples = 1024;
+constexpr int ChannelCount = 64;
+constexpr int AllChannels = -1;
+constexpr int Forever = -1;
+
+int VolumeOf(float gain) {
+    return static_cast<int>(std::lround(gain * MIX_MAX_VOLUME));
+}
+
+/// Takes over the device that `OpenAudio` has opened.
+class SdlAudio final : public Engine::IAudioOutput {
+public:
+    SdlAudio() { Mix_AllocateChannels(ChannelCount); }
+    SdlAudio(const SdlAudio&) = delete;
+
+    ~SdlAudio() override {
+        _chunks.clear();
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    void Load(const std::filesystem::path& file) override {
+        if (!_chunks.contains(file)) _chunks.emplace(file, Required(Mix_LoadWAV(file.c_str()), file.string()));
+    }
+
+    void Play(Voice voice, const std::filesystem::path& file, float gain, bool loops) override {
+        Load(file);
+        // With every channel busy, one more sound would not be heard anyway.
+        const int channel = Mix_GroupAvailable(AllChannels);
+        if (channel < 0) return;
+
+        _voices.at(channel) = voice;
+        Mix_Volume(channel, VolumeOf(gain));
+        Mix_PlayChannel(channel, _chunks.at(file).get(), loops ? Forever : 0);
+        if (_isPaused) Mix_Pause(channel);
+    }
+
+    void SetGain(Voice voice, float gain) override {
+        if (const auto channel = ChannelOf(voice)) Mix_Volume(*channel, VolumeOf(gain));
+    }
+
+    void Stop(Voice voice) override {
+        if (const auto channel = ChannelOf(voice)) Mix_HaltChannel(*channel);
+    }
+
+    void SetPaused(bool isPaused) override {
+        _isPaused = isPaused;
+        isPaused ? Mix_Pause(AllChannels) : Mix_Resume(AllChannels);
+    }
+
+private:
+    /// None once its channel has gone to a newer voice.
+    std::optional<int> ChannelOf(Voice voice) const {
+        const auto found = std::ranges::find(_voices, voice);
+        return found == _voices.end() ? std::nullopt : std::optional(static_cast<int>(found - _voices.begin()));
+    }
+
+    std::map<std::filesystem::path, Owned<Mix_Chunk, Mix_FreeChunk>> _chunks;
+    std::array<std::optional<Voice>, ChannelCount> _voices;
+    bool _isPaused = false;
+};
+
+} // namespace
+
+std::unique_ptr<Engine::IAudioOutput> OpenAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::make_unique<SilentAudio>();
+    if (Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, Speakers, BufferSamples) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return std::make_unique<SilentAudio>();
+    }
+    return std::make_unique<SdlAudio>();
+}
+
+} // namespace Platform::Sdl
