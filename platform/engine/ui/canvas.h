@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/engine/ui/ui_component.h"
+
+namespace Platform::Engine {
+
+/// What the world positions of a canvas's objects mean. `Overlay`: screen pixels, and it is drawn over everything.
+/// `Camera`: the main camera's units, and it is drawn in its layer among the sprites.
+ENUMERATION(CanvasMode, Overlay, Camera);
+
+/// The top of a user interface: it covers the screen, and draws the objects below it in tree order.
+/// Inside another canvas it is an ordinary rectangle, which may take a place of its own in the drawing order.
+class Canvas final : public UiComponent {
+public:
+    CanvasMode Mode() const { return _mode; }
+    void SetMode(CanvasMode mode);
+
+    /// An overlay has no use for the layer.
+    SortOrder Sorting() const { return {_layer, _order}; }
+    void SetSorting(SortOrder sorting);
+    /// Makes a canvas inside another use its own layer and order, free of the outer masks.
+    void SetOverrideSorting(bool overrides) { _overrideSorting = overrides; }
+
+    bool IsRoot() const { return &Root() == this; }
+    /// Screen pixels for each of the canvas's own units.
+    float ScaleFactor() const;
+    const Affine& WorldToScreen() const { return Root()._worldToScreen; }
+
+    /// Makes a root canvas cover the screen. It happens by itself in every frame.
+    void CoverScreen();
+
+    void Confine(UiContext& context) const override;
+
+private:
+    void OnLoaded() override;
+    void OnEnable() override { CoverScreen(); }
+    const Canvas& Root() const;
+
+    RECORD(Canvas);
+    FIELD(CanvasMode, _mode, CanvasMode::Overlay);
+    FIELD(SortingLayer, _layer, SortingLayer::Ui);
+    FIELD(int, _order);
+    FIELD(bool, _overrideSorting);
+
+    Affine _worldToScreen;
+};
+
+} // namespace Platform::Engine
