@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/backend/backend.h"
+#include "platform/engine/backend/backend_link.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/math/approach.h"
 
@@ -14,6 +14,13 @@ constexpr float VelocitySmoothingSeconds = 0.035f;
 } // namespace
 
 Input::Input(Engine& engine) : Owner(engine) {
+    engine.Get<BackendLink>().EventReceived.Connect(*this, [this](const BackendEvent& event) {
+        std::visit(
+            [this](const auto& each) {
+                if constexpr (std::is_constructible_v<InputEvent, decltype(each)>) Receive(each);
+            },
+            event);
+    });
     engine.EachFrame(Phase::Input, *this, [this] { Update(); });
 }
 
@@ -21,7 +28,7 @@ bool Input::WasPressed(Key key) const { return std::ranges::count(_pressedKeys, 
 
 void Input::SetTyping(bool isTyping) {
     _isTyping = isTyping;
-    if (auto* backend = GetEngine().Find<IBackend>()) backend->SetTextInput(isTyping);
+    GetEngine().Get<IBackend>().SetTextInput(isTyping);
 }
 
 template <class Argument>

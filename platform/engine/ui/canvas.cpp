@@ -1,16 +1,33 @@
 #include "platform/engine/ui/canvas.h"
 
 #include "platform/engine/engine.h"
-#include "platform/engine/render/renderer.h"
+#include "platform/engine/render/camera.h"
+#include "platform/engine/render/draw_list.h"
 #include "platform/engine/render/screen.h"
 #include "platform/engine/scene/scene_object.h"
 #include "platform/engine/ui/canvas_scaler.h"
 #include "platform/engine/ui/user_interface.h"
 
 namespace Platform::Engine {
+namespace {
+
+void ForEachUiComponent(const SceneObject& object, const auto& visit) {
+    for (int index = 0; index < object.ComponentCount(); ++index) {
+        auto* component = dynamic_cast<UiComponent*>(&object.ComponentAt(index));
+        if (component && component->IsRunning()) visit(*component);
+    }
+}
+
+bool Stops(const UiComponent& component, const UiContext& context, Vector2 screenPoint) {
+    if (!component.TakesTouches() || (context.Clip && !context.Clip->Contains(screenPoint))) return false;
+    const auto toLocal = context.ToScreen.Inverse();
+    return toLocal && component.Rectangle().LocalRect().Contains(toLocal->Apply(screenPoint));
+}
+
+} // namespace
 
 void Canvas::OnLoaded() {
-    UiComponent::OnLoaded();
+    Rectangle();
     GetEngine().Use<UserInterface>().Register(*this);
     CoverScreen();
 }
@@ -38,9 +55,10 @@ float Canvas::ScaleFactor() const {
 
 void Canvas::CoverScreen() {
     if (!IsRoot()) return;
-    _worldToScreen = _mode == CanvasMode::Camera ? GetEngine().Get<Renderer>().WorldToScreen() : Affine{};
+    _worldToScreen = _mode == CanvasMode::Camera ? MainView(GetEngine()) : Affine{};
     const Affine screenToWorld = _worldToScreen.Inverse().value();
     const Vector2 parentScale = Object().Parent() ? Object().Parent()->WorldScale() : Vector2::One();
+    if (parentScale.X == 0 || parentScale.Y == 0) return;
     const float scaleFactor = ScaleFactor();
 
     Rectangle().AdoptSize(ScreenSize / scaleFactor);
@@ -52,6 +70,50 @@ void Canvas::Confine(UiContext& context) const {
     if (!IsRoot() && !_overrideSorting) return;
     context.Order = {Root()._mode == CanvasMode::Overlay ? SortingLayer::Overlay : _layer, _order};
     context.Clip.reset();
+}
+
+/// Visits the shown objects back to front. The visitor may change the context, and answers whether to go deeper.
+void Canvas::Walk(SceneObject& object, UiContext context, const auto& visit) {
+    if (const Canvas* canvas = object.Find<Canvas>()) {
+        if (!canvas->IsRunning()) return;
+        canvas->Confine(context);
+    }
+    ForEachUiComponent(object, [&context](const UiComponent& component) { component.Confine(context); });
+    if (!visit(object, context)) return;
+
+    const Affine toScreen = context.ToScreen;
+    for (int index = 0; index < object.ChildCount(); ++index) {
+        SceneObject& child = object.Child(index);
+        if (!child.IsActive()) continue;
+        context.ToScreen = toScreen * child.LocalToParent();
+        Walk(child, context, visit);
+    }
+}
+
+void Canvas::Draw(DrawList& list) {
+    if (!IsRoot()) return;
+    Walk(Object(), {.ToScreen = Rectangle().LocalToScreen()}, [&](const SceneObject& object, UiContext& context) {
+        ForEachUiComponent(object, [&context](const UiComponent& component) { component.Decorate(context); });
+        if (context.Tint.A <= 0) return false;
+
+        const auto sorted = list.Sorted(context.Order);
+        const auto clipped = list.Clipped(context.Clip.value_or(ScreenRect));
+        ForEachUiComponent(object, [&](UiComponent& component) {
+            GetEngine().Log().Guard([&] { component.Draw(list, context); });
+        });
+        return true;
+    });
+}
+
+void Canvas::HitTest(Vector2 screenPoint, std::optional<Hit>& frontmost) const {
+    Walk(Object(), {.ToScreen = Rectangle().LocalToScreen()}, [&](SceneObject& object, const UiContext& context) {
+        if (!context.TakesTouches) return false;
+        if (frontmost && context.Order < frontmost->Order) return true;
+        ForEachUiComponent(object, [&](const UiComponent& component) {
+            if (Stops(component, context, screenPoint)) frontmost = Hit{&object, context.Order};
+        });
+        return true;
+    });
 }
 
 } // namespace Platform::Engine

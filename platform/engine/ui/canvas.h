@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/render/drawable.h"
 #include "platform/engine/ui/ui_component.h"
 
 namespace Platform::Engine {
@@ -10,8 +11,10 @@ ENUMERATION(CanvasMode, Overlay, Camera);
 
 /// The top of a user interface: it covers the screen, and draws the objects below it in tree order.
 /// Inside another canvas it is an ordinary rectangle, which may take a place of its own in the drawing order.
-class Canvas final : public UiComponent {
+class Canvas final : public Drawable {
 public:
+    RectTransform& Rectangle() const { return RectTransform::Of(Object()); }
+
     CanvasMode Mode() const { return _mode; }
     void SetMode(CanvasMode mode);
 
@@ -29,12 +32,22 @@ public:
     /// Makes a root canvas cover the screen. It happens by itself in every frame.
     void CoverScreen();
 
-    void Confine(UiContext& context) const override;
+    void Draw(DrawList& list) override;
+
+    struct Hit {
+        SceneObject* Object;
+        SortOrder Order;
+    };
+
+    /// Replaces `frontmost` if something on this root canvas stops a touch at the point and is not behind it.
+    void HitTest(Vector2 screenPoint, std::optional<Hit>& frontmost) const;
 
 private:
     void OnLoaded() override;
     void OnEnable() override { CoverScreen(); }
     const Canvas& Root() const;
+    void Confine(UiContext& context) const;
+    static void Walk(SceneObject& object, UiContext context, const auto& visit);
 
     RECORD(Canvas);
     FIELD(CanvasMode, _mode, CanvasMode::Overlay);

@@ -1,7 +1,11 @@
 #include "platform/engine/ui/image.h"
 
+#include <fmt/format.h>
+
 #include "platform/engine/engine.h"
+#include "platform/engine/render/draw_list.h"
 #include "platform/engine/render/renderer.h"
+#include "platform/engine/render/sprite_library.h"
 #include "platform/engine/scene/scene_object.h"
 
 namespace Platform::Engine {
@@ -9,6 +13,7 @@ namespace Platform::Engine {
 void Image::OnLoaded() {
     Graphic::OnLoaded();
     SetFillAmount(_fill);
+    if (_palette) SetPalette(*_palette);
     TakeSpriteSize();
 }
 
@@ -18,7 +23,13 @@ void Image::SetSprite(Sprite sprite) {
     TakeSpriteSize();
 }
 
-void Image::SetSprite(std::string_view name) { SetSprite(GetEngine().Get<Renderer>().Sprites().Get(name)); }
+void Image::SetSprite(std::string_view name) { SetSprite(GetEngine().Get<SpriteLibrary>().Get(name)); }
+
+void Image::SetPalette(std::string_view palette) {
+    const std::string_view name = _sprite.Name();
+    SetSprite(fmt::format("{}@{}", name.substr(0, name.find('@')), palette));
+    GetEngine().Get<Renderer>().Warm(_sprite);
+}
 
 void Image::TakeSpriteSize() {
     RectTransform& rectangle = Rectangle();

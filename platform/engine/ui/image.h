@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
-#include "platform/engine/render/draw_list.h"
+#include "platform/engine/render/paint.h"
+#include "platform/engine/render/sprite.h"
 #include "platform/engine/ui/graphic.h"
 
 namespace Platform::Engine {
@@ -18,6 +20,8 @@ public:
     void SetSprite(Sprite sprite);
     /// By name: "ui/button@gold". Throws when there is none.
     void SetSprite(std::string_view name);
+    /// The same drawing in another palette.
+    void SetPalette(std::string_view palette);
 
     /// The part of its width that is shown, 0 to 1. A sliced sprite keeps both of its ends; any other is cut.
     float FillAmount() const { return _fill; }
@@ -41,6 +45,8 @@ private:
 
     RECORD(Image, Graphic);
     FIELD(Sprite, _sprite);
+    /// Replaces the palette in the sprite's name, so that one style can colour any drawing.
+    FIELD(std::optional<std::string>, _palette);
     FIELD(float, _fill, 1);
     FIELD(FillOrigin, _fillOrigin, FillOrigin::Left);
     FIELD(float, _saturation, 1);

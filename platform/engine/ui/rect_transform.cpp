@@ -1,6 +1,7 @@
 #include "platform/engine/ui/rect_transform.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -27,6 +28,7 @@ void RectTransform::AfterRead() {
     const bool stretches = _anchor.Min != _anchor.Max;
     // A strip along an edge lies against that edge.
     _pivot = _authoredPivot.value_or(stretches ? RelativePoint{(_anchor.Min + _anchor.Max) / 2} : RelativePoint{});
+    _anchoredPosition = _authoredPosition;
     _sizeDelta = _authoredSize.value_or(Vector2{});
     _hasOwnSize = _authoredSize || stretches;
 

@@ -73,11 +73,12 @@ private:
     RECORD(RectTransform);
     FIELD(Anchors, _anchor);
     FIELD_AS("pivot", std::optional<RelativePoint>, _authoredPivot);
-    FIELD_AS("position", Vector2, _anchoredPosition);
+    FIELD_AS("position", Vector2, _authoredPosition);
     FIELD_AS("size", std::optional<Vector2>, _authoredSize);
     FIELD_AS("margin", Insets, _authoredMargin);
 
     RelativePoint _pivot;
+    Vector2 _anchoredPosition;
     Vector2 _sizeDelta;
     Vector2 _span;
     /// Where the object was last put. Any distance from there is a move that someone else made.

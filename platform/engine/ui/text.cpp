@@ -3,7 +3,8 @@
 #include <utility>
 
 #include "platform/engine/engine.h"
-#include "platform/engine/render/renderer.h"
+#include "platform/engine/render/draw_list.h"
+#include "platform/engine/text/typesetter.h"
 #include "platform/engine/ui/translator.h"
 
 namespace Platform::Engine {
@@ -55,14 +56,16 @@ void Text::SetAlignment(HorizontalAlignment horizontal, VerticalAlignment vertic
 }
 
 TextStyle Text::Style() const {
+    // A rectangle without a size is only a point to align to.
+    const Vector2 box = Rectangle().Size();
     return {.Weight = _weight,
             .Size = _size,
-            .AutoSize = _shrink,
+            .AutoSize = _shrink && box != Vector2{},
             .MinSize = std::min(_minSize, _size),
             .MaxSize = _size,
             .Horizontal = _align,
             .Vertical = _verticalAlign,
-            .Wrap = _wrap,
+            .Wrap = _wrap && box.X > 0,
             .RichText = _rich,
             .CharacterSpacing = _characterSpacing,
             .WordSpacing = _wordSpacing,
@@ -82,14 +85,14 @@ bool Text::Outdates(std::optional<Source>& source, const Rect& box) const {
 
 const TextLayout& Text::Layout() {
     const Rect box = Rectangle().LocalRect();
-    if (Outdates(_layoutSource, box)) GetEngine().Get<Renderer>().Text().Set(_value, Style(), box, _layout);
+    if (Outdates(_layoutSource, box)) GetEngine().Get<Typesetter>().Set(_value, Style(), box, _layout);
     return _layout;
 }
 
 std::optional<Vector2> Text::ContentSize() {
     const auto width = _wrap ? std::optional(Rectangle().Size().X) : std::nullopt;
     if (Outdates(_contentSizeSource, {.Width = width.value_or(0)})) {
-        const Vector2 measured = GetEngine().Get<Renderer>().Text().Measure(_value, Style(), width);
+        const Vector2 measured = GetEngine().Get<Typesetter>().Measure(_value, Style(), width);
         _contentSize = {width.value_or(std::ceil(measured.X)), std::ceil(measured.Y)};
     }
     return _contentSize;

@@ -11,12 +11,10 @@ namespace Platform::Engine {
 
 class Button;
 class Canvas;
-class DrawList;
 class LayoutRule;
 class SceneObject;
 
 /// All the canvases of an engine: `engine.Use<UserInterface>()`.
-/// Of two canvases with the same layer and order, the one loaded later is in front.
 class UserInterface final : public Owner {
 public:
     explicit UserInterface(Engine& engine);
@@ -36,10 +34,8 @@ private:
     friend class Canvas;
     friend class LayoutRule;
 
-    void Register(Canvas& canvas) { _canvases.emplace_back(canvas); }
-    void Register(LayoutRule& rule) { _layoutRules.emplace_back(rule); }
-    void Draw(DrawList& list) const;
-    void ForEachShownRoot(const auto& visit) const;
+    void Register(Canvas& canvas) ;
+    void Register(LayoutRule& rule) ;
 
     std::vector<Handle<Canvas>> _canvases;
     std::vector<Handle<LayoutRule>> _layoutRules;

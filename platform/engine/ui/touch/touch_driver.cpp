@@ -5,7 +5,8 @@
 #include <fmt/format.h>
 
 #include "platform/engine/engine.h"
-#include "platform/engine/render/renderer.h"
+#include "platform/engine/render/camera.h"
+#include "platform/engine/render/screen.h"
 #include "platform/engine/scene/scene_object.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/user_interface.h"
@@ -15,7 +16,7 @@ namespace Platform::Engine {
 Vector2 TouchDriver::PointOf(const SceneObject& object) const {
     const Canvas* canvas = object.FindInParents<Canvas>();
     const auto* rectangle = object.Find<RectTransform>();
-    const Affine toScreen = canvas ? canvas->WorldToScreen() : _engine.Get<Renderer>().WorldToScreen();
+    const Affine toScreen = canvas ? canvas->WorldToScreen() : MainView(_engine);
     return (toScreen * object.LocalToWorld()).Apply(rectangle ? rectangle->LocalRect().Center() : Vector2{});
 }
 
