@@ -2,6 +2,7 @@
 #include "platform/engine/engine_settings.h"
 #include "platform/engine/pool/object_pool.h"
 #include "platform/engine/render/render_components.h"
+#include "platform/engine/ui/ui_components.h"
 
 namespace Platform::Engine {
 
@@ -10,6 +11,7 @@ ComponentTable EngineComponents() {
     table.Add<ObjectPool>({.ShortKey = "pool", .MainField = "template"});
     table.Add<AudioSource>({.ShortKey = "audio", .MainField = "sound"});
     AddRenderComponents(table);
+    AddUiComponents(table);
     return table;
 }
 

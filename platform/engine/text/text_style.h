@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/core/enumeration.h"
+#include "platform/core/record.h"
 #include "platform/engine/backend/rasterizer.h"
 #include "platform/engine/math/color.h"
 #include "platform/engine/math/vector2.h"
@@ -34,8 +35,9 @@ struct TextStyle {
 };
 
 struct TextGradient {
-    Color Top = Color::White();
-    Color Bottom = Color::White();
+    RECORD(TextGradient);
+    FIELD(Color, Top, Color::White());
+    FIELD(Color, Bottom, Color::White());
 };
 
 /// How a text is coloured. Lengths are fractions of the font size. Changing it needs no new layout.

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "platform/core/json.h"
-#include "platform/engine/math/codecs.h"
 
 namespace Platform::Engine {
 namespace {

@@ -1,7 +1,6 @@
 #include "platform/engine/ui/ui_components.h"
 
 #include "platform/engine/assets/component_table.h"
-#include "platform/engine/render/codecs.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_scaler.h"

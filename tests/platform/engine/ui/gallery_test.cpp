@@ -77,7 +77,7 @@ children:
   - name: Panel/Content
     layout: {spacing: 30, stretch: true}
     children:
-      - {name: Words, style: body, text: Rakibin seni bekliyor. Şimdi oynamak ister misin?}
+      - {name: Words, style: body, text: 'Rakibin seni bekliyor. Şimdi oynamak ister misin?'}
       - template: UI/ScrollView
         layoutElement: {share: 1}
         style: well
