@@ -18,6 +18,17 @@ void ForEachUiComponent(const SceneObject& object, const auto& visit) {
     }
 }
 
+void CutTo(const Rect& opening, UiContext& context) {
+    const Rect onScreen = opening.IsEmpty() ? Rect{} : context.ToScreen.Bounds(opening);
+    context.Clip = context.Clip ? context.Clip->Intersection(onScreen) : onScreen;
+}
+
+bool LetsTouchesThrough(const SceneObject& object) {
+    bool lets = false;
+    ForEachUiComponent(object, [&lets](const UiComponent& component) { lets = lets || component.LetsTouchesThrough(); });
+    return lets;
+}
+
 bool Stops(const UiComponent& component, const UiContext& context, Vector2 screenPoint) {
     if (!component.TakesTouches() || (context.Clip && !context.Clip->Contains(screenPoint))) return false;
     const auto toLocal = context.ToScreen.Inverse();
@@ -66,7 +77,7 @@ void Canvas::CoverScreen() {
     Object().SetLocalScale(Vector2::All(screenToWorld.AxisX.Length() * scaleFactor) / parentScale);
 }
 
-void Canvas::Confine(UiContext& context) const {
+void Canvas::ApplySorting(UiContext& context) const {
     if (!IsRoot() && !_overrideSorting) return;
     context.Order = {Root()._mode == CanvasMode::Overlay ? SortingLayer::Overlay : _layer, _order};
     context.Clip.reset();
@@ -76,10 +87,12 @@ void Canvas::Confine(UiContext& context) const {
 void Canvas::Walk(SceneObject& object, UiContext context, const auto& visit) {
     if (const Canvas* canvas = object.Find<Canvas>()) {
         if (!canvas->IsRunning()) return;
-        canvas->Confine(context);
+        canvas->ApplySorting(context);
     }
-    ForEachUiComponent(object, [&context](const UiComponent& component) { component.Confine(context); });
     if (!visit(object, context)) return;
+    ForEachUiComponent(object, [&context](const UiComponent& component) {
+        if (const auto opening = component.Opening()) CutTo(*opening, context);
+    });
 
     const Affine toScreen = context.ToScreen;
     for (int index = 0; index < object.ChildCount(); ++index) {
@@ -107,7 +120,7 @@ void Canvas::Draw(DrawList& list) {
 
 void Canvas::HitTest(Vector2 screenPoint, std::optional<Hit>& frontmost) const {
     Walk(Object(), {.ToScreen = Rectangle().LocalToScreen()}, [&](SceneObject& object, const UiContext& context) {
-        if (!context.TakesTouches) return false;
+        if (LetsTouchesThrough(object)) return false;
         if (frontmost && context.Order < frontmost->Order) return true;
         ForEachUiComponent(object, [&](const UiComponent& component) {
             if (Stops(component, context, screenPoint)) frontmost = Hit{&object, context.Order};

@@ -46,10 +46,10 @@ private:
     void OnLoaded() override;
     void OnEnable() override { CoverScreen(); }
     const Canvas& Root() const;
-    void Confine(UiContext& context) const;
+    void ApplySorting(UiContext& context) const;
     static void Walk(SceneObject& object, UiContext context, const auto& visit);
 
-    RECORD(Canvas);
+    RECORD(Canvas, Component);
     FIELD(CanvasMode, _mode, CanvasMode::Overlay);
     FIELD(SortingLayer, _layer, SortingLayer::Ui);
     FIELD(int, _order);

@@ -11,11 +11,11 @@ public:
     void SetAlpha(float alpha) { _alpha = alpha; }
     void SetTakesTouches(bool takesTouches) { _touch = takesTouches; }
 
-    void Confine(UiContext& context) const override { context.TakesTouches = context.TakesTouches && _touch; }
+    bool LetsTouchesThrough() const override { return !_touch; }
     void Decorate(UiContext& context) const override { context.Tint.A *= Clamp01(_alpha); }
 
 private:
-    RECORD(CanvasGroup);
+    RECORD(CanvasGroup, Component);
     FIELD(float, _alpha, 1);
     FIELD(bool, _touch, true);
 };

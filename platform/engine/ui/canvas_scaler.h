@@ -22,7 +22,7 @@ public:
 private:
     void AfterRead() { SetReferenceResolution(_referenceResolution); }
 
-    RECORD(CanvasScaler);
+    RECORD(CanvasScaler, Component);
     FIELD(Vector2, _referenceResolution, ScreenSize);
     FIELD(float, _match);
 };

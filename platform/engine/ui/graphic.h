@@ -16,7 +16,7 @@ public:
     void SetTakesTouches(bool takesTouches) { _touch = takesTouches; }
 
 private:
-    RECORD(Graphic);
+    RECORD(Graphic, Component);
     FIELD(Color, _color);
     FIELD(bool, _touch);
 };

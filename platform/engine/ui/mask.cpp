@@ -5,11 +5,9 @@
 
 namespace Platform::Engine {
 
-void Mask::Confine(UiContext& context) const {
+std::optional<Rect> Mask::Opening() const {
     const Image* image = Object().Find<Image>();
-    const Rect opening = _margin.Shrink(image ? image->FilledRect() : Rectangle().LocalRect());
-    const Rect onScreen = opening.IsEmpty() ? Rect{} : context.ToScreen.Bounds(opening);
-    context.Clip = context.Clip ? context.Clip->Intersection(onScreen) : onScreen;
+    return _margin.Shrink(image ? image->FilledRect() : Rectangle().LocalRect());
 }
 
 } // namespace Platform::Engine

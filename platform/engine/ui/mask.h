@@ -4,13 +4,13 @@
 
 namespace Platform::Engine {
 
-/// Cuts its object and those below to its rectangle or, beside an image, to the image's filled part.
+/// Cuts the objects below to its rectangle or, beside an image, to the image's filled part.
 class Mask final : public UiComponent {
 public:
-    void Confine(UiContext& context) const override;
+    std::optional<Rect> Opening() const override;
 
 private:
-    RECORD(Mask);
+    RECORD(Mask, Component);
     FIELD(Insets, _margin);
 };
 

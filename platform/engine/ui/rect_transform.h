@@ -70,7 +70,7 @@ private:
     void Refit() { Place(AnchoredPosition()); }
     void RefitChildren();
 
-    RECORD(RectTransform);
+    RECORD(RectTransform, Component);
     FIELD(Anchors, _anchor);
     FIELD_AS("pivot", std::optional<RelativePoint>, _authoredPivot);
     FIELD_AS("position", Vector2, _authoredPosition);

@@ -16,7 +16,6 @@ struct UiContext {
     SortOrder Order;
     /// On the screen. Nothing is drawn or touched outside it.
     std::optional<Rect> Clip;
-    bool TakesTouches = true;
     Color Tint;
     float Saturation = 1;
 };
@@ -27,9 +26,11 @@ public:
     /// Its object's rectangle. An object that has none gets one that fills its parent.
     RectTransform& Rectangle() const;
 
-    /// Changes where its object and those below are seen and touched.
-    virtual void Confine(UiContext& /*context*/) const {}
-    /// Changes only how its object and those below look.
+    /// The part of its object's own space to which the objects below are cut.
+    virtual std::optional<Rect> Opening() const { return std::nullopt; }
+    /// Whether touches pass through its object and all those below.
+    virtual bool LetsTouchesThrough() const { return false; }
+    /// Changes how its object and those below look, but not where they are touched.
     virtual void Decorate(UiContext& /*context*/) const {}
     virtual void Draw(DrawList& /*list*/, const UiContext& /*context*/) {}
     /// Whether its rectangle stops a touch.

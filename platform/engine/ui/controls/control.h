@@ -43,7 +43,7 @@ private:
 
     bool IsUsable() const { return IsRunning() && _interactable; }
 
-    RECORD(Control);
+    RECORD(Control, Component);
     FIELD(bool, _interactable, true);
     FIELD(bool, _greyOut, true);
 };

@@ -1,6 +1,8 @@
 #include "platform/engine/ui/controls/scroll_view.h"
 
+#include "platform/engine/engine.h"
 #include "platform/engine/math/approach.h"
+#include "platform/engine/ui/user_interface.h"
 
 namespace Platform::Engine {
 namespace {
@@ -54,6 +56,8 @@ void ScrollView::OnLateFrame() {
     }
 
     const float offset = Offset() + _speed * FrameSeconds();
+    // The content may have grown in this very frame.
+    if (offset != OffsetRange().Clamp(offset)) GetEngine().Use<UserInterface>().SettleLayout();
     const float within = OffsetRange().Clamp(offset);
     SetOffset(offset);
     _speed = Approach(_speed, 0.0f, FrameSeconds(), offset == within ? FlightLagSeconds : BrakingLagSeconds);

@@ -10,7 +10,7 @@ namespace Platform::Engine {
 /// Tells the layout group on its parent how to treat its object.
 class LayoutElement final : public Component {
 public:
-    RECORD(LayoutElement);
+    RECORD(LayoutElement, Component);
     /// The group neither moves it nor leaves room for it.
     FIELD(bool, Ignore);
     /// In place of the rectangle's own.

@@ -29,7 +29,7 @@ private:
     Vector2 SizeOfItems() const;
     bool Put(RectTransform& item, const Rect& place) const;
 
-    RECORD(LayoutGroup);
+    RECORD(LayoutGroup, Component);
     FIELD(Axis, _direction, Axis::Vertical);
     FIELD(bool, _reverse);
     FIELD(float, _spacing);

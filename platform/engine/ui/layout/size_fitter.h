@@ -10,7 +10,7 @@ public:
     bool Apply() override;
 
 private:
-    RECORD(SizeFitter);
+    RECORD(SizeFitter, Component);
     FIELD(bool, _width);
     FIELD(bool, _height);
     FIELD(Vector2, _min);

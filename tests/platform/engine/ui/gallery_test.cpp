@@ -1,5 +1,7 @@
 #include "platform/core/installation.h"
 #include "platform/engine/ui/controls/text_input.h"
+#include "platform/engine/render/renderer.h"
+#include "tests/support/allocations/allocation_count.h"
 #include "ui_fixture.h"
 
 namespace Platform::Engine {
@@ -118,6 +120,19 @@ TEST_F(GalleryTest, EveryTextFitsAndEveryControlCanBeTouched) {
 
     Backend().Resize({540, 960});
     Inspect(Add(Popup), "gallery-popup.png");
+}
+
+TEST_F(GalleryTest, ASteadyFrameAllocatesNothing) {
+    Add(Controls);
+    Add(Popup);
+    User().Press(Middle);
+    const auto runFrame = [this] {
+        Step();
+        GetEngine().Get<Renderer>().Build();
+    };
+    runFrame();
+    runFrame();
+    EXPECT_EQ(Testing::AllocationsOf(runFrame), 0u);
 }
 
 } // namespace

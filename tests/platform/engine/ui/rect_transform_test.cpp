@@ -1,4 +1,6 @@
 #include "platform/core/json_reader.h"
+#include "platform/engine/assets/asset_library.h"
+#include "platform/engine/pool/object_pool.h"
 #include "ui_fixture.h"
 
 namespace Platform::Engine {
@@ -45,6 +47,16 @@ TEST_F(RectTransformTest, MovingTheObjectMovesTheAnchoredPosition) {
 
     EXPECT_THAT(child.AnchoredPosition(), IsNear({0, -100}));
     EXPECT_THAT(child.Object().WorldPosition(), IsNear(Middle + Vector2{0, 100}));
+}
+
+TEST_F(RectTransformTest, APooledCopyComesBackAtItsAnchors) {
+    const auto toast = GetEngine().Assets().ParseTemplate("rect: {anchor: top, position: [0, -50], size: 100}", "Toast");
+    for (int life = 0; life < 2; ++life) {
+        SceneObject& copy = Spawn(toast, &Root());
+        EXPECT_TRUE(Covers(copy, {490, 1820, 100, 100}));
+        copy.Get<RectTransform>().SetAnchoredPosition({300, 300});
+        Despawn(copy);
+    }
 }
 
 TEST_F(RectTransformTest, AnOffsetMovesOnlyItsOwnEdges) {

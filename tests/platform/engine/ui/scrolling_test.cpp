@@ -88,6 +88,13 @@ TEST_F(ScrollingTest, ItGivesAtItsEndsAndSpringsBack) {
     EXPECT_NEAR(Scrolled(), 0, 0.01) << "short content lies at its pivot's side";
 }
 
+TEST_F(ScrollingTest, CodeMayFillItAndScrollToTheNewRowsInOneFrame) {
+    Build("rect: {size: 3000}", &List->Content().Object());
+    List->Content().SetAnchoredPosition({0, 6500});
+    StepSeconds(1);
+    EXPECT_EQ(Scrolled(), 6500);
+}
+
 TEST_F(ScrollingTest, TheWheelScrollsWithinTheEnds) {
     User().TurnWheel(Middle, {0, 5});
     User().TurnWheel(Middle, {0, -1});
