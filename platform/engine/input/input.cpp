@@ -24,7 +24,9 @@ Input::Input(Engine& engine) : Owner(engine) {
     engine.EachFrame(Phase::Input, *this, [this] { Update(); });
 }
 
-bool Input::WasPressed(Key key) const { return std::ranges::count(_pressedKeys, key) > 0; }
+bool Input::WasPressed(Key key) const {
+    return std::ranges::count(_pressedKeys, key) > 0;
+}
 
 void Input::SetTyping(bool isTyping) {
     _isTyping = isTyping;

@@ -7,8 +7,12 @@ namespace Platform::Engine {
 
 ENUMERATION(Axis, Horizontal, Vertical);
 
-constexpr Axis Across(Axis axis) { return axis == Axis::Horizontal ? Axis::Vertical : Axis::Horizontal; }
-constexpr float Along(Axis axis, Vector2 vector) { return axis == Axis::Horizontal ? vector.X : vector.Y; }
+constexpr Axis Across(Axis axis) {
+    return axis == Axis::Horizontal ? Axis::Vertical : Axis::Horizontal;
+}
+constexpr float Along(Axis axis, Vector2 vector) {
+    return axis == Axis::Horizontal ? vector.X : vector.Y;
+}
 
 /// The vector with one of its two numbers replaced.
 constexpr Vector2 With(Vector2 vector, Axis axis, float value) {

@@ -25,7 +25,8 @@ void CutTo(const Rect& opening, UiContext& context) {
 
 bool LetsTouchesThrough(const SceneObject& object) {
     bool lets = false;
-    ForEachUiComponent(object, [&lets](const UiComponent& component) { lets = lets || component.LetsTouchesThrough(); });
+    ForEachUiComponent(object,
+                       [&lets](const UiComponent& component) { lets = lets || component.LetsTouchesThrough(); });
     return lets;
 }
 
@@ -111,9 +112,8 @@ void Canvas::Draw(DrawList& list) {
 
         const auto sorted = list.Sorted(context.Order);
         const auto clipped = list.Clipped(context.Clip.value_or(ScreenRect));
-        ForEachUiComponent(object, [&](UiComponent& component) {
-            GetEngine().Log().Guard([&] { component.Draw(list, context); });
-        });
+        ForEachUiComponent(
+            object, [&](UiComponent& component) { GetEngine().Log().Guard([&] { component.Draw(list, context); }); });
         return true;
     });
 }

@@ -23,7 +23,9 @@ void Image::SetSprite(Sprite sprite) {
     TakeSpriteSize();
 }
 
-void Image::SetSprite(std::string_view name) { SetSprite(GetEngine().Get<SpriteLibrary>().Get(name)); }
+void Image::SetSprite(std::string_view name) {
+    SetSprite(GetEngine().Get<SpriteLibrary>().Get(name));
+}
 
 void Image::SetPalette(std::string_view palette) {
     const std::string_view name = _sprite.Name();
@@ -37,7 +39,9 @@ void Image::TakeSpriteSize() {
     if (_sprite && !rectangle.HasOwnSize() && !stretches) rectangle.AdoptSize(_sprite.Size());
 }
 
-void Image::SetFillAmount(float amount) { _fill = std::isnan(amount) ? 0 : Clamp01(amount); }
+void Image::SetFillAmount(float amount) {
+    _fill = std::isnan(amount) ? 0 : Clamp01(amount);
+}
 
 Rect Image::FilledRect() const {
     Rect area = Rectangle().LocalRect();
@@ -46,7 +50,9 @@ Rect Image::FilledRect() const {
     return area;
 }
 
-std::optional<Vector2> Image::ContentSize() { return _sprite ? std::optional(_sprite.Size()) : std::nullopt; }
+std::optional<Vector2> Image::ContentSize() {
+    return _sprite ? std::optional(_sprite.Size()) : std::nullopt;
+}
 
 Rect Image::SpriteArea() const {
     const Rect area = Rectangle().LocalRect();

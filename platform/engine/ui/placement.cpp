@@ -14,7 +14,9 @@ struct NamedAnchors {
     Anchors Place;
 };
 
-constexpr Anchors At(float x, float y) { return {{x, y}, {x, y}}; }
+constexpr Anchors At(float x, float y) {
+    return {{x, y}, {x, y}};
+}
 
 constexpr auto Names = std::to_array<NamedAnchors>({
     {"center", At(0.5f, 0.5f)},
@@ -37,7 +39,9 @@ constexpr auto Names = std::to_array<NamedAnchors>({
 
 using Edges = std::array<float, 4>;
 
-bool HoldsEdges(const JsonReader& json) { return json.IsList() && json.Size() == Edges().size(); }
+bool HoldsEdges(const JsonReader& json) {
+    return json.IsList() && json.Size() == Edges().size();
+}
 
 Anchors Named(const JsonReader& json) {
     const auto named = std::ranges::find(Names, json.Text(), &NamedAnchors::Name);

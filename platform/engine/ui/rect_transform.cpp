@@ -52,9 +52,13 @@ void RectTransform::OnParentChanged(bool keptWorldPlacement) {
     Place(Object().LocalPosition() - anchors.PointAt(Pivot()));
 }
 
-Vector2 RectTransform::AnchoredPosition() const { return _anchoredPosition + (Object().LocalPosition() - _placedAt); }
+Vector2 RectTransform::AnchoredPosition() const {
+    return _anchoredPosition + (Object().LocalPosition() - _placedAt);
+}
 
-void RectTransform::SetAnchoredPosition(Vector2 position) { Place(position); }
+void RectTransform::SetAnchoredPosition(Vector2 position) {
+    Place(position);
+}
 
 void RectTransform::SetSizeDelta(Vector2 delta) {
     _hasOwnSize = true;
@@ -62,7 +66,9 @@ void RectTransform::SetSizeDelta(Vector2 delta) {
     RefitChildren();
 }
 
-void RectTransform::SetSize(Vector2 size) { SetSizeDelta(size - AnchorRect().Size()); }
+void RectTransform::SetSize(Vector2 size) {
+    SetSizeDelta(size - AnchorRect().Size());
+}
 
 bool RectTransform::AdoptSize(Vector2 size) {
     if (Distance(size, Size()) < SizeTolerance) return false;

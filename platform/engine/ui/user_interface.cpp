@@ -16,7 +16,8 @@ constexpr int MostLayoutPasses = 16;
 void HitTestCanvases(const SceneObject& object, Vector2 screenPoint, std::optional<Canvas::Hit>& frontmost) {
     if (!object.IsActiveInTree()) return;
     if (const Canvas* canvas = object.Find<Canvas>()) return canvas->HitTest(screenPoint, frontmost);
-    for (int index = 0; index < object.ChildCount(); ++index) HitTestCanvases(object.Child(index), screenPoint, frontmost);
+    for (int index = 0; index < object.ChildCount(); ++index)
+        HitTestCanvases(object.Child(index), screenPoint, frontmost);
 }
 
 } // namespace
@@ -26,9 +27,13 @@ UserInterface::UserInterface(Engine& engine) : Owner(engine), _touches(*this) {
     engine.EachFrame(Phase::Layout, *this, [this] { SettleLayout(); });
 }
 
-void UserInterface::Register(Canvas& canvas) { _canvases.emplace_back(canvas); }
+void UserInterface::Register(Canvas& canvas) {
+    _canvases.emplace_back(canvas);
+}
 
-void UserInterface::Register(LayoutRule& rule) { _layoutRules.emplace_back(rule); }
+void UserInterface::Register(LayoutRule& rule) {
+    _layoutRules.emplace_back(rule);
+}
 
 SceneObject* UserInterface::HitTest(Vector2 screenPoint) const {
     std::optional<Canvas::Hit> hit;

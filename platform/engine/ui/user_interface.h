@@ -34,8 +34,8 @@ private:
     friend class Canvas;
     friend class LayoutRule;
 
-    void Register(Canvas& canvas) ;
-    void Register(LayoutRule& rule) ;
+    void Register(Canvas& canvas);
+    void Register(LayoutRule& rule);
 
     std::vector<Handle<Canvas>> _canvases;
     std::vector<Handle<LayoutRule>> _layoutRules;

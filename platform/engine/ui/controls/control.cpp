@@ -15,6 +15,8 @@ void Control::Decorate(UiContext& context) const {
     context.Tint = context.Tint * DisabledTint;
 }
 
-float Control::FrameSeconds() const { return GetEngine().Time().Delta(Timeline::Unscaled); }
+float Control::FrameSeconds() const {
+    return GetEngine().Time().Delta(Timeline::Unscaled);
+}
 
 } // namespace Platform::Engine

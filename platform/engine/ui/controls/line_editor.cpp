@@ -7,20 +7,28 @@
 namespace Platform::Engine {
 namespace {
 
-bool IsControlCharacter(char32_t character) { return character < U' ' || (character >= U'\x7f' && character <= U'\x9f'); }
+bool IsControlCharacter(char32_t character) {
+    return character < U' ' || (character >= U'\x7f' && character <= U'\x9f');
+}
 
 } // namespace
 
-std::string LineEditor::Text() const { return EncodeUtf8(_characters); }
+std::string LineEditor::Text() const {
+    return EncodeUtf8(_characters);
+}
 
 void LineEditor::SetText(std::string_view text) {
     SelectAll();
     Insert(text);
 }
 
-std::size_t LineEditor::SelectionStart() const { return std::min(_caret, _anchor); }
+std::size_t LineEditor::SelectionStart() const {
+    return std::min(_caret, _anchor);
+}
 
-std::size_t LineEditor::SelectionLength() const { return std::max(_caret, _anchor) - SelectionStart(); }
+std::size_t LineEditor::SelectionLength() const {
+    return std::max(_caret, _anchor) - SelectionStart();
+}
 
 std::string LineEditor::SelectedText() const {
     return EncodeUtf8(_characters.substr(SelectionStart(), SelectionLength()));

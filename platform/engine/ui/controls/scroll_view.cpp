@@ -26,7 +26,9 @@ void ScrollView::StopMovement() {
     OnCancel();
 }
 
-bool ScrollView::CatchesTouches() const { return std::abs(_speed) > CatchingSpeed; }
+bool ScrollView::CatchesTouches() const {
+    return std::abs(_speed) > CatchingSpeed;
+}
 
 void ScrollView::OnPress(const Finger& finger) {
     SetVelocity({});

@@ -14,10 +14,14 @@ constexpr float ArrivalDistance = 0.5f;
 /// No pull takes the content further than this past an end.
 constexpr float LongestStretch = 260;
 
-float Stretched(float pull) { return pull * LongestStretch / (LongestStretch + std::abs(pull)); }
+float Stretched(float pull) {
+    return pull * LongestStretch / (LongestStretch + std::abs(pull));
+}
 
 /// The inverse of `Stretched`.
-float PullFor(float stretch) { return stretch * LongestStretch / std::max(LongestStretch - std::abs(stretch), 1.0f); }
+float PullFor(float stretch) {
+    return stretch * LongestStretch / std::max(LongestStretch - std::abs(stretch), 1.0f);
+}
 
 } // namespace
 

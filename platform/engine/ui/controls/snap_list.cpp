@@ -23,9 +23,13 @@ void SnapList::OnLoaded() {
     if (PageCount() > 0) Select(_page);
 }
 
-int SnapList::PageCount() const { return Content().Object().ChildCount(); }
+int SnapList::PageCount() const {
+    return Content().Object().ChildCount();
+}
 
-float SnapList::OffsetOf(int page) const { return -static_cast<float>(page) * Rectangle().Size().X; }
+float SnapList::OffsetOf(int page) const {
+    return -static_cast<float>(page) * Rectangle().Size().X;
+}
 
 void SnapList::ArrangePages() {
     _arrangedSize = Rectangle().Size();
@@ -45,7 +49,9 @@ void SnapList::ArrangePages() {
     }
 }
 
-void SnapList::GoToPage(int page) { IsRunning() ? Select(page) : JumpToPage(page); }
+void SnapList::GoToPage(int page) {
+    IsRunning() ? Select(page) : JumpToPage(page);
+}
 
 void SnapList::JumpToPage(int page) {
     Select(page);
@@ -76,7 +82,9 @@ void SnapList::OnRelease(const Finger& finger, bool isOver) {
     if (std::abs(finger.TotalDelta().X) <= TouchRouter::DragThreshold) return;
 
     const float speed = SpeedOf(finger);
-    const float page = speed < -FlickSpeed ? std::ceil(place) : speed > FlickSpeed ? std::floor(place) : std::round(place);
+    const float page = speed < -FlickSpeed  ? std::ceil(place)
+                       : speed > FlickSpeed ? std::floor(place)
+                                            : std::round(place);
     SelectNearestTo(static_cast<int>(page));
 }
 

@@ -16,7 +16,9 @@ constexpr float BlinkSeconds = 1.06f;
 using enum LineEditor::Direction;
 using Stride = LineEditor::Stride;
 
-void SetLocalX(SceneObject& object, float x) { object.SetLocalPosition({x, object.LocalPosition().Y}); }
+void SetLocalX(SceneObject& object, float x) {
+    object.SetLocalPosition({x, object.LocalPosition().Y});
+}
 
 } // namespace
 

@@ -20,7 +20,9 @@ Vector2 TouchDriver::PointOf(const SceneObject& object) const {
     return (toScreen * object.LocalToWorld()).Apply(rectangle ? rectangle->LocalRect().Center() : Vector2{});
 }
 
-SceneObject* TouchDriver::HitAt(Vector2 point) const { return _engine.Use<UserInterface>().HitTest(point); }
+SceneObject* TouchDriver::HitAt(Vector2 point) const {
+    return _engine.Use<UserInterface>().HitTest(point);
+}
 
 bool TouchDriver::CanTouch(const SceneObject& object) const {
     const Vector2 point = PointOf(object);
@@ -38,7 +40,9 @@ Vector2 TouchDriver::ReachablePointOf(const SceneObject& object) const {
                                        point.Y, hit ? hit->Path() : "nothing"));
 }
 
-void TouchDriver::Tap(const SceneObject& object) { Tap(ReachablePointOf(object)); }
+void TouchDriver::Tap(const SceneObject& object) {
+    Tap(ReachablePointOf(object));
+}
 
 void TouchDriver::Tap(Vector2 point) {
     Press(point);
@@ -56,7 +60,9 @@ void TouchDriver::Drag(Vector2 from, Vector2 to, int frames) {
     Release();
 }
 
-void TouchDriver::Press(Vector2 point) { Send(PointerPhase::Down, point); }
+void TouchDriver::Press(Vector2 point) {
+    Send(PointerPhase::Down, point);
+}
 
 void TouchDriver::MoveTo(Vector2 point, int frames) {
     const Vector2 from = _position;
@@ -65,18 +71,26 @@ void TouchDriver::MoveTo(Vector2 point, int frames) {
     }
 }
 
-void TouchDriver::Release() { Send(PointerPhase::Up, _position); }
+void TouchDriver::Release() {
+    Send(PointerPhase::Up, _position);
+}
 
 void TouchDriver::Send(PointerPhase phase, Vector2 point) {
     _position = point;
     Send(PointerEvent{.Phase = phase, .Position = point});
 }
 
-void TouchDriver::TurnWheel(Vector2 point, Vector2 turn) { Send(WheelEvent{.Turn = turn, .Position = point}); }
+void TouchDriver::TurnWheel(Vector2 point, Vector2 turn) {
+    Send(WheelEvent{.Turn = turn, .Position = point});
+}
 
-void TouchDriver::Type(std::string text) { Send(TextEvent{std::move(text)}); }
+void TouchDriver::Type(std::string text) {
+    Send(TextEvent{std::move(text)});
+}
 
-void TouchDriver::PressKey(KeyEvent key) { Send(key); }
+void TouchDriver::PressKey(KeyEvent key) {
+    Send(key);
+}
 
 void TouchDriver::Send(InputEvent event) {
     _engine.Use<Input>().Receive(std::move(event));

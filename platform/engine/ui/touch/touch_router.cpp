@@ -15,8 +15,9 @@ namespace {
 /// The first control from an object upwards that takes touches and passes the test.
 Control* FindControl(const SceneObject* object, const auto& test) {
     for (; object; object = object->Parent()) {
-        for (Control* control : object->FindAll<Control>()) {
-            if (control->IsRunning() && control->TakesTouches() && test(*control)) return control;
+        for (int index = 0; index < object->ComponentCount(); ++index) {
+            auto* control = dynamic_cast<Control*>(&object->ComponentAt(index));
+            if (control && control->IsRunning() && control->TakesTouches() && test(*control)) return control;
         }
     }
     return nullptr;
@@ -102,8 +103,9 @@ void TouchRouter::OnFingerUp(const SharedFinger& finger) {
 }
 
 void TouchRouter::OnWheelTurned(const WheelEvent& wheel) {
-    FindControl(_userInterface.HitTest(wheel.Position),
-                [&](Control& control) { return control.IsUsable() && !IsHeld(control) && control.OnWheel(wheel.Turn); });
+    FindControl(_userInterface.HitTest(wheel.Position), [&](Control& control) {
+        return control.IsUsable() && !IsHeld(control) && control.OnWheel(wheel.Turn);
+    });
 }
 
 bool TouchRouter::IsHeld(const Control& control) const {

@@ -71,7 +71,8 @@ TEST_F(CanvasTest, DecidesWhatStopsATouch) {
         {"template: UI/ProgressBar", false},
         {"{touchArea: {}, rotation: 45, rect: {size: [400, 20], position: [100, 100]}}", true},
         {"{touchArea: {}, rotation: -45, rect: {size: [400, 20], position: [100, 100]}}", false},
-        {"{mask: {}, rect: {anchor: top, size: 100}, children: [{name: Big, touchArea: {}, rect: {size: 4000}}]}", false},
+        {"{mask: {}, rect: {anchor: top, size: 100}, children: [{name: Big, touchArea: {}, rect: {size: 4000}}]}",
+         false},
     };
     for (const auto& [yaml, stops] : cases) {
         SceneObject& object = Add(yaml);
@@ -93,7 +94,8 @@ TEST_F(CanvasTest, AFingerKnowsWhetherItIsAndStartedOverTheInterface) {
 
 TEST_F(CanvasTest, AFilledImageMasksItsChildrenFromEitherEnd) {
     Add("image: {color: '#0000ff'}");
-    auto& bar = Add("{image: {fill: 0.25}, mask: {}, children: [{name: Paint, image: {color: '#ff0000'}}]}").Get<Image>();
+    auto& bar =
+        Add("{image: {fill: 0.25}, mask: {}, children: [{name: Paint, image: {color: '#ff0000'}}]}").Get<Image>();
     EXPECT_EQ(SeenAt({250, 960}), Red);
     EXPECT_EQ(SeenAt({290, 960}), Blue);
 

@@ -1,6 +1,6 @@
 #include "platform/core/installation.h"
-#include "platform/engine/ui/controls/text_input.h"
 #include "platform/engine/render/renderer.h"
+#include "platform/engine/ui/controls/text_input.h"
 #include "tests/support/allocations/allocation_count.h"
 #include "ui_fixture.h"
 

@@ -60,7 +60,8 @@ TEST_F(LayoutTest, NestedListsAroundWrappedTextSettleInOneFrame) {
 }
 
 TEST_F(LayoutTest, SwitchedOffItLeavesEverythingInPlace) {
-    SceneObject& row = Add("{layout: horizontal, children: [{name: A, rect: {size: 100}}, {name: B, rect: {size: 100}}]}");
+    SceneObject& row =
+        Add("{layout: horizontal, children: [{name: A, rect: {size: 100}}, {name: B, rect: {size: 100}}]}");
     Step();
     row.Get<LayoutGroup>().SetEnabled(false);
     row.Child("A").Destroy();

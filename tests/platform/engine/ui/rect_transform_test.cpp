@@ -50,7 +50,8 @@ TEST_F(RectTransformTest, MovingTheObjectMovesTheAnchoredPosition) {
 }
 
 TEST_F(RectTransformTest, APooledCopyComesBackAtItsAnchors) {
-    const auto toast = GetEngine().Assets().ParseTemplate("rect: {anchor: top, position: [0, -50], size: 100}", "Toast");
+    const auto toast =
+        GetEngine().Assets().ParseTemplate("rect: {anchor: top, position: [0, -50], size: 100}", "Toast");
     for (int life = 0; life < 2; ++life) {
         SceneObject& copy = Spawn(toast, &Root());
         EXPECT_TRUE(Covers(copy, {490, 1820, 100, 100}));
