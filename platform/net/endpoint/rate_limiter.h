@@ -1,0 +1,36 @@
+#pragma once
+
+#include <algorithm>
+
+#include "platform/core/date_time.h"
+
+namespace Platform::Net {
+
+struct Rate {
+    double PerSecond;
+    /// How much may come at once after a quiet time.
+    double Burst;
+};
+
+/// An allowance that refills at a steady rate.
+class RateLimiter {
+public:
+    explicit RateLimiter(Rate rate) : _rate(rate), _allowance(rate.Burst) {}
+
+    /// False, spending nothing, when the amount is more than is allowed. `now` is a time that never jumps.
+    bool TrySpend(double amount, TimeSpan now) {
+        const std::chrono::duration<double> passed = now - _refilledAt;
+        _refilledAt = now;
+        _allowance = std::min(_rate.Burst, _allowance + passed.count() * _rate.PerSecond);
+        if (amount > _allowance) return false;
+        _allowance -= amount;
+        return true;
+    }
+
+private:
+    Rate _rate;
+    double _allowance;
+    TimeSpan _refilledAt{};
+};
+
+} // namespace Platform::Net

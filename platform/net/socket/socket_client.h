@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/net/socket/socket.h"
+
+namespace Platform::Net {
+
+struct SocketOpened {};
+
+struct SocketText {
+    std::string Text;
+};
+
+/// The last event of every socket, also of one that never opened.
+struct SocketClosed {
+    /// None after an orderly close. It never quotes the address.
+    std::optional<std::string> Error;
+};
+
+using SocketEvent = std::variant<SocketOpened, SocketText, SocketClosed>;
+
+/// The connecting end of a WebSocket. It has no time-outs of its own. Destroying it drops the connection.
+class IClientSocket : public ISocket {
+public:
+    /// Moves the connection on and takes its next event, if there is one. Call it every frame until there is none.
+    virtual std::optional<SocketEvent> Receive() = 0;
+};
+
+/// Opens WebSockets for one thread, and never blocks it.
+class ISocketClient {
+public:
+    virtual ~ISocketClient() = default;
+
+    /// Takes http and https for ws and wss. Every failure, a malformed address too, arrives as `SocketClosed`.
+    virtual std::unique_ptr<IClientSocket> Connect(std::string_view url) = 0;
+};
+
+} // namespace Platform::Net
