@@ -92,16 +92,21 @@ std::pair<Atlas::Page*, PixelPoint> Atlas::Reserve(PixelSize size) {
     return {&page, page.Reserve(size).value()};
 }
 
+/// Whatever is still in use on a dropped page must be rasterised again, so dropping it has to free much more than that.
+bool Atlas::Page::IsWorthDropping() const {
+    return IdlePixels > BusyPixels && IdlePixels > AreaOf(Size) / 4;
+}
+
 void Atlas::DropIdlestPage() {
-    for (Page& page : _pages) page.Worth = 0;
+    for (Page& page : _pages) page.IdlePixels = page.BusyPixels = 0;
     for (const auto& [key, entry] : _entries) {
-        const std::int64_t area = AreaOf(entry.Region.Size);
-        entry.Home->Worth += _frame - entry.LastUsed > IdleFrames ? -area : area;
+        const bool isIdle = _frame - entry.LastUsed > IdleFrames;
+        (isIdle ? entry.Home->IdlePixels : entry.Home->BusyPixels) += AreaOf(entry.Region.Size);
     }
 
-    // A page that is mostly in use stays, even over the budget: it would only be rasterised again at once.
-    const auto idlest = std::ranges::min_element(_pages, {}, &Page::Worth);
-    if (idlest->Worth >= 0) return;
+    const auto cost = [](const Page& page) { return std::pair(!page.IsWorthDropping(), page.BusyPixels); };
+    const auto idlest = std::ranges::min_element(_pages, {}, cost);
+    if (!idlest->IsWorthDropping()) return;
     std::erase_if(_entries, [&](const auto& entry) { return entry.second.Home == &*idlest; });
     _pages.erase(idlest);
 }

@@ -41,7 +41,7 @@ class Atlas {
 public:
     static constexpr int PageSide = 2048;
     /// Above this many bytes, pictures out of use are dropped.
-    static constexpr std::size_t Budget = 48 << 20;
+    static constexpr std::size_t Budget = 40 << 20;
     /// A picture is out of use when so many drawn frames did without it.
     static constexpr int IdleFrames = 60;
 
@@ -66,10 +66,11 @@ private:
         std::unique_ptr<ITexture> Texture;
         PixelSize Size;
         std::vector<Shelf> Shelves;
-        /// The pixels in use, less those out of use.
-        std::int64_t Worth = 0;
+        std::int64_t BusyPixels = 0;
+        std::int64_t IdlePixels = 0;
 
         std::optional<PixelPoint> Reserve(PixelSize size);
+        bool IsWorthDropping() const;
     };
 
     struct Entry {

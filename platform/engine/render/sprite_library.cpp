@@ -22,6 +22,11 @@ SvgDrawing ReadDrawing(const std::filesystem::path& file) {
     }
 }
 
+Pixel Covered(Pixel pixel, Pixel cover) {
+    const auto channel = [&](int value) { return static_cast<std::uint8_t>(value * cover.A / 255); };
+    return {channel(pixel.R), channel(pixel.G), channel(pixel.B), channel(pixel.A)};
+}
+
 } // namespace
 
 SpriteLibrary::SpriteLibrary(std::filesystem::path folder, const IRasterizer& rasterizer)
@@ -54,14 +59,31 @@ std::vector<std::string> SpriteLibrary::NamesIn(std::string_view subfolder) cons
 }
 
 Sprite SpriteLibrary::FromImage(std::string name, std::string_view bytes) {
-    Bitmap picture = _rasterizer.DecodeImage(bytes);
-    const Vector2 size{static_cast<float>(picture.Width()), static_cast<float>(picture.Height())};
-    return Sprite(std::make_shared<SpriteSource>(
-        SpriteSource{_nextId++, std::move(name), size, Vector2::All(0.5f), {}, std::move(picture)}));
+    return FromBitmap(std::move(name), _rasterizer.DecodeImage(bytes));
+}
+
+Sprite SpriteLibrary::CutOut(const Sprite& picture, const Sprite& shape) {
+    const auto* drawing = std::get_if<SvgDrawing>(&shape.Source().Content);
+    if (!drawing) throw std::invalid_argument(fmt::format("The shape {} is no drawing.", shape.Name()));
+
+    Bitmap cut = ToBitmap(picture);
+    const Bitmap cover = _rasterizer.RasterizeSvg(drawing->DocumentOf(cut.Size()));
+    std::ranges::transform(cut.Pixels(), cover.Pixels(), cut.Pixels().begin(), Covered);
+    return FromBitmap(picture.Name(), std::move(cut));
+}
+
+Bitmap SpriteLibrary::ToBitmap(const Sprite& sprite) const {
+    return sprite.Source().Rasterize(_rasterizer, 1);
 }
 
 std::string SpriteLibrary::ToPng(const Sprite& sprite) const {
-    return _rasterizer.EncodePng(sprite.Source().Rasterize(_rasterizer, 1));
+    return _rasterizer.EncodePng(ToBitmap(sprite));
+}
+
+Sprite SpriteLibrary::FromBitmap(std::string name, Bitmap picture) {
+    const Vector2 size{static_cast<float>(picture.Width()), static_cast<float>(picture.Height())};
+    return Sprite(std::make_shared<SpriteSource>(
+        SpriteSource{_nextId++, std::move(name), size, Vector2::All(0.5f), {}, std::move(picture)}));
 }
 
 Sprite SpriteLibrary::Load(std::string_view name) {

@@ -28,11 +28,17 @@ public:
 
     /// A sprite from the bytes of a PNG or JPEG file, with its pivot at the centre. It lives as long as its copies.
     Sprite FromImage(std::string name, std::string_view bytes);
-    /// The bytes of a PNG file that shows a sprite at its own size.
+    /// The part of a picture that a shape, stretched over it, covers: a round avatar from a square photograph.
+    Sprite CutOut(const Sprite& picture, const Sprite& shape);
+
+    /// A sprite at its own size.
+    Bitmap ToBitmap(const Sprite& sprite) const;
+    /// The same as the bytes of a PNG file.
     std::string ToPng(const Sprite& sprite) const;
 
 private:
     Sprite Load(std::string_view name);
+    Sprite FromBitmap(std::string name, Bitmap picture);
     const Palette& PaletteNamed(const std::string& name);
 
     std::filesystem::path _folder;

@@ -1,0 +1,49 @@
+#include <csignal>
+#include <cstdlib>
+#include <exception>
+
+#include "client/main/command_line.h"
+#include "platform/core/installation.h"
+#include "platform/engine/backend/backend_link.h"
+#include "platform/engine/backend/main_loop.h"
+#include "platform/engine/device/profile.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/engine_settings.h"
+#include "platform/engine/render/sprite_library.h"
+#include "platform/engine/scene/scene_tree.h"
+#include "platform/sdl/window_backend.h"
+
+namespace {
+
+using namespace Platform::Engine;
+
+void Play(const Game::LaunchOptions& options) {
+    Platform::Sdl::WindowBackend window("Glimora");
+    Engine engine({.AssetFolder = Platform::AssetsFolder(),
+                   .ProfileFolder = options.ProfileFolder ? *options.ProfileFolder : DefaultProfileFolder("glimora"),
+                   .IsDebug = options.IsDebug});
+    engine.Add<BackendLink>(engine, window);
+
+    auto& sprites = engine.Get<SpriteLibrary>();
+    window.SetIcon(sprites.ToBitmap(sprites.Get("brand/icon")));
+
+    engine.Scenes().Load("Startup");
+    RunInRealTime(engine);
+}
+
+} // namespace
+
+int main(int argumentCount, char** arguments) {
+    const auto request = Game::ParseCommandLine(argumentCount, arguments);
+    if (const auto* exit = std::get_if<Game::ExitCode>(&request)) return exit->Value;
+
+    // The game goes on when whoever reads its log, or the far end of a connection, has gone.
+    std::signal(SIGPIPE, SIG_IGN);
+    try {
+        Play(std::get<Game::LaunchOptions>(request));
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        WriteToConsole(Severity::Error, fmt::format("glimora: {}", error.what()));
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,101 @@
+#include "platform/engine/text/typesetter.h"
+
+#include "platform/core/utf8.h"
+#include "tests/support/engine/engine_fixture.h"
+
+namespace Platform::Engine {
+namespace {
+
+class TypesetterTest : public Testing::EngineFixture {
+protected:
+    Vector2 Measure(std::string_view text, const TextStyle& style = {}) {
+        return GetEngine().Get<Typesetter>().Measure(text, style);
+    }
+
+    TextLayout Set(std::string_view text, const TextStyle& style = {}, Vector2 box = {2000, 1000}) {
+        TextLayout layout;
+        GetEngine().Get<Typesetter>().Set(text, style, {0, 0, box.X, box.Y}, layout);
+        return layout;
+    }
+
+    /// With a bar wherever a new line begins.
+    static std::string LinesOf(const TextLayout& layout) {
+        std::u32string text;
+        for (std::size_t index = 0; index < layout.Glyphs.size(); ++index) {
+            if (index > 0 && layout.Glyphs[index].Pen.Y != layout.Glyphs[index - 1].Pen.Y) text += U'|';
+            text += layout.Glyphs[index].Character;
+        }
+        return EncodeUtf8(text);
+    }
+};
+
+TEST_F(TypesetterTest, BreaksAtBlanksAndSplitsOnlyAWordTooLongForALine) {
+    const Vector2 box{Measure("güç güç").X, 1000};
+    EXPECT_EQ(LinesOf(Set("güç güç  güç", {}, box)), "güç güç  |güç");
+    EXPECT_EQ(LinesOf(Set("a\n\nb", {}, box)), "a\n|\n|b");
+    EXPECT_EQ(LinesOf(Set("a güçgüçgüç", {}, box)), "a |güçgüç|güç");
+    EXPECT_EQ(LinesOf(Set("güç güç güç", {.Wrap = false}, box)), "güç güç güç");
+    EXPECT_EQ(LinesOf(Set("ab", {}, {0, 0})), "a|b");
+}
+
+TEST_F(TypesetterTest, AlignsInItsBox) {
+    const Vector2 size = Measure("Hi");
+    const TextLayout first = Set("Hi", {.Horizontal = HorizontalAlignment::Left, .Vertical = VerticalAlignment::Top});
+    const TextLayout last = Set("Hi", {.Horizontal = HorizontalAlignment::Right, .Vertical = VerticalAlignment::Bottom});
+
+    EXPECT_FLOAT_EQ(first.Glyphs[0].Pen.X, 0);
+    EXPECT_THAT(last.End - first.End, Testing::IsNear({2000 - size.X, size.Y - 1000}));
+    EXPECT_THAT(Set("Hi").End, Testing::IsNear(Lerp(first.End, last.End, 0.5f)));
+    EXPECT_FLOAT_EQ(Set("").End.X, 1000);
+}
+
+TEST_F(TypesetterTest, AddsSpacingAndKerning) {
+    const auto growth = [this](TextStyle style) {
+        style.Size = 100;
+        return Measure("a b\nc", style) - Measure("a b\nc", {.Size = 100});
+    };
+    EXPECT_THAT(growth({.CharacterSpacing = 10}), Testing::IsNear({20, 0}));
+    EXPECT_THAT(growth({.WordSpacing = 10}), Testing::IsNear({10, 0}));
+    EXPECT_THAT(growth({.LineSpacing = 10, .ParagraphSpacing = 5}), Testing::IsNear({0, 15}));
+    EXPECT_LT(Measure("AV").X, Measure("A").X + Measure("V").X - 1);
+}
+
+TEST_F(TypesetterTest, AutoSizeTakesTheLargestSizeThatKeepsWordsWhole) {
+    const TextStyle style{.AutoSize = true, .MinSize = 20, .MaxSize = 100};
+    const float width = Measure("Değiştirilemez", {.Size = 50}).X;
+
+    EXPECT_EQ(Set("Oyna", style, {width, 500}).FontSize, 100);
+    EXPECT_NEAR(Set("Değiştirilemez ad", style, {width, 500}).FontSize, 50, 0.5);
+    EXPECT_NEAR(Set("Oyna", style, {width, 48}).FontSize, 40, 0.5);
+    EXPECT_EQ(Set("Değiştirilemez", style, {10, 10}).FontSize, 20);
+}
+
+TEST_F(TypesetterTest, ObeysTags) {
+    WriteAsset("sprites/sheets.yaml", "Currencies: [gem, coin]");
+    WriteAsset("sprites/coin.svg", R"(<svg width="20" height="10"></svg>)");
+
+    const TextLayout layout =
+        Set(R"(<color=#60EA7D>a<color=#ff0000>b</color>c</color><size=75%>d<sprite="Currencies" index="1">e)");
+
+    ASSERT_EQ(LinesOf(layout), "abcde");
+    EXPECT_EQ(layout.Glyphs[1].Tint, Color::TryParse("#ff0000"));
+    EXPECT_EQ(layout.Glyphs[2].Tint, Color::TryParse("#60EA7D"));
+    EXPECT_EQ(layout.Glyphs[3].Tint, std::nullopt);
+    EXPECT_EQ(layout.Glyphs[4].FontSize, layout.FontSize * 0.75f);
+    ASSERT_EQ(layout.Sprites.size(), 1);
+    EXPECT_EQ(layout.Sprites[0].Picture.Name(), "coin");
+    EXPECT_GT(layout.Sprites[0].Area.Left(), layout.Glyphs[3].Pen.X);
+    EXPECT_LT(layout.Sprites[0].Area.Right(), layout.Glyphs[4].Pen.X);
+    EXPECT_THROW(Set(R"(<sprite="Currencies" index="2">)"), std::runtime_error);
+}
+
+TEST_F(TypesetterTest, ShowsWhatIsNoTagAsItStands) {
+    for (const char* text : {"<3 you>", "a < b", "<color=red>", "<size=-5%>", "<size=nan%>", R"(<sprite="A" index=")"}) {
+        EXPECT_EQ(LinesOf(Set(text)), text);
+    }
+    EXPECT_EQ(LinesOf(Set("<size=900%>Eve", {.RichText = false})), "<size=900%>Eve");
+    EXPECT_EQ(LinesOf(Set("a\xff")), "a\uFFFD");
+}
+
+} // namespace
+} // namespace Platform::Engine
