@@ -32,9 +32,9 @@ GlyphMetrics MetricsOf(TTF_Font& face, char32_t character) {
     return metrics;
 }
 
-int WidthOfPair(TTF_Font& face, char32_t left, char32_t right, bool isKerned) {
-    const std::array<Uint16, 3> text{static_cast<Uint16>(left), static_cast<Uint16>(right), 0};
-    TTF_SetFontKerning(&face, isKerned);
+/// The spaces keep ink that hangs over either end out of the width.
+int WidthBetweenSpaces(TTF_Font& face, char32_t left, char32_t right) {
+    const std::array<Uint16, 5> text{' ', static_cast<Uint16>(left), static_cast<Uint16>(right), ' ', 0};
     int width = 0;
     if (TTF_SizeUNICODE(&face, text.data(), &width, nullptr) != 0) throw SdlError("Cannot measure a text");
     return width;
@@ -114,8 +114,8 @@ float Font::Kerning(char32_t left, char32_t right) {
     if (const auto known = _kernings.find({left, right}); known != _kernings.end()) return known->second;
 
     // SDL2_ttf's own kerning query reads a table that OpenType fonts no longer have; only a shaped text is kerned.
-    const int kerning = WidthOfPair(*_measured, left, right, true) - WidthOfPair(*_measured, left, right, false);
-    return _kernings[{left, right}] = static_cast<float>(kerning) / MeasuringSize;
+    const float shaped = static_cast<float>(WidthBetweenSpaces(*_measured, left, right)) / MeasuringSize;
+    return _kernings[{left, right}] = shaped - Advance(left) - Advance(right) - 2 * Advance(U' ');
 }
 
 Font::Face Font::Open(const std::string& file) {

@@ -44,12 +44,15 @@ TEST_F(BackendTest, AHeadlessFrameIsSavedAsAPng) {
 
 TEST_F(BackendTest, ASignalEndsTheLoopOfAWindowInOrder) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::signal(SIGINT, SIG_IGN);
     for (const int signal : {SIGINT, SIGTERM}) {
         WindowBackend window("Test");
         Engine::Engine engine(Settings);
         auto& link = engine.Add<BackendLink>(engine, window);
-        engine.EachFrame(Phase::Layout, link, [signal] { std::raise(signal); });
+        engine.EachFrame(Phase::Layout, link, [&] {
+            if (engine.Time().Frame() == 1) std::raise(signal);
+        });
 
         RunInRealTime(engine);
 

@@ -27,7 +27,8 @@ TEST(EventTranslatorTest, PutsMouseAndFingersOnTheLogicalScreen) {
     EXPECT_EQ(drag.Pointer, click.Pointer);
     EXPECT_NE(touch.Pointer, click.Pointer);
     EXPECT_FALSE(translator.Translate({.motion = {.type = SDL_MOUSEMOTION}}, WideWindow));
-    EXPECT_FALSE(translator.Translate({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT}}, WideWindow));
+    EXPECT_FALSE(
+        translator.Translate({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT}}, WideWindow));
 }
 
 TEST(EventTranslatorTest, OnlyMinimisingIsTheBackground) {

@@ -44,7 +44,9 @@ TEST_F(SpriteCacheTest, ASpriteThatWasNotWarmedStillShowsInItsFirstFrame) {
 }
 
 TEST_F(SpriteCacheTest, OverItsBudgetTheAtlasDropsOnlyWhatIsOutOfUse) {
-    const auto key = [](std::uint32_t subject) { return AtlasKey{.Kind = AtlasKey::Family::Sprite, .Subject = subject}; };
+    const auto key = [](std::uint32_t subject) {
+        return AtlasKey{.Kind = AtlasKey::Family::Sprite, .Subject = subject};
+    };
     Pages.Add(key(0), Bitmap({10, 10}));
     std::uint32_t last = 0;
     while (Pages.Bytes() <= Atlas::Budget) Pages.Add(key(++last), Bitmap({1000, 1000}));

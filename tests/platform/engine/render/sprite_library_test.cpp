@@ -22,7 +22,8 @@ TEST_F(SpriteLibraryTest, APaletteReplacesEachKeyShadeOnce) {
 
     const Bitmap bars = Sprites().ToBitmap(Sprites().Get("bars@swapped"));
 
-    EXPECT_THAT(bars.Pixels(), testing::ElementsAre(Pixel{0, 255, 0, 255}, Pixel{0, 0, 255, 255}, Pixel{16, 32, 48, 255}));
+    EXPECT_THAT(bars.Pixels(),
+                testing::ElementsAre(Pixel{0, 255, 0, 255}, Pixel{0, 0, 255, 255}, Pixel{16, 32, 48, 255}));
     EXPECT_THAT([&] { Sprites().Get("bars@mauve"); }, ThrowsMessage<std::runtime_error>(HasSubstr("mauve")));
 }
 
@@ -40,8 +41,9 @@ TEST_F(SpriteLibraryTest, ABrokenSpriteFailsAtLoadWithItsFileAndPath) {
     };
     for (const auto& [drawing, problem] : cases) {
         WriteAsset("sprites/broken.svg", drawing);
-        EXPECT_THAT([&] { Build("sprite: {sprite: broken}"); },
-                    ThrowsMessage<JsonError>(AllOf(HasSubstr("sprite.sprite"), HasSubstr("broken.svg"), HasSubstr(problem))));
+        EXPECT_THAT(
+            [&] { Build("sprite: {sprite: broken}"); },
+            ThrowsMessage<JsonError>(AllOf(HasSubstr("sprite.sprite"), HasSubstr("broken.svg"), HasSubstr(problem))));
     }
     EXPECT_THAT([&] { Build("sprite: absent"); }, ThrowsMessage<JsonError>(HasSubstr("absent.svg")));
 }

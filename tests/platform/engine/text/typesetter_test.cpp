@@ -41,7 +41,8 @@ TEST_F(TypesetterTest, BreaksAtBlanksAndSplitsOnlyAWordTooLongForALine) {
 TEST_F(TypesetterTest, AlignsInItsBox) {
     const Vector2 size = Measure("Hi");
     const TextLayout first = Set("Hi", {.Horizontal = HorizontalAlignment::Left, .Vertical = VerticalAlignment::Top});
-    const TextLayout last = Set("Hi", {.Horizontal = HorizontalAlignment::Right, .Vertical = VerticalAlignment::Bottom});
+    const TextLayout last =
+        Set("Hi", {.Horizontal = HorizontalAlignment::Right, .Vertical = VerticalAlignment::Bottom});
 
     EXPECT_FLOAT_EQ(first.Glyphs[0].Pen.X, 0);
     EXPECT_THAT(last.End - first.End, Testing::IsNear({2000 - size.X, size.Y - 1000}));
@@ -90,7 +91,8 @@ TEST_F(TypesetterTest, ObeysTags) {
 }
 
 TEST_F(TypesetterTest, ShowsWhatIsNoTagAsItStands) {
-    for (const char* text : {"<3 you>", "a < b", "<color=red>", "<size=-5%>", "<size=nan%>", R"(<sprite="A" index=")"}) {
+    for (const char* text :
+         {"<3 you>", "a < b", "<color=red>", "<size=-5%>", "<size=nan%>", R"(<sprite="A" index=")"}) {
         EXPECT_EQ(LinesOf(Set(text)), text);
     }
     EXPECT_EQ(LinesOf(Set("<size=900%>Eve", {.RichText = false})), "<size=900%>Eve");
