@@ -22,8 +22,8 @@ void Text::OnLoaded() {
     Translate();
 }
 
-void Text::SetText(std::string text) {
-    _value = std::move(text);
+void Text::SetText(std::string_view text) {
+    _value = text;
     _key.clear();
 }
 

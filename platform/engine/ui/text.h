@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/engine/text/text_layout.h"
 #include "platform/engine/text/text_style.h"
@@ -13,7 +14,7 @@ class Text final : public Graphic {
 public:
     const std::string& GetText() const { return _value; }
     /// Also drops the key, so that a change of language leaves this text alone.
-    void SetText(std::string text);
+    void SetText(std::string_view text);
 
     /// Empty unless the text comes from the `Translator`.
     const std::string& Key() const { return _key; }

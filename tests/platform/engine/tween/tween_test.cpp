@@ -144,6 +144,27 @@ TEST_F(TweenTest, EndsSilentlyWithItsOwnerAndLikeAKillWithItsTarget) {
     EXPECT_THROW(MoveX(1, 1), std::logic_error);
 }
 
+TEST_F(TweenTest, ItsCallbackMayUnloadTheSceneUnderIt) {
+    LoadScene("Popup", "[{name: Panel, tag: Panel}]");
+    SceneObject& panel = *GetEngine().Scenes().FindWithTag("Panel");
+    const Tween tween = Sequence(panel)
+                            .Append(TweenScale(panel, 2, 1))
+                            .InsertCallback(0.1f, [this] { GetEngine().Scenes().Unload("Popup"); })
+                            .OnKill(Say("wrong"));
+    StepSeconds(0.5f);
+    EXPECT_FALSE(tween.IsActive());
+    EXPECT_THAT(Story, IsEmpty());
+}
+
+TEST_F(TweenTest, HoldsASharedOwnerUntilItEnds) {
+    auto command = std::make_shared<SharedOwner>(GetEngine());
+    const std::weak_ptr watched = command;
+    const Tween tween = MoveX(1, 0.5f).OwnedBy(*std::exchange(command, nullptr)).OnComplete(Say("done"));
+    StepSeconds(0.5f);
+    EXPECT_THAT(Story, ElementsAre("done"));
+    EXPECT_TRUE(watched.expired());
+}
+
 TEST_F(TweenTest, DoesNotFollowAnObjectIntoItsNextLifeOutOfAPool) {
     const Template source = GetEngine().Assets().ParseTemplate("name: Piece", "Piece");
     SceneObject& piece = Spawn(source);
