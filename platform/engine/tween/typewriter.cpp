@@ -1,6 +1,7 @@
 #include "platform/engine/tween/typewriter.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/core/utf8.h"
 #include "platform/engine/device/visual_random.h"
