@@ -24,9 +24,15 @@ std::string_view Describe(HttpFailure failure) {
     return "The transfer broke off.";
 }
 
+bool HttpCall::Completion::IsAwaited() const {
+    const auto callback = _callback.lock();
+    return callback && *callback;
+}
+
 void HttpCall::Completion::Complete(HttpResult result) const {
-    const auto slot = _callback.lock();
-    if (slot && *slot) std::exchange(*slot, nullptr)(std::move(result));
+    if (!IsAwaited()) return;
+    const auto callback = std::exchange(*_callback.lock(), nullptr);
+    callback(std::move(result));
 }
 
 } // namespace Platform::Net

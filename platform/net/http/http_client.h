@@ -15,11 +15,12 @@ namespace Platform::Net {
 struct HttpRequest {
     /// Whether the method, the headers and the address, which must be http or https, can be sent.
     bool IsWellFormed() const;
+    bool HasBody() const { return Method != "GET" && Method != "HEAD"; }
 
     std::string Method = "GET";
     std::string Url;
     HttpHeaders Headers;
-    /// Not sent with GET.
+    /// Not sent with GET and HEAD.
     std::string Body;
     /// For the whole transfer, from looking up the host to the reply's last byte.
     TimeSpan Timeout = std::chrono::seconds(10);
@@ -52,8 +53,9 @@ public:
     public:
         explicit Completion(const HttpCall& call) : _callback(call._callback) {}
 
-        bool IsCancelled() const { return _callback.expired(); }
-        /// Runs the callback, unless the call was cancelled or is complete.
+        /// False once the call is cancelled or complete.
+        bool IsAwaited() const;
+        /// Runs the callback, if the call is still awaited.
         void Complete(HttpResult result) const;
 
     private:

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,27 +8,13 @@
 #include "platform/core/clock.h"
 #include "platform/net/endpoint/endpoint.h"
 #include "platform/net/http/http_client.h"
+#include "platform/net/memory/network_conditions.h"
 #include "platform/net/socket/socket_client.h"
 
 namespace Platform::Net {
 
-/// How a `MemoryNetwork` behaves. Any of it may be changed at any time.
-struct NetworkConditions {
-    /// Requests and new sockets fail at once, and open sockets are dropped.
-    bool IsCut = false;
-    /// Nothing arrives and nobody is told, so that time-outs run. What was held up arrives afterwards.
-    bool IsStalled = false;
-    /// The time that each direction takes.
-    TimeSpan Delay{};
-    /// What the server is told of this client.
-    bool IsLoopback = true;
-
-    /// Sees every request that was answered, and may change the result: its status, its body, or to a failure.
-    std::function<void(const HttpRequest& request, HttpResult& result)> AlterResult;
-    /// Each sees every socket message of its direction and may change it. An emptied message is lost.
-    std::function<void(std::string& text)> AlterTextToServer;
-    std::function<void(std::string& text)> AlterTextToClient;
-};
+class MemoryConnection;
+struct Url;
 
 /// One client's way to servers in the same process, on the given clock. Give each client its own, with the same
 /// handlers, and each can be cut off alone. The handlers run inside `Poll` and inside a socket's `Receive`.
@@ -59,17 +43,16 @@ public:
 
 private:
     struct Transfer;
-    class Connection;
 
-    const Endpoint* FindEndpoint(std::string_view url) const;
-    IncomingRequest Arrival(std::string_view url) const;
-    bool HasArrived(TimeSpan sentAt) const;
-    std::optional<HttpResult> Advance(Transfer& transfer);
+    const Endpoint* FindEndpoint(const Url& url) const;
+    IncomingRequest RequestFor(const Url& url) const;
+    HttpResult Answer(const HttpRequest& request) const;
+    void Advance(Transfer& transfer) const;
 
     const IClock& _clock;
     std::map<std::string, Endpoint> _endpoints;
-    std::list<Transfer> _transfers;
-    std::vector<std::shared_ptr<Connection>> _connections;
+    std::vector<std::shared_ptr<Transfer>> _transfers;
+    std::vector<std::shared_ptr<MemoryConnection>> _connections;
 };
 
 } // namespace Platform::Net

@@ -18,6 +18,10 @@ struct SocketText {
 
 /// The last event of every socket, also of one that never opened.
 struct SocketClosed {
+    static SocketClosed Refused(int status) {
+        return {"The server refused the connection with status " + std::to_string(status) + "."};
+    }
+
     /// None after an orderly close. It never quotes the address.
     std::optional<std::string> Error;
 };
