@@ -7,6 +7,7 @@
 #include <optional>
 
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/silent_audio.h"
@@ -23,6 +24,8 @@ constexpr int BufferSamples = 1024;
 constexpr int ChannelCount = 64;
 constexpr int AllChannels = -1;
 constexpr int Forever = -1;
+
+void IgnoreComplaint(const char*, int, const char*, int, const char*, ...) {}
 
 int VolumeOf(float gain) {
     return static_cast<int>(std::lround(gain * MIX_MAX_VOLUME));
@@ -85,6 +88,8 @@ private:
 } // namespace
 
 std::unique_ptr<Engine::IAudioOutput> OpenAudio() {
+    // On a machine without a sound card, ALSA would fill the log with its search for one.
+    snd_lib_error_set_handler(IgnoreComplaint);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::make_unique<SilentAudio>();
     if (Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, Speakers, BufferSamples) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -5,6 +5,8 @@
 #include <thread>
 #include <utility>
 
+#include <malloc.h>
+
 #include "platform/engine/backend/backend.h"
 #include "platform/engine/device/device.h"
 #include "platform/engine/engine.h"
@@ -15,6 +17,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+/// Left alone, the allocator keeps the memory of the large bitmaps that pass through on their way to a texture.
+void ReturnLargeBlocksToTheSystem() {
+    constexpr int LargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
+}
+
 Clock::duration FramePeriodOf(const Device& device) {
     const int frameRate = device.TargetFrameRate > 0 ? device.TargetFrameRate : Device::DefaultFrameRate;
     return Clock::duration(std::chrono::seconds(1)) / frameRate;
@@ -23,6 +31,7 @@ Clock::duration FramePeriodOf(const Device& device) {
 } // namespace
 
 void RunInRealTime(Engine& engine) {
+    ReturnLargeBlocksToTheSystem();
     auto& backend = engine.Get<IBackend>();
     auto& renderer = engine.Get<Renderer>();
     const Device& device = engine.GetDevice();

@@ -48,7 +48,7 @@ TEST_F(BackendTest, ASignalEndsTheLoopOfAWindowInOrder) {
     std::signal(SIGINT, SIG_IGN);
     for (const int signal : {SIGINT, SIGTERM}) {
         WindowBackend window("Test");
-        Engine::Engine engine(Settings);
+        Platform::Engine::Engine engine(Settings);
         auto& link = engine.Add<BackendLink>(engine, window);
         engine.EachFrame(Phase::Layout, link, [&] {
             if (engine.Time().Frame() == 1) std::raise(signal);
