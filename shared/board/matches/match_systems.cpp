@@ -27,6 +27,8 @@ public:
         : ReactiveRule(services, Added(ServerMatcher::PieceIndex())) {}
 
 private:
+    bool Filter(ServerEntity piece) override { return piece.hasPieceIndex() && !piece.isSyncedWithServer(); }
+
     void Execute(Entities pieces) override {
         const auto matches = Services().MatchChecker.GetMatchesFromMovedIndices(Context(), GetPieceIndices(pieces));
         if (matches.empty()) return;

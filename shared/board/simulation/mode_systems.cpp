@@ -6,6 +6,13 @@
 #include "shared/board/pieces/initial_board_systems.h"
 #include "shared/board/simulation/tick_end_systems.h"
 #include "shared/board/time/time_systems.h"
+#include "shared/flow/game/game_systems.h"
+#include "shared/flow/players/player_systems.h"
+#include "shared/flow/rounds/round_systems.h"
+#include "shared/flow/score/score_systems.h"
+#include "shared/flow/snapshots/snapshot_creation_systems.h"
+#include "shared/flow/sync/snapshot_check_systems.h"
+#include "shared/flow/sync/sync_systems.h"
 #include "shared/state/game/game_definition_model.h"
 #include "shared/state/messages/message_queue_systems.h"
 
@@ -17,14 +24,25 @@ ModeSystems::ModeSystems(const SimulationServices& services) {
     Add<MessageQueueSystems>(services.Context, services.Incoming, services.Outgoing);
     Add<TimeSystems>(services);
 
+    Add<GameSystems>(services);
     Add<InteractionSystems>(services);
-
+    Add<PlayerSystems>(services);
     Add<InitialBoardSystems>(services);
+
+    Add<RoundSystems>(services);
 
     Add<GravitySystems>(services);
 
     Add<MatchSystems>(services);
 
+    Add<ScoreSystems>(services);
+
+    if (services.IsServer) {
+        Add<SnapshotCreationSystems>(services);
+    } else {
+        Add<SnapshotCheckSystems>(services);
+        Add<SyncSystems>(services);
+    }
     Add<TickEndSystems>(services);
 }
 

@@ -1,6 +1,7 @@
 #include "shared/flow/players/player_extensions.h"
 
-namespace ZQ::Tessaro::SharedSimulation::PlayerExtensions {
+namespace ZQ::Tessaro::SharedSimulation {
+inline namespace PlayerExtensions {
 
 const std::string& GetCurrentPlayerId(ServerContext& context) {
     return context.currentPlayerEntity().player().PlayerId;
@@ -31,4 +32,5 @@ void RecordMove(ServerContext& context, const std::string& playerId, const Playe
     player.ReplaceMovesInTurn(std::move(moves));
 }
 
-} // namespace ZQ::Tessaro::SharedSimulation::PlayerExtensions
+} // namespace PlayerExtensions
+} // namespace ZQ::Tessaro::SharedSimulation

@@ -4,7 +4,8 @@
 
 #include "shared/state/context/server_context.h"
 
-namespace ZQ::Tessaro::SharedSimulation::PlayerExtensions {
+namespace ZQ::Tessaro::SharedSimulation {
+inline namespace PlayerExtensions {
 
 /// Throws when it is nobody's turn.
 const std::string& GetCurrentPlayerId(ServerContext& context);
@@ -20,4 +21,5 @@ ServerEntity GetTool(ServerContext& context, const std::string& playerId, ToolTy
 /// Adds a move to those that the player has made in this turn.
 void RecordMove(ServerContext& context, const std::string& playerId, const PlayerMoveBase& move);
 
-} // namespace ZQ::Tessaro::SharedSimulation::PlayerExtensions
+} // namespace PlayerExtensions
+} // namespace ZQ::Tessaro::SharedSimulation

@@ -30,6 +30,9 @@ public:
 
 private:
     void Execute() override {
+        // The rules ignore state that the server has just overwritten, so a message would lose its effects now.
+        if (!Context().GetGroup(ServerMatcher::SyncedWithServer()).IsEmpty()) return;
+
         if (auto message = _incoming.TakeMessage()) {
             CreateIncomingMessageEntity(Context(), std::move(*message)).isMarkedForDispose(true);
         }

@@ -1,0 +1,16 @@
+#include "shared/flow/rounds/round_helpers.h"
+
+namespace ZQ::Tessaro::SharedSimulation {
+inline namespace RoundHelpers {
+
+void AddDelayToRoundTimer(ServerContext& context, float delay) {
+    context.roundEntity().ReplaceDelay(GetRoundTimerDelay(context) + delay);
+}
+
+float GetRoundTimerDelay(ServerContext& context) {
+    const ServerEntity round = context.roundEntity();
+    return round.hasDelay() ? round.delay().Value : 0.0f;
+}
+
+} // namespace RoundHelpers
+} // namespace ZQ::Tessaro::SharedSimulation

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "shared/state/context/server_context.h"
+
+namespace ZQ::Tessaro::SharedSimulation {
+inline namespace RoundHelpers {
+
+/// Holds the turn timer for this many seconds more.
+void AddDelayToRoundTimer(ServerContext& context, float delay);
+
+/// The seconds for which the turn timer is still held.
+float GetRoundTimerDelay(ServerContext& context);
+
+} // namespace RoundHelpers
+} // namespace ZQ::Tessaro::SharedSimulation

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "shared/state/context/server_system.h"
+
+namespace ZQ::Tessaro::SharedSimulation {
+
+/// Tells the systems after it in a list whether the board has come to rest, so that it may be sent or compared.
+///
+/// A chain's end is too early: the last fall or the automatic shuffle can follow in the next tick. So the board must
+/// be full, with no chain and no shuffle waiting, now and one tick ago.
+class StillBoardWatch final : public ExecuteSystem {
+public:
+    using ExecuteSystem::ExecuteSystem;
+
+    bool IsStill() const { return _wasQuiet && _isQuiet; }
+
+private:
+    void Execute() override;
+
+    bool _wasQuiet = false;
+    bool _isQuiet = false;
+};
+
+} // namespace ZQ::Tessaro::SharedSimulation
