@@ -20,6 +20,8 @@ namespace Testing {
 /// A picture with fewer rows than the board shows the bottom rows; those above are background.
 class BoardPicture {
 public:
+    /// All background.
+    BoardPicture() = default;
     BoardPicture(std::initializer_list<std::string_view> rows);
 
     /// The board as it stands, with the pieces of `backgroundIds` as background while they are ordinary.
@@ -34,8 +36,6 @@ public:
     friend std::ostream& operator<<(std::ostream& stream, const BoardPicture& picture);
 
 private:
-    BoardPicture() = default;
-
     std::string_view CellAt(int x, int y) const;
 
     /// From the bottom row up.

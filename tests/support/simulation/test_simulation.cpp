@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/lists.h"
+#include "shared/board/matches/match_checker_service.h"
+#include "shared/board/matches/match_entity.h"
 #include "shared/state/switch/switch_attempt_model.h"
 
 namespace Testing {
@@ -49,6 +51,10 @@ DelayDefinitions NoDelays() {
         .BoosterDelays = ZeroForEvery<BoosterType>(),
         .ToolDelays = ZeroForEvery<ToolType>(),
     };
+}
+
+std::vector<int> InitialIdsAt(const std::vector<PieceIndex>& cells) {
+    return Platform::Transformed(cells, InitialIdAt);
 }
 
 GameDefinitionModel SimulationOptions::GameDefinition() const {
@@ -99,6 +105,13 @@ void TestSimulation::Settle() {
 void TestSimulation::Swap(PieceIndex source, PieceIndex destination) {
     const std::string& playerId = Context().currentPlayerEntity().player().PlayerId;
     Send<GameplayMessageType::SwitchAttempted>(SwitchAttemptModel{playerId, source, destination});
+    Tick();
+}
+
+void TestSimulation::Strike(const std::vector<PieceIndex>& cells) {
+    const MatchInfo match = Services().MatchChecker.GetDummyMatchInfo(IdsAt(cells), PieceColor::Red, cells.at(0));
+    CreateMatchEntity(Context(), ToolMatchCreationInfo{.ToolType = ToolType::Hammer}, {match},
+                      Context().currentPlayerEntity().player().PlayerId);
     Tick();
 }
 

@@ -31,6 +31,13 @@ PlayersData TwoPlayers(BoosterType first = BoosterType::Thunder, BoosterType sec
 /// Every delay is 0, with an entry for every kind.
 DelayDefinitions NoDelays();
 
+/// The id with which the piece on a cell of a 7 by 7 board begins the game.
+constexpr int InitialIdAt(PieceIndex cell) {
+    return cell.X * 7 + cell.Y + 1;
+}
+
+std::vector<int> InitialIdsAt(const std::vector<PieceIndex>& cells);
+
 /// The terms of a test's match.
 struct SimulationOptions {
     GameMode Mode = GameMode::Classic;
@@ -74,6 +81,8 @@ public:
     void Settle();
     /// Plays the one tick in which the current player's swap comes in. Its messages leave in the next.
     void Swap(PieceIndex source, PieceIndex destination);
+    /// Plays one tick in which these pieces are destroyed, as by a hammer of the current player.
+    void Strike(const std::vector<PieceIndex>& cells);
 
     /// The payloads of one kind that have left, oldest first.
     template <GameplayMessageType Kind>
