@@ -1,13 +1,11 @@
+#include "tests/support/client/client_fixture.h"
 #include "tests/support/engine/asset_check.h"
-#include "tests/support/engine/engine_fixture.h"
 
 namespace {
 
-using GameAssets = Testing::EngineFixture;
+using GameAssets = Testing::ClientFixture;
 
 TEST_F(GameAssets, EverySceneAndTemplateLoads) {
-    Settings.Components = Platform::Engine::EngineComponents();
-    UseGameAssets();
     EXPECT_THAT(Testing::FindBrokenAssets(GetEngine()), testing::IsEmpty());
 }
 

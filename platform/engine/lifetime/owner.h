@@ -59,6 +59,10 @@ public:
     /// A lifetime that `EndOwnedWork` does not end: for wiring made once on an object that goes back to a pool.
     Lifetime UntilDestroyed() const;
 
+protected:
+    /// For an owner that is given its engine after its constructor.
+    void SetEngine(Engine& engine) { _engine = &engine; }
+
 private:
     friend class Lifetime;
     friend class LifeCycle;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "client/framework/event/i_event_dispatcher.h"
+#include "client/framework/locator/base_service.h"
+#include "platform/engine/lifetime/signal.h"
+
+namespace Com::Orbelin::Framework {
+
+class EventDispatcher final : public BaseService, public IEventDispatcher {
+public:
+    void Subscribe(std::string_view eventName, EventCallback listener) override;
+    void Unsubscribe(std::string_view eventName, const Owner& owner, std::optional<HandlerId> handler) override;
+    void UnsubscribeAll(const Owner& owner) override;
+    void Fire(std::string_view eventName, const Payload& event) override;
+
+private:
+    /// The listeners of one name.
+    class GameEvent {
+    public:
+        void Add(EventCallback listener);
+        void Remove(const Owner& owner, std::optional<HandlerId> handler);
+        void Invoke(const Payload& event) { _fired.Emit(event); }
+
+    private:
+        struct Identity {
+            Lifetime Life;
+            std::optional<HandlerId> Handler;
+            Connection Link;
+        };
+
+        Signal<const Payload&> _fired;
+        std::vector<Identity> _identities;
+    };
+
+    GameEvent* Find(std::string_view eventName);
+
+    std::map<std::string, GameEvent, std::less<>> _eventDictionary;
+};
+
+} // namespace Com::Orbelin::Framework
