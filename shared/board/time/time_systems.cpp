@@ -67,7 +67,7 @@ private:
     }
 };
 
-class CreateDelayDefinitionsSystem final : public InitializeRule {
+class CreateDelayDefinitionsSystems final : public InitializeRule {
 public:
     using InitializeRule::InitializeRule;
 
@@ -80,7 +80,7 @@ TimeSystems::TimeSystems(const SimulationServices& services) {
     Add<ReduceDelaySystem>(services);
     Add<CalculateElapsedTimeSystem>(services);
     Add<CalculateRemainingTimeSystem>(services);
-    Add<CreateDelayDefinitionsSystem>(services);
+    Add<CreateDelayDefinitionsSystems>(services);
 }
 
 } // namespace ZQ::Tessaro::SharedSimulation

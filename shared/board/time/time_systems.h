@@ -4,7 +4,7 @@
 
 namespace ZQ::Tessaro::SharedSimulation {
 
-/// Advances every hold, clock and countdown by the tick's step.
+/// Advances every hold, clock and countdown by the tick's step. It also puts the match's delays into the context.
 class TimeSystems final : public Systems {
 public:
     explicit TimeSystems(const SimulationServices& services);
