@@ -43,7 +43,7 @@ private:
         };
         const MatchInfo match =
             Services().MatchChecker.GetDummyMatchInfo(GetPieceIds(struck), PieceColor::Orange, middle);
-        CreateMatchEntity(Context(), creationInfo, {match}, PlayerExtensions::GetCurrentPlayerId(Context()));
+        CreateMatchEntity(Context(), creationInfo, {match}, GetCurrentPlayerId(Context()));
         Log().Info("Middle piece destroyed. {} pieces gonna be destroyed.", struck.size());
     }
 };

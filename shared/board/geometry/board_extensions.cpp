@@ -11,7 +11,11 @@ namespace {
 constexpr int NoSize = -1;
 
 std::size_t GetCellCount(const ServerContext& context) {
-    return context.hasGame() ? static_cast<std::size_t>(GetBoardWidth(context)) * GetBoardHeight(context) : 0;
+    const ServerEntity game = context.gameEntity();
+    if (!game) return 0;
+
+    const GameDefinitionModel& definition = *game.game().GameDefinition;
+    return static_cast<std::size_t>(definition.BoardWidth) * definition.BoardHeight;
 }
 
 } // namespace

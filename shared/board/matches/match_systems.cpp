@@ -36,8 +36,7 @@ private:
         for (const MatchInfo& match : matches) {
             Log().Trace("Found match {} on : {} --- type: {}", match.Id, fmt::join(match.PieceIds, ","), match.Type);
         }
-        CreateMatchEntity(Context(), GetCreationInfo(matches), matches,
-                          PlayerExtensions::GetCurrentPlayerId(Context()));
+        CreateMatchEntity(Context(), GetCreationInfo(matches), matches, GetCurrentPlayerId(Context()));
     }
 
     MatchCreationInfo GetCreationInfo(const std::vector<MatchInfo>& matches) const {

@@ -34,7 +34,7 @@ private:
         const auto affected =
             Services().SpecialPieces.GetAffectedEntitiesForSpecialPiece(piece.pieceIndex().Value, type);
         SpecialPieceDestroyInfo record{
-            .PlayerId = PlayerExtensions::GetCurrentPlayerId(Context()),
+            .PlayerId = GetCurrentPlayerId(Context()),
             .OriginPieceId = piece.pieceId().Value,
             .DestroyedPieceType = type,
             .Order = depth,

@@ -117,7 +117,7 @@ private:
 
         const ServerEntity combo = Context().CreateEntity();
         combo.AddSpecialPieceCombo(destination, first.pieceId().Value, second.pieceId().Value, types);
-        combo.AddPlayerOwned(PlayerExtensions::GetCurrentPlayerId(Context()));
+        combo.AddPlayerOwned(GetCurrentPlayerId(Context()));
         combo.isMarkedForDispose(true);
         Log().Info("Special piece combo triggered on {} -- types: {},{}", destination, types.front(), types.back());
     }

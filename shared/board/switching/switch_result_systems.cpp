@@ -42,8 +42,8 @@ private:
     void Execute(Entities entities) override {
         for (const ServerEntity& entity : entities) {
             const SwitchResultComponent& result = entity.switchResult();
-            PlayerExtensions::RecordMove(Context(), entity.playerOwned().PlayerId,
-                                         PlayerSwitchMove{result.SourceIndex, result.DestinationIndex});
+            RecordMove(Context(), entity.playerOwned().PlayerId,
+                       PlayerSwitchMove{result.SourceIndex, result.DestinationIndex});
         }
     }
 };
