@@ -1,0 +1,24 @@
+#pragma once
+
+// What the current player can do besides swapping.
+
+#include "tests/support/simulation/test_simulation.h"
+
+namespace Testing {
+
+/// Plays the one tick in which the request comes in.
+void UseTool(TestSimulation& game, ToolType tool, PieceIndex cell = {});
+
+/// Plays the one tick in which the request comes in.
+void UseBooster(TestSimulation& game, BoosterType booster, PieceIndex cell = {});
+
+/// Fills the current player's booster bar.
+void FillBar(TestSimulation& game);
+
+/// Lets the turn run out, and stops after the tick in which the next one starts.
+void PassTurn(TestSimulation& game);
+
+/// A human who starts, against a bot with Salvo and no tools.
+PlayersData HumanAndBot();
+
+} // namespace Testing
