@@ -2,6 +2,7 @@
 
 #include "shared/flow/bots/bot_extensions.h"
 #include "shared/flow/players/player_extensions.h"
+#include "shared/flow/score/score_systems.h"
 
 namespace ZQ::Tessaro::SharedSimulation {
 namespace {
@@ -20,11 +21,8 @@ private:
     }
 
     void Execute(Entities pieces) override {
-        for ([[maybe_unused]] const ServerEntity& piece : pieces) {
-            const ServerEntity score = Context().CreateEntity();
-            score.AddScore(ExtraPointMultiplier);
-            score.AddPlayerOwned(GetCurrentPlayerId(Context()));
-            score.isMarkedForDispose(true);
+        for (std::size_t count = 0; count < pieces.size(); ++count) {
+            AwardScore(Context(), GetCurrentPlayerId(Context()), ExtraPointMultiplier);
         }
     }
 };

@@ -27,23 +27,4 @@ void FillBar(TestSimulation& game) {
     player.ReplaceBoosterBar(player.booster().ActivatingChargeAmount);
 }
 
-void PassTurn(TestSimulation& game) {
-    constexpr int MaxTickCount = 1000;
-
-    game.Context().roundEntity().ReplaceRemainingTime(0);
-    game.Settle();
-    game.Send<GameplayMessageType::SetPlayersReadyForTurnStartOnSinglePlayer>();
-    for (int tick = 0; !game.Context().isTurnStarted(); ++tick) {
-        if (tick == MaxTickCount) throw std::logic_error("The next turn never starts.");
-        game.Tick();
-    }
-}
-
-PlayersData HumanAndBot() {
-    PlayersData players = TwoPlayers();
-    players.Players.back().BotPlayer.emplace();
-    players.Players.back().SelectedTools.reset();
-    return players;
-}
-
 } // namespace Testing

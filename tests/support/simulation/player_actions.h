@@ -15,10 +15,4 @@ void UseBooster(TestSimulation& game, BoosterType booster, PieceIndex cell = {})
 /// Fills the current player's booster bar.
 void FillBar(TestSimulation& game);
 
-/// Lets the turn run out, and stops after the tick in which the next one starts.
-void PassTurn(TestSimulation& game);
-
-/// A human who starts, against a bot with Salvo and no tools.
-PlayersData HumanAndBot();
-
 } // namespace Testing

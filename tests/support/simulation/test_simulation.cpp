@@ -45,6 +45,13 @@ PlayersData TwoPlayers(BoosterType first, BoosterType second, int charge) {
     };
 }
 
+PlayersData HumanAndBot() {
+    PlayersData players = TwoPlayers();
+    players.Players.back().BotPlayer.emplace();
+    players.Players.back().SelectedTools.reset();
+    return players;
+}
+
 DelayDefinitions NoDelays() {
     return {
         .SpecialPieceDelays = ZeroForEvery<SpecialPieceType>(),

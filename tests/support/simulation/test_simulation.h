@@ -28,6 +28,9 @@ inline const std::string SecondPlayer = "00000000-0000-0000-0000-000000000002";
 PlayersData TwoPlayers(BoosterType first = BoosterType::Thunder, BoosterType second = BoosterType::Salvo,
                        int charge = 5);
 
+/// A human who starts, against a bot with Salvo and no tools.
+PlayersData HumanAndBot();
+
 /// Every delay is 0, with an entry for every kind.
 DelayDefinitions NoDelays();
 

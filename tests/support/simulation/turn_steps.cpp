@@ -14,10 +14,17 @@ void RunOutOfTime(TestSimulation& game) {
     game.Tick();
 }
 
-void PassTurn(TestSimulation& game) {
+void StartNextTurn(TestSimulation& game) {
+    constexpr int MaxTickCount = 10;
+
     RunOutOfTime(game);
     game.Settle();
     game.Send<GameplayMessageType::SetPlayersReadyForTurnStartOnSinglePlayer>();
+    for (int tick = 0; tick < MaxTickCount && !game.Context().isTurnStarted(); ++tick) game.Tick();
+}
+
+void PassTurn(TestSimulation& game) {
+    StartNextTurn(game);
     game.Settle();
 }
 

@@ -91,6 +91,15 @@ TEST(Shuffle, ADeadBoardWithAHoleIsJudgedAgainAfterTheRefill) {
     EXPECT_EQ(shufflesAfterHammer({". . Y Y . . .", Dead, Dead, Dead, Dead, Dead, Dead}), 0U);
 }
 
+TEST(Shuffle, FollowsAnOpeningHammerThatLeavesNoMove) {
+    TestSimulation game({.Seed = 933});
+    game.Start();
+    UseTool(game, ToolType::Hammer, {0, 5});
+    game.Settle();
+
+    EXPECT_EQ(game.Sent<BoardShuffled>().size(), 1U);
+}
+
 TEST(Shuffle, TheToolWaitsForAFullBoard) {
     TestSimulation game;
     game.Start({"_ . . . . . ."});

@@ -2,7 +2,7 @@
 
 #include "platform/core/lists.h"
 #include "shared/state/board/special_gift_model.h"
-#include "tests/support/simulation/player_actions.h"
+#include "tests/support/simulation/turn_steps.h"
 
 namespace Testing {
 namespace {
@@ -16,7 +16,6 @@ std::vector<std::string> GiftsOfNextTurn(TestSimulation& game) {
     game.Forget();
     game.Random().SyncSeed(0);
     PassTurn(game);
-    game.Tick();
     if (game.Sent<SpecialGiftsAdded>().empty()) return {};
     return Platform::Transformed(*game.Sent<SpecialGiftsAdded>().at(0), [&](const SpecialGiftModel& gift) {
         return fmt::format("{} {}", game.Context().GetEntityWithPieceId(gift.PieceId).pieceIndex().Value,

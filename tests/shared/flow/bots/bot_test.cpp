@@ -5,6 +5,7 @@
 #include "shared/state/switch/switch_result_model.h"
 #include "shared/state/tools/tool_use_dto.h"
 #include "tests/support/simulation/player_actions.h"
+#include "tests/support/simulation/turn_steps.h"
 
 namespace Testing {
 namespace {
@@ -17,7 +18,7 @@ using testing::IsEmpty;
 /// Stops just before the bot's first decision.
 void StartBotsTurn(TestSimulation& game, const BoardPicture& board = {"R R Y R . . ."}) {
     game.Start(board);
-    PassTurn(game);
+    StartNextTurn(game);
     game.Forget();
 }
 
@@ -43,7 +44,7 @@ TEST(Bot, ThinksLongestAtTheStartOfTheGameAndOfATurn) {
     expectThinkingTime(0);
     game.Settle();
     PassTurn(game);
-    PassTurn(game);
+    StartNextTurn(game);
     expectThinkingTime(2.5f);
 }
 
@@ -71,7 +72,7 @@ TEST(Bot, ChoosesItsBoosterThenAToolThenASwapWithUncountedDraws) {
             EXPECT_EQ(plan.duration().Value, drawDelay());
             EXPECT_EQ(plan.botTool().ToolType, tool);
             EXPECT_EQ(plan.botTool().UsedIndex, tool == ToolType::Hammer ? draws.GetGenericRandomPosition() : PieceIndex());
-            choices.insert(fmt::to_string(tool));
+            choices.insert(fmt::format("{}", tool));
         } else {
             EXPECT_EQ(plan.duration().Value, drawDelay());
             EXPECT_EQ(plan.botMove().SourceIndex, PieceIndex(3, 0));
@@ -130,7 +131,7 @@ TEST(Bot, DropsItsPlanWhenItsTurnRunsOut) {
 TEST(Bot, MakesNoSwapAfterTheGame) {
     TestSimulation game({.Players = HumanAndBot()});
     StartBotsTurn(game);
-    game.Send<PlayerSurrender>(Platform::Guid::Parse(FirstPlayer));
+    game.Send<PlayerSurrender>(FirstPlayerId);
     Wait(game, 20);
 
     EXPECT_THAT(game.Errors(), ElementsAre("Interaction is disabled, ignoring switch attempt for 3-0->2-0"));

@@ -4,6 +4,7 @@
 
 #include "shared/state/social/chat_message_model.h"
 #include "tests/support/simulation/player_actions.h"
+#include "tests/support/simulation/turn_steps.h"
 
 namespace Testing {
 namespace {
@@ -41,7 +42,6 @@ void StartHumansTurn(TestSimulation& game) {
 void StartBotsTurn(TestSimulation& game) {
     game.Start();
     PassTurn(game);
-    game.Tick();
 }
 
 std::function<void(TestSimulation&)> PassToHumanWithBotAt(int score) {

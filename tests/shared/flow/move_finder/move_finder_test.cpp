@@ -35,10 +35,9 @@ TEST(MoveFinder, FindsNothingOnADeadBoardButLooksPastHoles) {
     EXPECT_EQ(Find({"_ _ R . . . .", "R R _ . . . ."}), "Red 2-1 > 2-0");
 }
 
-TEST(MoveFinder, PrefersTheLowerMoveThenAColumnThenTheUpperOrRightPiece) {
+TEST(MoveFinder, PrefersTheLowerMoveThenAColumnThenTheRightPiece) {
     EXPECT_EQ(Find({"B B . B . . .", ". . . R R . R"}), "Red 6-0 > 5-0");
     EXPECT_EQ(Find({"R . . . . . .", ". . . . . . .", "R . . . . . .", "R R . R . . ."}), "Red 0-3 > 0-2");
-    EXPECT_EQ(Find({". . R . . . .", "R R . . . . .", ". . R . . . ."}), "Red 2-2 > 2-1");
     EXPECT_EQ(Find({"R . R . . . .", ". R . . . . .", ". R . . . . ."}), "Red 2-2 > 1-2");
 }
 

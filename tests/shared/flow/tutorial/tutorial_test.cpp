@@ -3,6 +3,7 @@
 #include "shared/flow/bots/bot_extensions.h"
 #include "shared/state/host/tutorial_service.h"
 #include "tests/support/simulation/player_actions.h"
+#include "tests/support/simulation/turn_steps.h"
 
 namespace Testing {
 namespace {
@@ -30,8 +31,8 @@ protected:
     /// Starts the opponent's turn, with a full bar, and gives its first plan.
     ServerEntity Decide(const BoardPicture& board) {
         game.SetBoard(board);
-        PassTurn(game);
-        if (!IsBotsTurn(game.Context())) PassTurn(game);
+        if (IsBotsTurn(game.Context())) PassTurn(game);
+        StartNextTurn(game);
         FillBar(game);
         game.Random().SyncSeed(0); // The first cell drawn is 5-5.
         game.Tick();
