@@ -141,7 +141,8 @@ public:
 private:
     void Execute(Entities affects) override {
         for (const ServerEntity& affect : affects) {
-            AddDelayToRoundTimer(Context(), Services().Delays.GetDelayForBooster(TypeOf(*affect.boosterAffect().Value)));
+            AddDelayToRoundTimer(Context(),
+                                 Services().Delays.GetDelayForBooster(TypeOf(*affect.boosterAffect().Value)));
         }
     }
 };
@@ -153,7 +154,8 @@ public:
 
 private:
     void Execute(Entities affects) override {
-        for (const ServerEntity& affect : affects) Raise<GameplayMessageType::BoosterAffect>(affect.boosterAffect().Value);
+        for (const ServerEntity& affect : affects)
+            Raise<GameplayMessageType::BoosterAffect>(affect.boosterAffect().Value);
     }
 };
 

@@ -57,7 +57,8 @@ private:
         if (this->Context().isDisableInteraction()) {
             this->Log().Error("Interaction is disabled, ignoring booster use attempt for {} by {}", type, playerId);
         } else if (!IsCurrentPlayer(this->Context(), playerId)) {
-            this->Log().Error("Player {} is not the current player, ignoring booster use attempt for {}", playerId, type);
+            this->Log().Error("Player {} is not the current player, ignoring booster use attempt for {}", playerId,
+                              type);
         } else {
             CreateBoosterUseAttempt(this->Context(), type, request->UsedIndex, playerId)
                 .isFromServer(Kind == GameplayMessageType::BoosterUseAttemptReceivedFromServer);

@@ -52,7 +52,8 @@ private:
 
         const std::string playerId = request->PlayerId.value_or("");
         if (!IsCurrentPlayer(this->Context(), playerId)) {
-            this->Log().Error("Player {} tried to use tool {} but is not the current player", playerId, request->ToolId);
+            this->Log().Error("Player {} tried to use tool {} but is not the current player", playerId,
+                              request->ToolId);
             return;
         }
         CreateToolUseAttempt(this->Context(), request->ToolType, request->PieceIndex, playerId)
@@ -128,7 +129,8 @@ private:
     bool Filter(ServerEntity result) override { return IsSuccess(result) && IsUseOf(ToolType::Hammer, result); }
 
     void Execute(Entities results) override {
-        for (const ServerEntity& result : results) Strike(result.toolUseResult().UsedIndex, result.playerOwned().PlayerId);
+        for (const ServerEntity& result : results)
+            Strike(result.toolUseResult().UsedIndex, result.playerOwned().PlayerId);
     }
 
     void Strike(PieceIndex cell, const std::string& playerId) const {

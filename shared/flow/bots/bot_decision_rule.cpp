@@ -31,7 +31,8 @@ float BotDecisionRule::DrawDelay() const {
 std::optional<PotentialMoveModel> BotDecisionRule::FindMove(std::optional<PieceColor> avoidedColor) const {
     if (avoidedColor) {
         Log().Info("Ignoring {} pieces for bot switch attempt", *avoidedColor);
-        if (const auto move = Services().MoveFinder.GetPotentialMove(Context(), std::nullopt, avoidedColor)) return move;
+        if (const auto move = Services().MoveFinder.GetPotentialMove(Context(), std::nullopt, avoidedColor))
+            return move;
         Log().Info("Ignoring exclude color because there are no other possible moves!");
     }
     return Services().MoveFinder.GetPotentialMove(Context());

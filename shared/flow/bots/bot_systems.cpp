@@ -23,7 +23,8 @@ public:
     using InitializeRule::InitializeRule;
 
     void Initialize() override {
-        Context().SetBotDelayDefinitions(BotFirstRoundExtraDelay, BotFirstMoveExtraDelay, MinBotWaitTime, MaxBotWaitTime);
+        Context().SetBotDelayDefinitions(BotFirstRoundExtraDelay, BotFirstMoveExtraDelay, MinBotWaitTime,
+                                         MaxBotWaitTime);
     }
 
 private:

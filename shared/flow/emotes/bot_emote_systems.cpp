@@ -140,7 +140,8 @@ private:
         if (RollPercent(Random()) <= EmojiChance) return;
 
         const ServerEntity& human = players.front();
-        const int lead = GetOtherPlayer(Context(), human.player().PlayerId).totalScore().Value - human.totalScore().Value;
+        const int lead =
+            GetOtherPlayer(Context(), human.player().PlayerId).totalScore().Value - human.totalScore().Value;
         if (lead > 0) CreateRandomBotEmoteEntityByGivenList(Context(), WinningEmotes, Random(), SendDelay);
         if (lead < 0) CreateRandomBotEmoteEntityByGivenList(Context(), LosingEmotes, Random(), SendDelay);
     }
@@ -176,7 +177,8 @@ public:
 private:
     void Execute(Entities emotes) override {
         const BotEmoteComponent& first = emotes.front().botEmote();
-        Raise<GameplayMessageType::BotEmoteUsed>(ChatMessageModel{.EmoteType = first.EmoteType, .Message = first.EmoteCode});
+        Raise<GameplayMessageType::BotEmoteUsed>(
+            ChatMessageModel{.EmoteType = first.EmoteType, .Message = first.EmoteCode});
         for (const ServerEntity& emote : emotes) emote.isMarkedForDispose(true);
     }
 };

@@ -2,6 +2,7 @@
 
 #include "shared/board/geometry/board_extensions.h"
 #include "shared/board/shuffle/piece_shuffle.h"
+#include "shared/flow/move_finder/move_finder_service.h"
 #include "shared/state/board/shuffle_result_model.h"
 #include "tests/support/simulation/player_actions.h"
 
@@ -91,13 +92,16 @@ TEST(Shuffle, ADeadBoardWithAHoleIsJudgedAgainAfterTheRefill) {
     EXPECT_EQ(shufflesAfterHammer({". . Y Y . . .", Dead, Dead, Dead, Dead, Dead, Dead}), 0U);
 }
 
-TEST(Shuffle, FollowsAnOpeningHammerThatLeavesNoMove) {
+TEST(Shuffle, AnOpeningHammerCanLeaveNoMoveUntilTheRefill) {
     TestSimulation game({.Seed = 933});
     game.Start();
     UseTool(game, ToolType::Hammer, {0, 5});
-    game.Settle();
+    game.Tick(2);
+    EXPECT_TRUE(game.Context().hasWaitingForShuffle());
 
-    EXPECT_EQ(game.Sent<BoardShuffled>().size(), 1U);
+    game.Settle();
+    EXPECT_FALSE(game.Context().hasWaitingForShuffle());
+    EXPECT_TRUE(game.Services().MoveFinder.GetPotentialMove(game.Context()));
 }
 
 TEST(Shuffle, TheToolWaitsForAFullBoard) {

@@ -71,7 +71,8 @@ TEST(Bot, ChoosesItsBoosterThenAToolThenASwapWithUncountedDraws) {
             const ToolType tool = draws.GetGenericRandomInt(0, 2) == 0 ? ToolType::Shuffle : ToolType::Hammer;
             EXPECT_EQ(plan.duration().Value, drawDelay());
             EXPECT_EQ(plan.botTool().ToolType, tool);
-            EXPECT_EQ(plan.botTool().UsedIndex, tool == ToolType::Hammer ? draws.GetGenericRandomPosition() : PieceIndex());
+            EXPECT_EQ(plan.botTool().UsedIndex,
+                      tool == ToolType::Hammer ? draws.GetGenericRandomPosition() : PieceIndex());
             choices.insert(fmt::format("{}", tool));
         } else {
             EXPECT_EQ(plan.duration().Value, drawDelay());

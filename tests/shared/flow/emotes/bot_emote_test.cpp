@@ -57,18 +57,30 @@ void Greet(TestSimulation& game) {
     game.Tick();
 }
 
+void Hesitate(TestSimulation& game) {
+    game.Tick(1, 10);
+}
+
+void ScoreHigh(TestSimulation& game) {
+    Score(game, 11);
+}
+
+void FireBooster(TestSimulation& game) {
+    UseBooster(game, BoosterType::Thunder);
+    game.Tick();
+}
+
+// clang-format off
 const std::vector<Occasion> Occasions{
-    {"start", [](auto&) {}, Greet, 51, 99, 3, {"emtHello", "smile"}},
-    {"idle human", StartHumansTurn, [](auto& game) { game.Tick(1, 10); }, 26, 99, 1, {"zz"}},
-    {"human's big match", StartHumansTurn, [](auto& game) { Score(game, 11); }, 20, 99, 2,
-     {"emtLol", "emtVaov", "angryRed", "shock"}},
-    {"bot's big match", StartBotsTurn, [](auto& game) { Score(game, 11); }, 20, 99, 2,
-     {"emtGoodGame", "emtBye", "emtHaha", "sunGlasses"}},
-    {"human's booster", StartHumansTurn, [](auto& game) { UseBooster(game, BoosterType::Thunder), game.Tick(); }, 0, 50,
-     4, {"emtOps", "xx", "ops", "cry", "sunGlasses"}},
-    {"bot ahead", StartBotsTurn, PassToHumanWithBotAt(2), 41, 99, 3, {"emtBye", "lol", "sunGlasses"}},
-    {"bot behind", StartBotsTurn, PassToHumanWithBotAt(0), 41, 99, 3, {"emtOps", "angryRed", "xx", "cry"}},
+    {"start",             [](auto&) {},    Greet,                   51, 99, 3, {"emtHello", "smile"}},
+    {"idle human",        StartHumansTurn, Hesitate,                26, 99, 1, {"zz"}},
+    {"human's big match", StartHumansTurn, ScoreHigh,               20, 99, 2, {"emtLol", "emtVaov", "angryRed", "shock"}},
+    {"bot's big match",   StartBotsTurn,   ScoreHigh,               20, 99, 2, {"emtGoodGame", "emtBye", "emtHaha", "sunGlasses"}},
+    {"human's booster",   StartHumansTurn, FireBooster,              0, 50, 4, {"emtOps", "xx", "ops", "cry", "sunGlasses"}},
+    {"bot ahead",         StartBotsTurn,   PassToHumanWithBotAt(2), 41, 99, 3, {"emtBye", "lol", "sunGlasses"}},
+    {"bot behind",        StartBotsTurn,   PassToHumanWithBotAt(0), 41, 99, 3, {"emtOps", "angryRed", "xx", "cry"}},
 };
+// clang-format on
 
 /// Makes the next roll come out as wanted.
 void SkipToRoll(RandomService& random, int roll) {
