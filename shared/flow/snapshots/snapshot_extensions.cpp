@@ -31,7 +31,6 @@ PlayerModel GetPlayerState(ServerContext& context, const ServerEntity& player) {
     model.SelectedTools = GetPlayerTools(context, player.player().PlayerId);
 
     PlayerBoosterModel& booster = model.SelectedBoosterModel.emplace();
-    if (!player.hasBooster()) return model;
     booster.BoosterType = player.booster().Type;
     booster.CurrentCharge = player.boosterBar().CurrentValue;
     booster.ActivatingChargeAmount = player.booster().ActivatingChargeAmount;
