@@ -30,6 +30,7 @@ struct ListenAddress {
 class Listener {
 public:
     explicit Listener(ListenerLimits limits = {});
+    /// Connections that are still open are dropped, and their receivers are not told.
     ~Listener();
 
     /// Returns the base URL, such as "https://127.0.0.1:44313". Throws `std::runtime_error`, naming the address or
@@ -44,6 +45,8 @@ public:
 
     /// Serves until it is stopped and every connection has closed.
     void Run();
+    /// Takes one step of `Run`, for a thread that has other work too.
+    void RunOnce(TimeSpan maxWait);
     /// Stops accepting and ticking, sends what is queued and closes every connection. Any thread may call it.
     void Stop();
 

@@ -16,8 +16,10 @@ struct ListenerLimits {
     std::size_t MaxHeaderSize = 8 << 10;
     std::size_t MaxBodySize = 1 << 20;
     Rate Requests{.PerSecond = 500, .Burst = 5000};
-    /// For the TLS handshake, for a request from its first byte, for taking a reply, and for closing a socket.
+    /// For the TLS handshake, for a request from its first byte, and for taking a reply.
     TimeSpan TransferTimeout = std::chrono::seconds(10);
+    /// For taking what is still queued and agreeing to close.
+    TimeSpan CloseTimeout = std::chrono::seconds(2);
     /// For the wait between two requests, and for the next whole message of a socket.
     TimeSpan IdleTimeout = std::chrono::seconds(60);
 
