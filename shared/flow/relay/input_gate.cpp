@@ -13,6 +13,17 @@ namespace {
 constexpr std::size_t MaxWaitingInputs = 16;
 /// A fall, a shuffle or the turn's end can follow a chain's end by a tick.
 constexpr int QuietTicksOfStillBoard = 2;
+constexpr float LongestTick = 0.1f;
+
+/// From the change to its player on, since a client allows tools before the start. Never in the tick of a time-out,
+/// whose snapshot would miss the input.
+bool IsTurnOpen(ServerContext& context) {
+    if (context.hasGameFinish()) return false;
+    if (!context.isTurnStarted()) return context.isTurnChanging();
+    const ServerEntity round = context.roundEntity();
+    const bool isTimerWoundUp = round.hasRemainingTime() && !round.isPause();
+    return !isTimerWoundUp || round.remainingTime().Value > LongestTick;
+}
 
 } // namespace
 
@@ -39,11 +50,9 @@ void InputGate::Tick() {
     _quietTicks = 0;
 }
 
-// A turn is open from the change to its player, since a client allows tools before the turn has started.
 bool InputGate::MayMove(Platform::Guid playerId) const {
     ServerContext& context = _authority.Services().Context;
-    const bool isTurnOpen = (context.isTurnStarted() || context.isTurnChanging()) && !context.hasGameFinish();
-    return isTurnOpen && IsCurrentPlayer(context, playerId.ToString());
+    return IsTurnOpen(context) && IsCurrentPlayer(context, playerId.ToString());
 }
 
 } // namespace ZQ::Tessaro::SharedSimulation

@@ -65,14 +65,14 @@ void MatchHost::Receive(Platform::Guid senderId, const HubMessage& message) {
         return;
     }
     switch (message.Tag) {
-    case Tag::PlayerReady: return TakeReady(seat);
-    case Tag::Input:
-    case Tag::ToolUse:
-    case Tag::BoosterUse: return TakeInput(seat, message);
-    case Tag::TurnPlayerReady: return TakeTurnReady(seat);
-    case Tag::SnapshotRequest: return _gate.RequestSnapshot(senderId);
-    case Tag::GameSurrender: return _authority.Send(GameplayMessage::Of<Kind::PlayerSurrender>(senderId));
-    default: return;
+        case Tag::PlayerReady: return TakeReady(seat);
+        case Tag::Input:
+        case Tag::ToolUse:
+        case Tag::BoosterUse: return TakeInput(seat, message);
+        case Tag::TurnPlayerReady: return TakeTurnReady(seat);
+        case Tag::SnapshotRequest: return _gate.RequestSnapshot(senderId);
+        case Tag::GameSurrender: return _authority.Send(GameplayMessage::Of<Kind::PlayerSurrender>(senderId));
+        default: return;
     }
 }
 
@@ -149,19 +149,22 @@ void MatchHost::RunAuthority(float deltaTime) {
 
 void MatchHost::Relay(const GameplayMessage& message) {
     switch (message.Type()) {
-    case Kind::CurrentPlayerChanged: return Broadcast({Tag::TurnChange, *message.Data<Kind::CurrentPlayerChanged>()});
-    case Kind::TurnStarted: return Broadcast({Tag::TurnStarted});
-    case Kind::SwitchAttempted:
-    case Kind::ToolUseAttempt:
-    case Kind::BoosterUseAttempt:
-        // The mover has played it already, and would play an echo again.
-        return Broadcast(AttemptToHub(message).value(), Platform::Guid::Parse(GetCurrentPlayerId(Authority().Context)));
-    case Kind::BotEmoteUsed: return Broadcast({Tag::SendChatMessage, *message.Data<Kind::BotEmoteUsed>()});
-    case Kind::SendTimeSnapshot: return Broadcast({Tag::TimeSnapshotResponse, *message.Data<Kind::SendTimeSnapshot>()});
-    case Kind::SendSnapshot: return SendSnapshot(*message.Data<Kind::SendSnapshot>());
-    case Kind::TurnFinished: return HoldTurnEnd(*message.Data<Kind::TurnFinished>());
-    case Kind::GameFinished: return Finish(*message.Data<Kind::GameFinished>());
-    default: return;
+        case Kind::CurrentPlayerChanged:
+            return Broadcast({Tag::TurnChange, *message.Data<Kind::CurrentPlayerChanged>()});
+        case Kind::TurnStarted: return Broadcast({Tag::TurnStarted});
+        case Kind::SwitchAttempted:
+        case Kind::ToolUseAttempt:
+        case Kind::BoosterUseAttempt:
+            // The mover has played it already, and would play an echo again.
+            return Broadcast(AttemptToHub(message).value(),
+                             Platform::Guid::Parse(GetCurrentPlayerId(Authority().Context)));
+        case Kind::BotEmoteUsed: return Broadcast({Tag::SendChatMessage, *message.Data<Kind::BotEmoteUsed>()});
+        case Kind::SendTimeSnapshot:
+            return Broadcast({Tag::TimeSnapshotResponse, *message.Data<Kind::SendTimeSnapshot>()});
+        case Kind::SendSnapshot: return SendSnapshot(*message.Data<Kind::SendSnapshot>());
+        case Kind::TurnFinished: return HoldTurnEnd(*message.Data<Kind::TurnFinished>());
+        case Kind::GameFinished: return Finish(*message.Data<Kind::GameFinished>());
+        default: return;
     }
 }
 

@@ -4,9 +4,16 @@
 
 namespace ZQ::Tessaro::SharedSimulation {
 
+bool IsBoardQuiet(ServerContext& context) {
+    static constexpr auto Activity = ServerMatcher::AnyOf(
+        ServerMatcher::SwitchAttempt(), ServerMatcher::ToolUseAttempt(), ServerMatcher::BoosterUseAttempt(),
+        ServerMatcher::MatchChain(), ServerMatcher::WaitingForShuffle());
+    return context.GetGroup(Activity).IsEmpty() && IsBoardFull(context);
+}
+
 void StillBoardWatch::Execute() {
     _wasQuiet = _isQuiet;
-    _isQuiet = IsBoardFull(Context()) && !Context().hasMatchChain() && !Context().hasWaitingForShuffle();
+    _isQuiet = IsBoardQuiet(Context());
 }
 
 } // namespace ZQ::Tessaro::SharedSimulation
