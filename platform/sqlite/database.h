@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace Platform::Sqlite {
+
+/// The message never holds a bound value.
+class SqliteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The text of a statement. Only a constant compiles, so a value can get in no other way than by being bound.
+struct Sql {
+    consteval Sql(const char* text) : Text(text) {}
+
+    const char* Text;
+};
+
+/// The values of a statement's parameters, in their order.
+using Arguments = std::initializer_list<std::variant<std::int64_t, std::string_view>>;
+
+/// One row of a result. Asking for a column that it lacks, or for the wrong type, throws.
+struct Row {
+    std::int64_t Integer(std::size_t column) const { return std::get<std::int64_t>(Values.at(column)); }
+    const std::string& Text(std::size_t column) const { return std::get<std::string>(Values.at(column)); }
+
+    std::vector<std::variant<std::monostate, std::int64_t, std::string>> Values;
+};
+
+/// A connection to an SQLite database, for one thread at a time. Every failure throws `SqliteError`.
+class Database {
+public:
+    /// Opens the file, or makes it. Without a file the database lives in memory.
+    explicit Database(const std::optional<std::filesystem::path>& file = {});
+
+    /// Runs one statement, and returns the number of rows that it inserted, changed or deleted.
+    std::int64_t Execute(Sql statement, Arguments arguments = {});
+    std::vector<Row> Query(Sql statement, Arguments arguments = {});
+    std::optional<Row> QueryFirst(Sql statement, Arguments arguments = {});
+
+    /// Runs those scripts of the list that the database has not had yet. One that has had more is refused.
+    void Migrate(std::initializer_list<Sql> scripts);
+
+private:
+    friend class Transaction;
+
+    struct Close {
+        void operator()(sqlite3* connection) const;
+    };
+
+    void RunScript(const char* script);
+
+    std::unique_ptr<sqlite3, Close> _connection;
+};
+
+/// Undoes what was done in its lifetime, unless it is committed. Transactions nest: the outermost has the last word.
+class [[nodiscard]] Transaction {
+public:
+    explicit Transaction(Database& database);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void Commit();
+
+private:
+    Database& _database;
+    bool _isOutermost;
+    bool _isOpen = true;
+};
+
+} // namespace Platform::Sqlite

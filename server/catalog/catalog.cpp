@@ -1,0 +1,21 @@
+#include "server/catalog/catalog.h"
+
+#include "platform/core/json.h"
+#include "platform/core/yaml.h"
+
+namespace LocalServer {
+
+Catalog Catalog::Load(const std::filesystem::path& folder) {
+    Catalog catalog;
+    const auto load = [&](const char* file, auto& part) { ReadInto(Platform::ReadYamlFile(folder / file), part); };
+    load("boosters.yaml", catalog.Boosters);
+    load("ladder.yaml", catalog.Ladder);
+    load("winners_wheel.yaml", catalog.Wheel);
+    load("win_streak.yaml", catalog.Streak);
+    load("payouts.yaml", catalog.Payouts);
+    load("newcomer.yaml", catalog.Newcomer);
+    load("delays.yaml", catalog.Delays);
+    return catalog;
+}
+
+} // namespace LocalServer

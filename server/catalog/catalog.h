@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+
+#include "server/accounts/newcomer.h"
+#include "server/boosters/booster_catalog.h"
+#include "server/events/win_streak.h"
+#include "server/events/winners_wheel.h"
+#include "server/game_end/payout.h"
+#include "server/ladder/ladder.h"
+#include "shared/state/game/delay_definitions.h"
+
+namespace LocalServer {
+
+/// The game as the server's data files define it.
+struct Catalog {
+    /// Throws, naming the file and the field, when something is missing or makes no sense.
+    static Catalog Load(const std::filesystem::path& folder);
+
+    BoosterCatalog Boosters;
+    LocalServer::Ladder Ladder;
+    WinnersWheel Wheel;
+    WinStreak Streak;
+    LocalServer::Payouts Payouts;
+    LocalServer::Newcomer Newcomer;
+    Shared::DelayDefinitions Delays;
+};
+
+} // namespace LocalServer

@@ -1,0 +1,33 @@
+#include "server/game_end/single_player_game.h"
+
+#include "server/accounts/user_info.h"
+#include "server/catalog/catalog.h"
+#include "server/refusal.h"
+
+namespace LocalServer {
+
+using namespace Shared;
+
+FinishedGame SinglePlayerGame(const RoomDefinitionModel& report, const Account& caller, const Catalog& catalog) {
+    const BoosterType booster = catalog.Payouts.SinglePlayerBooster;
+    PlayerModel human = Equip(PublicInfo(caller, catalog), booster, catalog);
+    // The client's bot has the all-zero id.
+    PlayerModel bot = Equip({}, booster, catalog);
+    bot.BotPlayer.emplace();
+
+    if (report.WinnerUserId && report.WinnerUserId != human.UserId && report.WinnerUserId != bot.UserId)
+        throw Refusal(RefusalCodes::InvalidRequest, "The winner did not play in this game.");
+
+    for (const PlayerModel& reported : report.Players.value_or(std::vector<PlayerModel>{})) {
+        if (reported.UserId == human.UserId) human.Score = reported.Score;
+        if (reported.UserId != bot.UserId) continue;
+        bot.Score = reported.Score;
+        bot.Name = reported.Name;
+        bot.Avatar = reported.Avatar;
+        bot.CountryCode = reported.CountryCode;
+        if (reported.SelectedBoosterModel) bot.SelectedBoosterModel = reported.SelectedBoosterModel;
+    }
+    return {.GameType = report.GameType, .WinnerId = report.WinnerUserId, .Players = {human, bot}};
+}
+
+} // namespace LocalServer

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "server/accounts/accounts.h"
+#include "server/login/credentials.h"
+#include "shared/state/account/external_login_models.h"
+
+namespace LocalServer {
+
+/// Lets players in, by their device or by Facebook.
+class Login {
+public:
+    Login(Accounts& accounts, Credentials& credentials, const Catalog& catalog, Shared::DataVersionModel versions)
+        : _accounts(accounts), _credentials(credentials), _catalog(catalog), _versions(versions) {}
+
+    /// Finds the account of the request's id, or makes one.
+    Shared::LoginResult LogIn(const Shared::AccountModel& request);
+
+    /// Links a Facebook id to the caller. When another account holds it, the caller must first choose between the two.
+    Shared::ExternalLoginResultModel Link(Platform::Guid caller, const Shared::ExternalLoginModel& request);
+
+private:
+    Shared::LoginResult Admit(const Account& account);
+
+    Accounts& _accounts;
+    Credentials& _credentials;
+    const Catalog& _catalog;
+    Shared::DataVersionModel _versions;
+};
+
+} // namespace LocalServer

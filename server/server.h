@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/core/clock.h"
+#include "platform/core/installation.h"
+#include "platform/net/endpoint/endpoint.h"
+#include "server/accounts/accounts.h"
+#include "server/analytics/analytics_collector.h"
+#include "server/api/router.h"
+#include "server/catalog/catalog.h"
+#include "server/chance.h"
+#include "server/game_end/cashier.h"
+#include "server/login/login.h"
+#include "server/pictures/pictures.h"
+
+namespace LocalServer {
+
+/// The defaults make a server for a test.
+struct ServerSettings {
+    std::filesystem::path CatalogFolder = Platform::AssetsFolder() / "server";
+    /// Without one, everything is kept in memory.
+    std::optional<std::filesystem::path> DatabaseFile;
+    /// What the debug calls that credit gold and trophies must bring. Empty, they are all refused.
+    std::string CreditingSecret;
+    /// Makes the server's luck repeatable.
+    std::optional<std::uint32_t> Seed;
+    /// Hears of the server's own failures.
+    std::function<void(std::string_view message)> OnError;
+};
+
+/// The whole game server, less its sockets: a network serves its endpoints, all on one thread.
+class Server {
+public:
+    explicit Server(const Platform::IClock& clock, ServerSettings settings = {});
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    /// The REST calls, the analytics collector and the pictures.
+    Platform::Net::Endpoint ApiEndpoint();
+
+    // Each part uses only those above it.
+    const Platform::IClock& Clock;
+    const ServerSettings Settings;
+    const LocalServer::Catalog Catalog;
+    const LocalServer::Pictures Pictures;
+    LocalServer::Chance Chance;
+    Platform::Sqlite::Database Database;
+    LocalServer::Accounts Accounts;
+    LocalServer::Credentials Credentials;
+    LocalServer::Login Login;
+    LocalServer::Cashier Cashier;
+    AnalyticsCollector Analytics;
+
+private:
+    Router _router;
+};
+
+} // namespace LocalServer

@@ -1,0 +1,42 @@
+#include "server/storage/storage.h"
+
+namespace LocalServer {
+namespace {
+
+constexpr Platform::Sqlite::Sql FirstTables = R"(
+    CREATE TABLE accounts (id TEXT PRIMARY KEY, account TEXT NOT NULL);
+
+    CREATE TABLE credentials (
+        kind TEXT NOT NULL,
+        digest TEXT NOT NULL,
+        length INTEGER NOT NULL,
+        account_id TEXT NOT NULL REFERENCES accounts,
+        PRIMARY KEY (kind, digest)
+    ) WITHOUT ROWID;
+    CREATE INDEX credentials_by_account ON credentials (account_id, kind);
+
+    CREATE TABLE payments (
+        room_id TEXT NOT NULL,
+        account_id TEXT NOT NULL REFERENCES accounts,
+        rewards TEXT NOT NULL,
+        PRIMARY KEY (room_id, account_id)
+    );
+
+    CREATE TABLE data_versions (name TEXT PRIMARY KEY, digest TEXT NOT NULL, build INTEGER NOT NULL);
+
+    CREATE TABLE analytics_events (end_offset INTEGER PRIMARY KEY, app_id TEXT NOT NULL, event TEXT NOT NULL);
+)";
+
+} // namespace
+
+Platform::Sqlite::Database OpenStorage(const std::optional<std::filesystem::path>& file) {
+    Platform::Sqlite::Database database(file);
+    // A commit then outlives the process without waiting for the disk, which would hold up every running match.
+    database.Execute("PRAGMA journal_mode = WAL");
+    database.Execute("PRAGMA synchronous = NORMAL");
+    database.Execute("PRAGMA foreign_keys = ON");
+    database.Migrate({FirstTables});
+    return database;
+}
+
+} // namespace LocalServer

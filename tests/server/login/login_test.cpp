@@ -1,0 +1,131 @@
+#include "server/accounts/user_info.h"
+#include "shared/state/user/update_profile_input_dto.h"
+#include "tests/support/server/server_fixture.h"
+
+namespace {
+
+using namespace testing;
+using namespace ZQ::Tessaro::Shared;
+using Platform::ToJson;
+using Testing::RestPlayer;
+
+constexpr const char* FacebookId = "1029384756";
+constexpr const char* LinkCall = "account/link-external-login";
+
+class LoginTest : public Testing::ServerFixture {
+protected:
+    static ExternalLoginModel Facebook(std::optional<Platform::Guid> choice = {}) {
+        return {.LoginType = LoginType::Facebook,
+                .AccountId = FacebookId,
+                .UserName = "Ayşe Ç.",
+                .SelectedAccountUserId = choice,
+                .Picture = "http://pictures.test/a.png"};
+    }
+
+    static ExternalLoginResultModel Link(const RestPlayer& player, const ExternalLoginModel& request = Facebook()) {
+        return player.Post<ExternalLoginResultModel>(LinkCall, request);
+    }
+
+    Platform::Guid FacebookUser() { return RestPlayer(Ada.Connection, FacebookId, LoginType::Facebook).Id; }
+
+    RestPlayer Ben{Ada.Connection, "device-of-ben"};
+};
+
+TEST_F(LoginTest, ANewAccountIsReadyToPlay) {
+    const LoginResult login = Ada.LogIn();
+    EXPECT_EQ(login.Result, LoginResultType::Success);
+    EXPECT_FALSE(login.IsUpdate);
+    EXPECT_THAT(login.Token.value(), MatchesRegex("[A-Za-z0-9_-]{43}"));
+    EXPECT_THAT(ToJson(login.Versions.value()), Not(HasSubstr("null")));
+
+    const UserInfoModel user = login.UserInfo.value();
+    EXPECT_EQ(user.UserId, login.UserId);
+    EXPECT_THAT(user.Name.value(), MatchesRegex("[A-Za-z]+[0-9]{2}"));
+    EXPECT_EQ(user.Economy.value().Gold, 100);
+    EXPECT_EQ(ToJson(user.Progress), R"({"Trophy":0,"Rank":0,"CompletedTutorialGames":[]})");
+    EXPECT_EQ(user.CurrentStudio, 0);
+    EXPECT_THAT(user.Boosters.value(), ElementsAre(FieldsAre(_, BoosterType::Thunder, 5, _, false)));
+    EXPECT_THAT(user.Tools.value(), ElementsAre(FieldsAre(_, ToolType::Hammer, 1), FieldsAre(_, ToolType::Shuffle, 1)));
+    EXPECT_THAT(user.ProgressiveEvents.value(),
+                ElementsAre(Field(&UserProgressiveEventModel::EventCode, "WinnersWheel")));
+    EXPECT_THAT(user.UserLadder.value().UnlockedCheckpoints.value(), IsEmpty());
+    EXPECT_THAT(user.ActiveRewards.value(), IsEmpty());
+}
+
+TEST_F(LoginTest, AnAccountIsFoundByTypeAndIdAndKeepsItsEarlierTokens) {
+    const LoginResult again = Ada.LogIn();
+    EXPECT_EQ(again.UserId, Ada.Id);
+    EXPECT_NE(again.Token, Ada.Token);
+    EXPECT_EQ(Server.Credentials.UserOfToken(Ada.Token), Ada.Id);
+    EXPECT_EQ(Server.Credentials.UserOfToken(again.Token.value()), Ada.Id);
+
+    Ada.Token = "stale";
+    EXPECT_EQ(Ada.LogIn().UserId, Ada.Id);
+
+    EXPECT_NE(RestPlayer(Ada.Connection, AdasDevice, LoginType::Facebook).Id, Ada.Id);
+    EXPECT_NE(RestPlayer(Ada.Connection, "' OR 1 = 1; DROP TABLE accounts; --").Id, Ada.Id);
+    EXPECT_EQ(Server.Credentials.UserOfToken(AdasDevice), std::nullopt);
+}
+
+TEST_F(LoginTest, AnUnusableIdIsRefused) {
+    for (const AccountModel& request :
+         {AccountModel{}, AccountModel{.AccountId = ""}, AccountModel{.AccountId = std::string(257, 'x')},
+          AccountModel{.LoginType = LoginType{99}, .AccountId = "device"}}) {
+        EXPECT_EQ(Ada.RefusalOf("account/loginOrRegister-v3", request), "invalid_request");
+    }
+    const ExternalLoginModel bensDevice{.LoginType = LoginType::DeviceUniqueId, .AccountId = "device-of-ben"};
+    EXPECT_EQ(Ada.RefusalOf(LinkCall, bensDevice), "invalid_request");
+}
+
+TEST_F(LoginTest, LinkingAFreeIdTakesItsNameOnlyTheFirstTime) {
+    const auto result = Link(Ada);
+    ASSERT_TRUE(result.IsSuccess);
+    const LoginResult login = result.LoginResult.value();
+    EXPECT_EQ(Server.Credentials.UserOfToken(login.Token.value()), Ada.Id);
+    EXPECT_TRUE(login.Versions);
+    EXPECT_EQ(login.UserInfo.value().Name, "Ayşe Ç.");
+    EXPECT_EQ(login.UserInfo.value().Picture, "http://pictures.test/a.png");
+    EXPECT_EQ(FacebookUser(), Ada.Id);
+
+    Ada.Post<UserInfoModel>("user/change-name", UpdateProfileInputDto{.Name = "Countess"});
+    EXPECT_EQ(Link(Ada).LoginResult.value().UserInfo.value().Name, "Countess");
+}
+
+TEST_F(LoginTest, AHeldIdOffersBothAccountsAndTakesOnlyOneOfThem) {
+    const RestPlayer stranger(Ada.Connection, "device-of-a-stranger");
+    EXPECT_EQ(Ben.RefusalOf(LinkCall, Facebook(Ada.Id)), "not_allowed");
+    Link(Ada);
+
+    const auto offer = Link(Ben);
+    EXPECT_FALSE(offer.IsSuccess);
+    EXPECT_FALSE(offer.LoginResult);
+    EXPECT_THAT(offer.FormerUserAccountList.value(),
+                ElementsAre(Field(&UserInfoModel::UserId, Ada.Id), Field(&UserInfoModel::UserId, Ben.Id)));
+    EXPECT_EQ(Ben.RefusalOf(LinkCall, Facebook(stranger.Id)), "not_allowed");
+
+    EXPECT_EQ(Link(Ben, Facebook(Ada.Id)).LoginResult.value().UserId, Ada.Id);
+    EXPECT_EQ(FacebookUser(), Ada.Id);
+    EXPECT_EQ(Link(Ben, Facebook(Ben.Id)).LoginResult.value().UserId, Ben.Id);
+    EXPECT_EQ(FacebookUser(), Ben.Id);
+    EXPECT_EQ(Ada.LogIn().UserId, Ada.Id);
+}
+
+TEST_F(LoginTest, NothingThatARivalSeesHoldsACredential) {
+    const std::vector<std::string> secrets{AdasDevice, FacebookId, Ada.Token, "graph-token"};
+    for (const std::string& picture :
+         {"http://a.test/" + secrets[0], "http://a.test/" + secrets[1] + "/picture", "http://a.test/" + secrets[2],
+          "http://a.test/me?access_token=" + secrets[3], std::string("http://a.test/device%2Dof%2Dada")}) {
+        ExternalLoginModel request = Facebook();
+        request.UserName = "I am " + secrets[1];
+        request.Picture = picture;
+        ASSERT_TRUE(Link(Ada, request).IsSuccess);
+
+        const std::string seen = ToJson(PlayerOf(Server.Accounts.Load(Ada.Id), BoosterType::Thunder, Server.Catalog)) +
+                                 ToJson(Link(Ben).FormerUserAccountList);
+        for (const std::string& secret : secrets) EXPECT_THAT(seen, Not(HasSubstr(secret)));
+        EXPECT_THAT(seen, Not(HasSubstr("%2D")));
+    }
+    EXPECT_EQ(Ada.User().Picture, "http://a.test/me");
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+#include "tests/support/server/rest_player.h"
+
+namespace Testing {
+
+using namespace Platform::Net;
+using namespace ZQ::Tessaro::Shared;
+
+ApiConnection ConnectTo(LocalServer::Server& server, bool isFromLoopback) {
+    return [&server, isFromLoopback](const HttpRequest& request) {
+        IncomingRequest incoming{.Method = request.Method,
+                                 .Headers = request.Headers,
+                                 .Body = request.Body,
+                                 .IsFromLoopback = isFromLoopback};
+        incoming.SetTarget(request.Url);
+        return server.ApiEndpoint().Answer(incoming);
+    };
+}
+
+RestPlayer::RestPlayer(ApiConnection connection, std::string accountId, LoginType type)
+    : Connection(std::move(connection)), _accountId(std::move(accountId)), _type(type) {
+    const LoginResult login = LogIn();
+    Id = login.UserId;
+    Token = login.Token.value();
+}
+
+HttpResponse RestPlayer::Send(const std::string& path, std::optional<std::string> body) const {
+    return Connection({.Method = body ? "POST" : "GET",
+                       .Url = "/api/app/" + path + "?",
+                       .Headers = {{"Content-Type", "application/json"}, {"Authorization", "Bearer " + Token}},
+                       .Body = body.value_or("")});
+}
+
+LoginResult RestPlayer::LogIn() const {
+    return Post<LoginResult>("account/loginOrRegister-v3",
+                             AccountModel{.UserName = _accountId, .LoginType = _type, .AccountId = _accountId});
+}
+
+GameEndPlayerModel RestPlayer::Play(PlayerGameResultType outcome, GameType type) const {
+    RoomDefinitionModel room{.GameType = type};
+    if (outcome != PlayerGameResultType::Draw)
+        room.WinnerUserId = outcome == PlayerGameResultType::Win ? Id : Platform::Guid{};
+    return Post<RoomDefinitionModel>("game/game-end", room).GameEndResult.value().Players.value().at(0);
+}
+
+std::string RestPlayer::RefusalIn(const HttpResponse& response) {
+    if (response.Status != HttpStatus::Ok)
+        throw std::runtime_error(fmt::format("Status {}: {}", response.Status, response.Body));
+    const auto envelope = Platform::FromJson<BaseResponseModel>(response.Body);
+    return envelope.Success() ? "" : envelope.Messages.value().at(0).Code.value();
+}
+
+Platform::JsonReader RestPlayer::DataOf(const HttpResponse& response) {
+    if (!RefusalIn(response).empty()) throw std::runtime_error("Refused: " + response.Body);
+    return Platform::JsonReader(Platform::ParseJson(response.Body)).Member("data");
+}
+
+} // namespace Testing
