@@ -31,6 +31,8 @@ public:
     std::string Model;
     std::string OperatingSystem;
     DevicePlatform RunsOn = DevicePlatform::Android;
+    /// The pixels of the screen's height that lie outside its safe area, as under a notch.
+    float UnsafeHeight = 0;
 
     int TargetFrameRate = DefaultFrameRate;
     int QualityLevel = 0;
