@@ -60,10 +60,11 @@ private:
     }
 
     static std::string DescribeWait(int turn, int serverTurn) {
-        const std::string state = turn < serverTurn ? fmt::format("-- server turn is: {} on turn finish", serverTurn)
-                                                    : "and same with server but isn't finished yet";
-        return fmt::format("Client current turn is: {} {}. Turn finish not approved. Waiting for client to catch up.",
-                           turn, state);
+        const std::string state =
+            turn < serverTurn
+                ? fmt::format("Client current turn is: {} -- server turn is: {} on turn finish.", turn, serverTurn)
+                : fmt::format("Client current turn is: {} and same with server but isn't finished yet.", turn);
+        return state + " Turn finish not approved. Waiting for client to catch up.";
     }
 
     const StillBoardWatch& _board;

@@ -17,9 +17,9 @@ float GetFollowerTime(ServerContext& context) {
 }
 
 std::optional<std::string_view> FindMissingState(ServerContext& context) {
-    if (!context.hasRound()) return "round entity";
-    if (!context.roundEntity().hasRemainingTime()) return "remaining round time";
-    if (!context.isCurrentPlayer()) return "current player entity";
+    if (!context.hasRound()) return "Can't find round entity!";
+    if (!context.roundEntity().hasRemainingTime()) return "Can't find remaining round time!";
+    if (!context.isCurrentPlayer()) return "Can't find current player entity!";
     return std::nullopt;
 }
 
@@ -42,7 +42,7 @@ PlayerModel GetPlayerState(ServerContext& context, const ServerEntity& player) {
 std::optional<SnapshotModel> GetSnapshotModel(ServerContext& context, const IRandomService& randomService,
                                               bool isManual, IServerLogger& logger) {
     if (const auto missing = FindMissingState(context)) {
-        logger.Error("Can't find {}! Canceling snapshot send.", *missing);
+        logger.Error("{} Canceling snapshot send.", *missing);
         return std::nullopt;
     }
 

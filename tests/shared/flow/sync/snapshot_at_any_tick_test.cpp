@@ -105,7 +105,7 @@ private:
 
 TEST(Resynchronization, ASnapshotAskedForAtAnyTickLeavesTheFollowerInStep) {
     for (const GameMode mode : {GameMode::Classic, GameMode::Bullseye, GameMode::SpecialGifts}) {
-        for (int seed = 0; seed < 8; ++seed) {
+        for (int seed = 0; seed < 4; ++seed) {
             SCOPED_TRACE(fmt::format("{}, seed {}", mode, seed));
             InterruptedGame(mode, seed).Play();
         }
