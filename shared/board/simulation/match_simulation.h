@@ -15,8 +15,8 @@ enum class MatchSide { Authority, Follower };
 /// One side of a match, ready to be ticked: a controller with queues and a random service of its own.
 class MatchSimulation {
 public:
-    /// The logger must outlive the simulation. Throws for a game that cannot be played, such as a tutorial.
-    MatchSimulation(const MatchTerms& terms, MatchSide side, IServerLogger& logger);
+    /// The logger and the tutorial service must outlive the simulation. Throws for a game that cannot be played.
+    MatchSimulation(const MatchTerms& terms, MatchSide side, IServerLogger& logger, ITutorialService* tutorialService = nullptr);
 
     void Send(GameplayMessage message) { _incoming.QueueMessage(std::move(message)); }
     /// Whether all that was sent has entered; one message does in each tick.
