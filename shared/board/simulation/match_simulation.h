@@ -16,7 +16,8 @@ enum class MatchSide { Authority, Follower };
 class MatchSimulation {
 public:
     /// The logger and the tutorial service must outlive the simulation. Throws for a game that cannot be played.
-    MatchSimulation(const MatchTerms& terms, MatchSide side, IServerLogger& logger, ITutorialService* tutorialService = nullptr);
+    MatchSimulation(const MatchTerms& terms, MatchSide side, IServerLogger& logger,
+                    ITutorialService* tutorialService = nullptr);
 
     void Send(GameplayMessage message) { _incoming.QueueMessage(std::move(message)); }
     /// Whether all that was sent has entered; one message does in each tick.

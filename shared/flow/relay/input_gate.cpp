@@ -4,6 +4,7 @@
 
 #include "shared/board/simulation/match_simulation.h"
 #include "shared/flow/players/player_extensions.h"
+#include "shared/flow/rounds/round_helpers.h"
 #include "shared/flow/snapshots/still_board_watch.h"
 
 namespace ZQ::Tessaro::SharedSimulation {
@@ -20,9 +21,7 @@ constexpr float LongestTick = 0.1f;
 bool IsTurnOpen(ServerContext& context) {
     if (context.hasGameFinish()) return false;
     if (!context.isTurnStarted()) return context.isTurnChanging();
-    const ServerEntity round = context.roundEntity();
-    const bool isTimerWoundUp = round.hasRemainingTime() && !round.isPause();
-    return !isTimerWoundUp || round.remainingTime().Value > LongestTick;
+    return !IsTurnTimerRunning(context) || context.roundEntity().remainingTime().Value > LongestTick;
 }
 
 } // namespace

@@ -12,5 +12,10 @@ float GetRoundTimerDelay(ServerContext& context) {
     return round.hasDelay() ? round.delay().Value : 0.0f;
 }
 
+bool IsTurnTimerRunning(const ServerContext& context) {
+    const ServerEntity round = context.roundEntity();
+    return round.isTurnStarted() && round.hasRemainingTime() && !round.isPause();
+}
+
 } // namespace RoundHelpers
 } // namespace ZQ::Tessaro::SharedSimulation

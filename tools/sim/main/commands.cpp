@@ -1,6 +1,7 @@
 #include "tools/sim/main/commands.h"
 
 #include <cstdlib>
+
 #include <unistd.h>
 
 #include "platform/core/file.h"

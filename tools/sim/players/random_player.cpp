@@ -40,9 +40,8 @@ std::optional<GameplayMessage> RandomPlayer::Think(const SimulationServices& gam
 }
 
 bool RandomPlayer::CanMove(ServerContext& context) const {
-    if (!context.isTurnStarted() || context.hasGameFinish() || !IsCurrentPlayer(context, _playerId)) return false;
-    const ServerEntity round = context.roundEntity();
-    return round.hasRemainingTime() && round.remainingTime().Value > LastSecond && GetRoundTimerDelay(context) == 0 &&
+    return IsTurnTimerRunning(context) && IsCurrentPlayer(context, _playerId) &&
+           context.roundEntity().remainingTime().Value > LastSecond && GetRoundTimerDelay(context) == 0 &&
            IsBoardQuiet(context);
 }
 

@@ -1,6 +1,5 @@
 #include "tools/sim/replay/replay.h"
 
-
 #include "shared/state/snapshot/snapshot_response_model.h"
 #include "tools/sim/players/inputs.h"
 
@@ -16,7 +15,9 @@ struct RequestOf {
     const PlayerModel& Player;
     std::string PlayerId = Player.UserId.ToString();
 
-    GameplayMessage operator()(const SwapAction& swap) const { return SwapInput(PlayerId, swap.Source, swap.Destination); }
+    GameplayMessage operator()(const SwapAction& swap) const {
+        return SwapInput(PlayerId, swap.Source, swap.Destination);
+    }
     GameplayMessage operator()(const ToolAction& tool) const { return ToolInput(PlayerId, tool.Type, tool.Cell); }
     GameplayMessage operator()(const BoosterAction& booster) const {
         return BoosterInput(PlayerId, Player.SelectedBoosterModel.value().BoosterType, booster.Cell);

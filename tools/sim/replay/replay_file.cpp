@@ -60,7 +60,8 @@ Platform::JsonTree Parse(std::string_view json, const std::string& source) {
 
 ReplayFile ParseReplay(std::string_view json, std::string source) {
     const JsonReader file(Parse(json, source), {.Source = source});
-    ReplayFile replay{.Terms = {Read<GameDefinitionModel>(file.Member("GameDefinition")), ReadPlayers(file), NoDelays()}};
+    ReplayFile replay{
+        .Terms = {Read<GameDefinitionModel>(file.Member("GameDefinition")), ReadPlayers(file), NoDelays()}};
     const JsonReader actions = file.Member("Actions");
     for (std::size_t index = 0; index < actions.Size(); ++index) {
         replay.Actions.push_back(ReadAction(actions.Element(index)));

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "shared/flow/rounds/round_helpers.h"
 #include "shared/flow/snapshots/still_board_watch.h"
 #include "tools/sim/soak/board_corruption.h"
 
@@ -22,9 +23,14 @@ constexpr float LongestFault = 6.0f;
 
 } // namespace
 
-RemotePlayer::RemotePlayer(const MatchTerms& terms, Platform::Guid playerId, MatchHost& host, Dice& dice, bool hasFaults)
-    : _id(playerId), _host(host), _dice(dice), _client(terms, playerId, Style, dice.NextSeed()),
-      _uplink(dice, hasFaults ? InputLoss : 0), _downlink(dice, hasFaults ? InputLoss : 0),
+RemotePlayer::RemotePlayer(const MatchTerms& terms, Platform::Guid playerId, MatchHost& host, Dice& dice,
+                           bool hasFaults)
+    : _id(playerId),
+      _host(host),
+      _dice(dice),
+      _client(terms, playerId, Style, dice.NextSeed()),
+      _uplink(dice, hasFaults ? InputLoss : 0),
+      _downlink(dice, hasFaults ? InputLoss : 0),
       _usualFrameTime(dice.OneOf(FrameTimes)) {}
 
 void RemotePlayer::RunUntil(double now) {
@@ -57,8 +63,7 @@ void RemotePlayer::BeginFault() {
     ServerContext& context = _client.Follower().Context;
     if (_fault->Kind == Fault::Corruption) {
         // Only where this turn's checkpoint is still to come, and its start has been compared.
-        const bool isTurnRunning = context.isTurnStarted() && context.roundEntity().hasTimestamp();
-        if (!isTurnRunning || !IsBoardQuiet(context)) return;
+        if (!IsTurnTimerRunning(context) || !IsBoardQuiet(context)) return;
         CorruptBoard(context, _dice);
     }
     if (_fault->Kind == Fault::LostConnection) {

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "platform/core/text.h"
-#include "shared/state/context/server_context.h"
+#include "shared/flow/rounds/round_helpers.h"
 #include "tools/sim/players/game_digest.h"
 #include "tools/sim/players/sample_terms.h"
 #include "tools/sim/soak/remote_player.h"
@@ -67,10 +67,8 @@ private:
 
         // By the time the timer has been wound up, the turn's gifts lie on the board.
         const ServerContext& authority = _host.Authority().Context;
-        if (authority.isTurnStarted() && !authority.roundEntity().isPause() && authority.roundEntity().hasDuration() &&
-            !_turnStarts.contains(authority.turn().TurnCount)) {
-            BeginTurn(authority.turn().TurnCount);
-        }
+        const int turn = authority.turn().TurnCount;
+        if (turn > _tally.Turns && IsTurnTimerRunning(authority)) BeginTurn(turn);
     }
 
     void BeginTurn(int turn) {
