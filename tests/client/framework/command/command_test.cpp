@@ -178,6 +178,13 @@ TEST_F(Commands, ACoroutineCompletesWhenItReturnsAndIsThenFreed) {
     EXPECT_TRUE(weak.expired());
 }
 
+TEST_F(Commands, WaitingForAStalledCommandEndsSilently) {
+    const Task waiting = RunAndWait<StallCommand>(Events());
+    Step();
+    EXPECT_FALSE(waiting.IsRunning());
+    EXPECT_FALSE(waiting.IsCompleted());
+}
+
 TEST_F(Commands, ACoroutineThatThrowsIsLoggedAndDoesNotComplete) {
     MakeWatched<EchoCommand>()->Execute(Word{"Go"});
     Fire("Go");
