@@ -12,7 +12,9 @@ public:
 
     void await_suspend(Task::Coroutine coroutine) {
         const Resumer resume(coroutine);
-        std::exchange(_command, nullptr)->OnComplete.Connect(resume.GetLifetime(), [resume](BaseCommand&) { resume(); });
+        std::exchange(_command, nullptr)->OnComplete.Connect(resume.GetLifetime(), [resume](BaseCommand&) {
+            resume();
+        });
     }
 
 private:

@@ -19,9 +19,12 @@ TEST_F(TouchInput, AGestureFiresItsOneEventAndADiagonalNone) {
     }
 
     const std::pair<Vector2, Names> cases[] = {
-        {{0, 0}, {FingerDown, FingerUp, FingerTap}},      {{-200, 60}, {FingerDown, FingerUp, SwipeLeft}},
-        {{200, -199}, {FingerDown, FingerUp, SwipeRight}}, {{60, 200}, {FingerDown, FingerUp, SwipeUp}},
-        {{60, -200}, {FingerDown, FingerUp, SwipeDown}},  {{200, 200}, {FingerDown, FingerUp}},
+        {{0, 0}, {FingerDown, FingerUp, FingerTap}},
+        {{-200, 60}, {FingerDown, FingerUp, SwipeLeft}},
+        {{200, -199}, {FingerDown, FingerUp, SwipeRight}},
+        {{60, 200}, {FingerDown, FingerUp, SwipeUp}},
+        {{60, -200}, {FingerDown, FingerUp, SwipeDown}},
+        {{200, 200}, {FingerDown, FingerUp}},
         {{-200, 200}, {FingerDown, FingerUp}},
     };
     for (const auto& [movement, expected] : cases) {

@@ -68,13 +68,16 @@ protected:
 )");
         }
         GetService<IScreenDraggerService>();
-        Screens().RegisterScreenGroup({.Name = "Main",
-                                       .Screens = {{"Shop", {{"Shop"}}, 0}, {"Home", {{"Home"}}, 1}, {"Club", {{"Club"}}, 2}},
-                                       .DefaultIndex = 1});
+        Screens().RegisterScreenGroup(
+            {.Name = "Main",
+             .Screens = {{"Shop", {{"Shop"}}, 0}, {"Home", {{"Home"}}, 1}, {"Club", {{"Club"}}, 2}},
+             .DefaultIndex = 1});
     }
 
     IScreenService& Screens() { return GetService<IScreenService>(); }
-    TouchDriver Finger() { return {GetEngine(), [this] { Step(); }}; }
+    TouchDriver Finger() {
+        return {GetEngine(), [this] { Step(); }};
+    }
     SceneObject& Page(const std::string& name) { return GetEngine().Scenes().GetWithTag(name); }
 
     Journal Settle() {
@@ -125,7 +128,8 @@ TEST_F(Paging, AGroupReplacesEverySceneAndLaysItsPagesSideBySide) {
 
 TEST_F(Paging, ASecondGroupTakesOverWithItsOwnResolution) {
     LoadMainGroup();
-    Screens().RegisterScreenGroup({.Name = "Small", .Screens = {{"Home", {{"Home"}}}}, .ReferenceResolution = {540, 960}});
+    Screens().RegisterScreenGroup(
+        {.Name = "Small", .Screens = {{"Home", {{"Home"}}}}, .ReferenceResolution = {540, 960}});
     Screens().LoadScreenGroup("Small");
 
     EXPECT_THAT(Settle(), ElementsAre("-Home", "+Home"));

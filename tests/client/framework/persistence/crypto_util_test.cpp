@@ -21,7 +21,8 @@ TEST(CryptoUtil, WritesTheStandardFormsAndReadsThemBack) {
 TEST(CryptoUtil, RefusesWhatItDidNotWriteAndKeysOfTheWrongForm) {
     const std::string underAnotherKey = CryptoUtil("ponmlkjihgfedcba", "qrstuvwx").Encrypt("a login token");
     const std::string withADamagedBlock = "A" + Cipher().Encrypt(std::string(60, 'x')).substr(1);
-    for (const std::string& text : {std::string("not Base64!"), std::string("AAAA"), underAnotherKey, withADamagedBlock}) {
+    for (const std::string& text :
+         {std::string("not Base64!"), std::string("AAAA"), underAnotherKey, withADamagedBlock}) {
         EXPECT_THROW(Cipher().Decrypt(text), Platform::Crypto::CryptoError) << text;
     }
     EXPECT_THROW(CryptoUtil("short", "qrstuvwx"), std::invalid_argument);
