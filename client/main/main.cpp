@@ -6,7 +6,6 @@
 #include "platform/core/installation.h"
 #include "platform/engine/backend/backend_link.h"
 #include "platform/engine/backend/main_loop.h"
-#include "platform/engine/device/profile.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/engine_settings.h"
 #include "platform/engine/render/sprite_library.h"
@@ -19,9 +18,10 @@ using namespace Platform::Engine;
 
 void Play(const Game::LaunchOptions& options) {
     Platform::Sdl::WindowBackend window("Glimora");
-    Engine engine({.AssetFolder = Platform::AssetsFolder(),
-                   .ProfileFolder = options.ProfileFolder ? *options.ProfileFolder : DefaultProfileFolder("glimora"),
-                   .IsDebug = options.IsDebug});
+    Engine engine(
+        {.AssetFolder = Platform::AssetsFolder(),
+         .ProfileFolder = options.ProfileFolder ? *options.ProfileFolder : Platform::UserDataFolder("glimora"),
+         .IsDebug = options.IsDebug});
     engine.Add<BackendLink>(engine, window);
 
     auto& sprites = engine.Get<SpriteLibrary>();

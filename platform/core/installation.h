@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 namespace Platform {
 
@@ -9,5 +10,8 @@ std::filesystem::path ProgramFolder();
 
 /// Beside the program in a build tree, below share/ in an installation. Throws when it is in neither place.
 std::filesystem::path AssetsFolder();
+
+/// The application's folder in the user's XDG data folder. Throws when the environment names no home.
+std::filesystem::path UserDataFolder(std::string_view application);
 
 } // namespace Platform

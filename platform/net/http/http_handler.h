@@ -28,7 +28,7 @@ class IHttpHandler {
 public:
     virtual ~IHttpHandler() = default;
 
-    /// An exception is answered with status 500.
+    /// An exception is answered with status 500. The header "Connection: close" ends the connection after the reply.
     virtual HttpResponse Answer(const IncomingRequest& request) = 0;
 };
 

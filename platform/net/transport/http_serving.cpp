@@ -99,7 +99,9 @@ private:
         if (Beast::websocket::is_upgrade(request)) {
             if (auto refusal = ServeSocket(_connection, incoming, request)) Reply(std::move(*refusal), false);
         } else {
-            Reply(_connection.Served.Answer(incoming), request.keep_alive(), request.method() != Http::verb::head);
+            auto response = _connection.Served.Answer(incoming);
+            const bool keepsAlive = request.keep_alive() && response.Headers.Find("Connection") != "close";
+            Reply(std::move(response), keepsAlive, request.method() != Http::verb::head);
         }
     }
 

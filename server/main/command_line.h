@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <variant>
+
+#include "platform/net/transport/listener.h"
+
+namespace LocalServer {
+
+struct LaunchOptions {
+    std::optional<std::filesystem::path> DataFolder;
+    Platform::Net::ListenAddress Api{.Port = 44313};
+    Platform::Net::ListenAddress Hub{.Port = 44371};
+    bool EndsWithInput = false;
+};
+
+struct ExitCode {
+    int Value;
+};
+
+/// The options or, when the command line is wrong or only asks for help, the code to exit with after what was printed.
+std::variant<LaunchOptions, ExitCode> ParseCommandLine(int argumentCount, const char* const* arguments);
+
+} // namespace LocalServer

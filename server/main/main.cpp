@@ -1,0 +1,69 @@
+#include <array>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+#include <fmt/format.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "server/main/command_line.h"
+#include "server/main/data_folder.h"
+#include "server/server.h"
+
+namespace {
+
+using namespace LocalServer;
+
+constexpr std::chrono::milliseconds InputCheckInterval{100};
+
+void ReportError(std::string_view message) {
+    std::fputs(fmt::format("glimora-server: {}\n", message).c_str(), stderr);
+}
+
+bool HasInputEnded() {
+    pollfd input{.fd = STDIN_FILENO, .events = POLLIN};
+    std::array<char, BUFSIZ> ignored;
+    return poll(&input, 1, 0) > 0 && read(STDIN_FILENO, ignored.data(), ignored.size()) <= 0;
+}
+
+void Serve(const LaunchOptions& options) {
+    const DataFolder folder(options.DataFolder ? *options.DataFolder : Platform::UserDataFolder("glimora-server"));
+    const Platform::SystemClock clock;
+    Server server(
+        clock,
+        {.DatabaseFile = folder.DatabaseFile(), .CreditingSecret = folder.CreditingSecret(), .OnError = ReportError});
+
+    Platform::Net::Listener listener;
+    listener.StopOnSignals();
+    if (options.EndsWithInput) {
+        listener.Every(InputCheckInterval, [&] {
+            if (HasInputEnded()) listener.Stop();
+        });
+    }
+    const std::string api = listener.Listen(options.Api, server.ApiEndpoint());
+    const std::string hub = listener.Listen(options.Hub, {});
+    fmt::print("listening api={} hub={}\n", api, hub);
+    std::fflush(stdout);
+    listener.Run();
+}
+
+} // namespace
+
+int main(int argumentCount, char** arguments) {
+    const auto request = ParseCommandLine(argumentCount, arguments);
+    if (const auto* exit = std::get_if<ExitCode>(&request)) return exit->Value;
+
+    // Whoever reads the output may go first.
+    std::signal(SIGPIPE, SIG_IGN);
+    // The accounts are for the owner's eyes only.
+    umask(S_IRWXG | S_IRWXO);
+    try {
+        Serve(std::get<LaunchOptions>(request));
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        ReportError(error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,75 @@
+#include "platform/sqlite/database.h"
+
+#include <gmock/gmock.h>
+
+#include "tests/support/files/temporary_folder.h"
+
+namespace Platform::Sqlite {
+namespace {
+
+using namespace std::string_literals;
+
+constexpr Sql Notes = "CREATE TABLE notes (number INTEGER UNIQUE, text TEXT NOT NULL DEFAULT '')";
+
+class DatabaseTest : public testing::Test {
+protected:
+    DatabaseTest() { Store.Migrate({Notes}); }
+
+    void Add(int number) { Store.Execute("INSERT INTO notes (number) VALUES (?)", {number}); }
+    std::string Numbers() { return Store.QueryFirst("SELECT group_concat(number) FROM notes").value().Text(0); }
+
+    Testing::TemporaryFolder Folder;
+    Database Store{Folder.Path() / "notes.db"};
+};
+
+TEST_F(DatabaseTest, ValuesComeBackAsTheyWereBound) {
+    const std::string awkward = "'); DROP TABLE notes; --\0ş"s;
+    EXPECT_EQ(Store.Execute("INSERT INTO notes VALUES (?, ?), (@n, @t)", {INT64_MIN, awkward, 2, std::string_view()}),
+              2);
+    EXPECT_EQ(Store.Execute("DELETE FROM notes WHERE number = 7"), 0);
+
+    const auto rows = Store.Query("SELECT number, text FROM notes ORDER BY number");
+    EXPECT_EQ(rows.at(0).Integer(0), INT64_MIN);
+    EXPECT_EQ(rows.at(0).Text(1), awkward);
+    EXPECT_EQ(rows.at(1).Text(1), "");
+    EXPECT_FALSE(Store.QueryFirst("SELECT 1 FROM notes WHERE number = ?", {7}));
+}
+
+TEST_F(DatabaseTest, WrongUseThrows) {
+    Add(1);
+    EXPECT_THROW(Add(1), SqliteError);
+    EXPECT_THROW(Store.Execute("SELEKT 1"), SqliteError);
+    EXPECT_THROW(Store.Execute("SELECT 1; DELETE FROM notes"), SqliteError);
+    EXPECT_THROW(Store.Execute("SELECT ?, ?", {1}), SqliteError);
+    EXPECT_THROW(Database(Folder.Path() / "missing/notes.db"), SqliteError);
+    EXPECT_THROW(Database(Folder.Write("text.db", std::string(500, 'x'))).Migrate({Notes}), SqliteError);
+}
+
+TEST_F(DatabaseTest, OnlyWhatIsCommittedAtEveryLevelStays) {
+    {
+        Transaction outer(Store);
+        Add(1);
+        {
+            const Transaction abandoned(Store);
+            Add(2);
+        }
+        outer.Commit();
+    }
+    {
+        const Transaction abandoned(Store);
+        Transaction inner(Store);
+        Add(3);
+        inner.Commit();
+    }
+    EXPECT_EQ(Numbers(), "1");
+}
+
+TEST_F(DatabaseTest, AMigrationRunsOnceAndWhollyAndNeverBackwards) {
+    EXPECT_THROW(Store.Migrate({Notes, "INSERT INTO notes (number) VALUES (9); nonsense"}), SqliteError);
+    for (int run = 0; run < 2; ++run) Store.Migrate({Notes, "INSERT INTO notes (number) VALUES (5)"});
+    EXPECT_EQ(Numbers(), "5");
+    EXPECT_THROW(Store.Migrate({Notes}), SqliteError);
+}
+
+} // namespace
+} // namespace Platform::Sqlite

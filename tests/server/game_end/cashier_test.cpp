@@ -1,0 +1,132 @@
+#include "server/accounts/user_info.h"
+#include "server/refusal.h"
+#include "tests/support/server/server_fixture.h"
+
+namespace {
+
+using namespace testing;
+using namespace ZQ::Tessaro::Shared;
+using enum PlayerGameResultType;
+using LocalServer::FinishedGame;
+using Platform::Guid;
+using Platform::ToJson;
+using Testing::RestPlayer;
+
+class CashierTest : public Testing::ServerFixture {
+protected:
+    PlayerModel Seat(const RestPlayer& player, int score) {
+        PlayerModel seated = PlayerOf(Server.Accounts.Load(player.Id), BoosterType::Thunder, Server.Catalog);
+        seated.Score = score;
+        return seated;
+    }
+
+    std::string BothUsers() { return ToJson(Ada.User()) + ToJson(Ben.User()); }
+
+    RestPlayer Ben{Ada.Connection, "device-of-ben"};
+    FinishedGame Game{.RoomId = Guid::NewGuid(), .WinnerId = Ada.Id, .Players = {Seat(Ada, 40), Seat(Ben, 31)}};
+};
+
+TEST_F(CashierTest, EachOutcomePaysWhatItsLineSays) {
+    const struct {
+        GameType Type;
+        PlayerGameResultType Outcome;
+        int TrophiesBefore, Trophies, Gold, Thunder;
+        unsigned WheelWins;
+    } cases[] = {
+        {GameType::Normal, Win, 50, 25, 5, 5, 1},   {GameType::Normal, Draw, 50, 5, 2, 5, 0},
+        {GameType::Normal, Lose, 50, -15, 0, 4, 0}, {GameType::Normal, Lose, 4, -4, 0, 4, 0},
+        {GameType::Tutorial, Win, 0, 25, 5, 5, 0},  {GameType::Tutorial, Draw, 0, 10, 2, 5, 0},
+        {GameType::Tutorial, Lose, 0, 10, 0, 5, 0},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", test.Type, test.Outcome));
+        Server.Accounts.Create(Ada.Id);
+        GiveTrophies(Ada, test.TrophiesBefore);
+
+        const GameEndPlayerModel result = Ada.Play(test.Outcome, test.Type);
+        const PlayerRewardItemModel line = result.Rewards.value().Rewards.value().at(0);
+        EXPECT_EQ(result.IsWinner, test.Outcome == Win);
+        EXPECT_EQ(line.SourceId, "Default");
+        EXPECT_EQ(line.ProgressReward.value().Trophy, test.Trophies);
+        EXPECT_EQ(line.EconomyReward.value().Gold, test.Gold);
+
+        const UserInfoModel user = Ada.User();
+        EXPECT_EQ(ToJson(result.UpdatedUserInfo), ToJson(user));
+        EXPECT_EQ(user.Progress.value().Trophy, test.TrophiesBefore + test.Trophies);
+        EXPECT_EQ(user.Economy.value().Gold, 100 + test.Gold);
+        EXPECT_EQ(user.Boosters.value().at(0).Quantity, test.Thunder);
+        EXPECT_EQ(user.ProgressiveEvents.value().at(0).CurrentCount, test.WheelWins);
+    }
+}
+
+TEST_F(CashierTest, ARoomIsPaidOnce) {
+    const auto first = Server.Cashier.Settle(Game).For(Ada.Id);
+    const std::string paid = BothUsers();
+    EXPECT_EQ(Ada.User().Progress.value().Trophy, 25);
+    EXPECT_EQ(Ben.User().Boosters.value().at(0).Quantity, 4);
+
+    EXPECT_EQ(ToJson(Server.Cashier.Settle(Game).For(Ada.Id)), ToJson(first));
+    EXPECT_EQ(BothUsers(), paid);
+}
+
+TEST_F(CashierTest, AFailurePaysNobody) {
+    const std::string before = BothUsers();
+    FinishedGame broken = Game;
+    broken.Players.at(1).UserId = Guid::NewGuid();
+    EXPECT_THROW(Server.Cashier.Settle(broken), LocalServer::Refusal);
+
+    Game.ResultType = GameResultType::ServerError;
+    Game.WinnerId.reset();
+    Server.Cashier.Settle(Game);
+    EXPECT_EQ(BothUsers(), before);
+}
+
+TEST_F(CashierTest, OnlyTheRecipientLearnsItsHoldingsAndBonuses) {
+    Server.Credentials.Link(LoginType::Facebook, "1029384756", Ada.Id);
+    const auto settlement = Server.Cashier.Settle(Game);
+
+    const GameEndPlayerModel own = *settlement.For(Ada.Id).GetPlayer(Ada.Id);
+    const PlayerRewardItemModel bonus = own.Rewards.value().Rewards.value().at(1);
+    EXPECT_EQ(bonus.SourceId, "Facebook");
+    EXPECT_EQ(bonus.EconomyOperatorType, OperatorType::Sum);
+    EXPECT_EQ(bonus.EconomyValue.value().Gold, 5);
+    EXPECT_FALSE(bonus.ProgressReward);
+    EXPECT_EQ(own.UpdatedUserInfo.value().Economy.value().Gold, 110);
+
+    const GameEndPlayerModel seen = *settlement.For(Ben.Id).GetPlayer(Ada.Id);
+    EXPECT_EQ(ToJson(seen.UpdatedUserInfo), ToJson(UserInfoModel{.UserId = Ada.Id, .Name = Ada.User().Name}));
+    EXPECT_FALSE(seen.ResultEconomy);
+    EXPECT_THAT(seen.Rewards.value().Rewards.value(), SizeIs(1));
+    EXPECT_EQ(seen.Score, 40);
+    EXPECT_EQ(seen.SelectedBoosterModel.value().BoosterType, BoosterType::Thunder);
+}
+
+TEST_F(CashierTest, AReportedGameTouchesOnlyItsReporter) {
+    PlayerModel bot = Equip({.Name = "PLAYER_1A2B"}, BoosterType::MrX, Server.Catalog);
+    bot.Score = 55;
+    PlayerModel boastful = Seat(Ada, 12);
+    boastful.Name = "Mallory";
+    boastful.Economy = EconomyModel{9999};
+    boastful.BotPlayer.emplace();
+    RoomDefinitionModel room{.Players = {{boastful, bot, Seat(Ben, 1)}}, .WinnerUserId = Ben.Id};
+    EXPECT_EQ(Ada.RefusalOf("game/game-end", room), "invalid_request");
+
+    const std::string ben = ToJson(Ben.User());
+    room.WinnerUserId = Guid{};
+    const auto result = Ada.Post<RoomDefinitionModel>("game/game-end", room).GameEndResult.value();
+    EXPECT_EQ(result.WinnerId, Guid{});
+    ASSERT_THAT(result.Players.value(), SizeIs(2));
+    const GameEndPlayerModel& own = result.Players->at(0);
+    EXPECT_EQ(own.Score, 12);
+    EXPECT_NE(own.UpdatedUserInfo.value().Name, "Mallory");
+    EXPECT_EQ(own.UpdatedUserInfo.value().Economy.value().Gold, 100);
+    EXPECT_EQ(own.UpdatedUserInfo.value().Boosters.value().at(0).Quantity, 4);
+    const GameEndPlayerModel& rival = result.Players->at(1);
+    EXPECT_TRUE(rival.IsWinner);
+    EXPECT_EQ(rival.Score, 55);
+    EXPECT_EQ(rival.UpdatedUserInfo.value().Name, "PLAYER_1A2B");
+    EXPECT_EQ(rival.SelectedBoosterModel.value().BoosterType, BoosterType::MrX);
+    EXPECT_EQ(ToJson(Ben.User()), ben);
+}
+
+} // namespace
