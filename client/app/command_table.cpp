@@ -1,3 +1,4 @@
+#include "client/app/localization/change_localization_command.h"
 #include "client/app/names/event_names.h"
 #include "client/app/tables.h"
 #include "client/framework/framework_tables.h"
@@ -7,6 +8,7 @@ namespace Game {
 CommandTable GameCommands() {
     CommandTable commands;
     AddFrameworkCommands(commands);
+    commands.Bind<Localization::ChangeLocalizationCommand>(EventNames::ChangeLocalization);
 
     return commands;
 }

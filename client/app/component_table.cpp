@@ -1,3 +1,4 @@
+#include "client/app/app_components.h"
 #include "client/app/tables.h"
 #include "client/framework/framework_tables.h"
 #include "platform/engine/engine_settings.h"
@@ -7,6 +8,7 @@ namespace Game {
 ComponentTable GameComponents() {
     ComponentTable components = EngineComponents();
     AddFrameworkComponents(components);
+    AddAppComponents(components);
 
     return components;
 }

@@ -1,3 +1,7 @@
+#include "client/app/audio/audio_service.h"
+#include "client/app/device/device_identifier_service.h"
+#include "client/app/device/device_rank_service.h"
+#include "client/app/localization/localization_service.h"
 #include "client/app/tables.h"
 #include "client/framework/framework_tables.h"
 
@@ -22,6 +26,7 @@ ServiceTable GameServices() {
     // Local notifications
 
     // Texts
+    services.Add<Localization::LocalizationService, Localization::ILocalizationService>(Created::OnFirstRequest);
 
     // Ladder
 
@@ -32,6 +37,9 @@ ServiceTable GameServices() {
     // Social login
 
     // Device and audio
+    services.Add<Common::DeviceIdentifierService, Common::IDeviceIdentifierService>(Created::OnFirstRequest);
+    services.Add<Common::DeviceRankService, Common::IDeviceRankService>(Created::OnFirstRequest);
+    services.Add<Audio::AudioService, Audio::IAudioService>(Created::OnFirstRequest);
 
     // Analytics
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/app/game_namespace.h"
+#include "tests/support/client/recording_analytics.h"
 #include "tests/support/framework/framework_fixture.h"
 
 namespace Testing {
@@ -9,6 +10,13 @@ namespace Testing {
 class ClientFixture : public FrameworkFixture {
 public:
     ClientFixture();
+
+    /// Stands behind `IAnalyticsService`.
+    RecordingAnalytics Analytics;
+
+protected:
+    /// Lets texts with a key follow the language, as the overlay does in the game.
+    void OnStarted(Platform::Engine::Engine& engine) override;
 };
 
 } // namespace Testing

@@ -40,6 +40,7 @@ void FrameworkFixture::OnBoot(Platform::Engine::Engine& engine) {
     });
     ProvideModules(engine);
     LoadMain(engine, Parts);
+    OnStarted(engine);
 }
 
 } // namespace Testing

@@ -41,6 +41,8 @@ public:
 protected:
     /// The place for the modules that services need. It runs before any of them exists.
     virtual void ProvideModules(Platform::Engine::Engine&) {}
+    /// Runs once the start-up services exist.
+    virtual void OnStarted(Platform::Engine::Engine&) {}
 
 private:
     void OnBoot(Platform::Engine::Engine& engine) final;

@@ -1,0 +1,19 @@
+#include "client/app/data/booster_variables.h"
+
+namespace Game::Containers {
+
+const BoosterSpritesModel* BoosterVariables::GetSpriteModelForBooster(BoosterType type) const {
+    return FindRow(BoosterSprites, &BoosterSpritesModel::BoosterType, type);
+}
+
+const BoosterRaritySpritesModel* BoosterVariables::GetRaritySpriteForBooster(RarityType rarity) const {
+    return FindRow(BoosterRaritySpritesModel, &Containers::BoosterRaritySpritesModel::RarityType, rarity);
+}
+
+const std::string& BoosterVariables::GetVfxPathByBoosterType(BoosterType type) const {
+    const auto* row = FindRow(BoosterVfxPaths, &BoosterVfxPathModel::BoosterType, type);
+    if (!row) throw std::out_of_range(fmt::format("There is no effect for the booster {}.", type));
+    return row->TemplatePath;
+}
+
+} // namespace Game::Containers

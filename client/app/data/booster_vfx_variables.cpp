@@ -1,0 +1,13 @@
+#include "client/app/data/booster_vfx_variables.h"
+
+namespace Game::Containers {
+
+float BoosterVfxVariables::GetBoosterDisposeDelay(BoosterType type) const {
+    const auto* row = FindRow(BoosterProperties, &BoosterVfxProperties::BoosterType, type);
+    if (row) return row->PieceDisposeDelay;
+
+    Report(Severity::Error, fmt::format("Special piece type {} not present in dictionary.", type));
+    return 0;
+}
+
+} // namespace Game::Containers

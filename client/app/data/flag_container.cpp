@@ -1,0 +1,12 @@
+#include "client/app/data/flag_container.h"
+
+namespace Game::Containers {
+
+const FlagSpritesModel& FlagContainer::GetSpriteModelForFlag(Country::CountryCode code) const {
+    if (const auto* row = FindRow(_flagSprites, &FlagSpritesModel::CountryCode, code)) return *row;
+
+    Report(Severity::Warning, fmt::format("Flag sprite for {} is not available in dictionary.", code));
+    return Fallback();
+}
+
+} // namespace Game::Containers

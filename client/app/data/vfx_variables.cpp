@@ -1,0 +1,13 @@
+#include "client/app/data/vfx_variables.h"
+
+namespace Game::Containers {
+
+SpecialPieceVfxProperties VfxVariables::GetSpecialPieceProperty(SpecialPieceType type) const {
+    using Row = Containers::SpecialPieceVfxProperties;
+    if (const Row* row = FindRow(SpecialPieceVfxProperties, &Row::SpecialPieceType, type)) return *row;
+
+    Report(Severity::Error, fmt::format("Special piece type {} not present in dictionary.", type));
+    return {};
+}
+
+} // namespace Game::Containers
