@@ -19,6 +19,10 @@ namespace {
 using namespace Platform::Net;
 using namespace Shared;
 
+constexpr std::size_t MaxCallSize = 32 << 10;
+/// The client ends a batch at 100 K characters.
+constexpr std::size_t MaxBatchSize = 256 << 10;
+
 /// One request to the game's API.
 struct Call {
     template <class Body>
@@ -163,7 +167,7 @@ std::optional<Platform::Guid> Admit(const IncomingRequest& request, Access acces
 
 void AddGameCalls(Router& router, Server& server) {
     const auto add = [&](const char* method, const std::string& path, Access access, auto answer) {
-        router.Add(method, "/api/app/" + path, [&server, access, answer](const IncomingRequest& request) {
+        router.Add(method, "/api/app/" + path, MaxCallSize, [&server, access, answer](const IncomingRequest& request) {
             const Call call{server, server.Catalog, request, Admit(request, access, server.Credentials)};
             // A call happens wholly or not at all, and is stored before it is answered.
             Platform::Sqlite::Transaction transaction(server.Database);
@@ -195,13 +199,13 @@ void AddGameCalls(Router& router, Server& server) {
 void AddCalls(Router& router, Server& server) {
     AddGameCalls(router, server);
 
-    router.Add("POST", "/bulk", [&server](const IncomingRequest& request) {
+    router.Add("POST", "/bulk", MaxBatchSize, [&server](const IncomingRequest& request) {
         server.Analytics.Collect(request.Headers.Find("appId").value_or(""), request.Body);
         return HttpResponse{};
     });
 
     for (const auto& picture : server.Pictures) {
-        router.Add("GET", picture.first, [&picture](const IncomingRequest&) {
+        router.Add("GET", picture.first, 0, [&picture](const IncomingRequest&) {
             return HttpResponse{.Headers = {{"Content-Type", "image/png"}}, .Body = picture.second};
         });
     }

@@ -7,8 +7,8 @@ namespace LocalServer {
 
 using namespace Platform::Net;
 
-void Router::Add(std::string method, std::string path, Handler handler) {
-    if (!_routes.emplace(path, Route{std::move(method), std::move(handler)}).second)
+void Router::Add(std::string method, std::string path, std::size_t maxBodySize, Handler handler) {
+    if (!_routes.emplace(path, Route{std::move(method), maxBodySize, std::move(handler)}).second)
         throw std::logic_error("Two handlers for " + path);
 }
 
@@ -33,6 +33,8 @@ HttpResponse Router::Dispatch(const IncomingRequest& request) const {
     if (route == _routes.end()) throw Rejection(HttpStatus::NotFound, "There is no such call.");
     if (route->second.Method != request.Method)
         throw Rejection(HttpStatus::MethodNotAllowed, "The call takes another method.");
+    // Not status 413, after which the client would send the same analytics batch for ever.
+    if (request.Body.size() > route->second.MaxBodySize) throw Platform::JsonError("The body is too large.");
     return route->second.Handle(request);
 }
 

@@ -25,12 +25,14 @@ public:
 
     explicit Router(const Platform::IClock& clock) : _clock(clock) {}
 
-    void Add(std::string method, std::string path, Handler handler);
+    /// Matches wait while a body is parsed, so a route takes no larger one than it needs.
+    void Add(std::string method, std::string path, std::size_t maxBodySize, Handler handler);
     Platform::Net::HttpResponse Answer(const Platform::Net::IncomingRequest& request) override;
 
 private:
     struct Route {
         std::string Method;
+        std::size_t MaxBodySize;
         Handler Handle;
     };
 

@@ -45,6 +45,7 @@ TEST_F(CallsTest, ARequestThatMakesNoSenseChangesNothing) {
              {std::string(), std::string("[1]"), std::string("{\"Name\":\"\xff\"}"), std::string(9999, '[')})
             EXPECT_EQ(Ada.Send(path, body).Status, 400) << path;
     }
+    EXPECT_EQ(Ada.Send("user/reset-me", "{}" + std::string(40'000, ' ')).Status, 400);
     EXPECT_EQ(Ada.Send("user/reset-me").Status, 405);
     EXPECT_EQ(Ada.Send("user/delete-me", "{}").Status, 404);
     EXPECT_EQ(ToJson(Ada.User()), before);
