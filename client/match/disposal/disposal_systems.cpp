@@ -1,0 +1,38 @@
+#include "client/match/disposal/disposal_systems.h"
+
+#include "client/match/simulation/visual_system.h"
+#include "platform/engine/engine.h"
+
+namespace Game::Gameplay {
+namespace {
+
+/// Destroys the marked entities that wait for nothing, among those that its trigger brings.
+class DestroyMarkedForDisposeEntitiesSystem final : public ReactiveSystem {
+public:
+    using ReactiveSystem::ReactiveSystem;
+
+private:
+    bool Filter(GameEntity entity) override { return entity.isMarkedForDispose() && !entity.hasDelay(); }
+
+    void Execute(Entities entities) override {
+        for (const GameEntity& entity : entities) {
+            GetEngine().Log().Guard([&entity] { DisposeView(entity); });
+            if (entity) entity.Destroy();
+        }
+    }
+
+    static void DisposeView(const GameEntity& entity) {
+        if (!entity.hasView() || !entity.view().Instance) return;
+
+        entity.view().Instance->Dispose(entity.hasViewDisposeDelay() ? entity.viewDisposeDelay().Value : 0);
+    }
+};
+
+} // namespace
+
+DisposalSystems::DisposalSystems(const VisualServices& services) {
+    Add<DestroyMarkedForDisposeEntitiesSystem>(services, Added(GameMatcher::Dispose()));
+    Add<DestroyMarkedForDisposeEntitiesSystem>(services, Removed(GameMatcher::Delay()));
+}
+
+} // namespace Game::Gameplay

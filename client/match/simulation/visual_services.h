@@ -1,0 +1,40 @@
+#pragma once
+
+#include "client/match/simulation/match_scene.h"
+
+namespace ZQ::Tessaro::Shared {
+struct DelayDefinitions;
+struct GameDefinitionModel;
+} // namespace ZQ::Tessaro::Shared
+
+namespace ZQ::Tessaro::SharedSimulation {
+class IGameplayMessageQueue;
+}
+
+namespace Game::Gameplay {
+
+class BoardEventService;
+class Contexts;
+class GameController;
+class InputContext;
+
+/// All that the visual systems of one match are built from. The controller keeps it alive for as long as they are.
+struct VisualServices {
+    // The terms of the match.
+    const GameDefinitionModel& GameDefinition;
+    const DelayDefinitions& Delays;
+
+    // What the driver lends.
+    Platform::Engine::Engine& Engine;
+    const GameController& Driver;
+    IGameplayMessageQueue& Incoming;
+    IGameplayMessageQueue& Outgoing;
+    MatchScene Scene;
+
+    // What the match owns.
+    Gameplay::Contexts& Contexts;
+    InputContext& Input;
+    BoardEventService& BoardEvents;
+};
+
+} // namespace Game::Gameplay

@@ -1,0 +1,17 @@
+#pragma once
+
+// Whose turn the rules announced last. Before the first turn it is nobody's.
+
+#include "client/game_state/game_context.h"
+
+namespace Game::Gameplay {
+
+inline bool IsMyTurn(GameContext& context) {
+    return context.currentTurnEntity().isMyPlayer();
+}
+
+inline bool IsRivalTurn(GameContext& context) {
+    return context.isCurrentTurn() && !IsMyTurn(context);
+}
+
+} // namespace Game::Gameplay
