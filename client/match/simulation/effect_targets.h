@@ -26,4 +26,14 @@ protected:
     ~IBoosterBarView() = default;
 };
 
+/// On the objects tagged "PlayerMoveContainer" and "RivalMoveContainer".
+class IMoveCountView {
+public:
+    /// The slot at which the latest move count ends.
+    virtual SceneObject& GetAvailableMoveSlot() const = 0;
+
+protected:
+    ~IMoveCountView() = default;
+};
+
 } // namespace Game::Gameplay
