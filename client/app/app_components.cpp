@@ -8,6 +8,8 @@
 #include "client/app/overlays/blocker_mediator.h"
 #include "client/app/overlays/floating_text_mediator.h"
 #include "client/app/overlays/generic_feedback_canvas_mediator.h"
+#include "client/app/startup/startup_mediator.h"
+#include "client/app/update_required/update_required_mediator.h"
 
 namespace Game {
 
@@ -23,6 +25,9 @@ void AddAppComponents(ComponentTable& components) {
     components.Add<Common::FloatingTextMediator>();
     components.Add<Common::FloatingTextViewController>();
     components.Add<Common::GenericFeedbackCanvasMediator>();
+
+    components.Add<Screens::StartupMediator>();
+    components.Add<Screens::UpdateRequiredMediator>();
 }
 
 } // namespace Game

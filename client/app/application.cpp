@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "client/app/boot/app_start_point.h"
+#include "client/app/names/scene_names.h"
 #include "client/app/tables.h"
 #include "platform/core/clock.h"
 #include "platform/core/installation.h"
@@ -12,7 +14,8 @@ namespace Game {
 
 ApplicationSettings::ApplicationSettings()
     : ForEngine{.AssetFolder = AssetsFolder(), .Components = GameComponents()},
-      Parts{.Services = GameServices(), .Commands = GameCommands()} {}
+      Parts{.Services = GameServices(), .Commands = GameCommands(), .StartPoint = &RunCommand<AppStartPoint>},
+      FirstScene(SceneNames::Startup) {}
 
 Application::Application(ApplicationSettings settings, IBackend& backend, IClock& clock)
     : _engine(std::move(settings.ForEngine)) {

@@ -1,5 +1,6 @@
 #include "client/app/localization/change_localization_command.h"
 #include "client/app/names/event_names.h"
+#include "client/app/startup/open_startup_screen_command.h"
 #include "client/app/tables.h"
 #include "client/framework/framework_tables.h"
 
@@ -9,6 +10,7 @@ CommandTable GameCommands() {
     CommandTable commands;
     AddFrameworkCommands(commands);
     commands.Bind<Localization::ChangeLocalizationCommand>(EventNames::ChangeLocalization);
+    commands.Bind<Screens::OpenStartupScreenCommand>(EventNames::OpenStartupScreen);
 
     return commands;
 }

@@ -2,14 +2,12 @@
 #include <cstdlib>
 #include <exception>
 
+#include "client/app/application.h"
 #include "client/main/command_line.h"
+#include "platform/core/clock.h"
 #include "platform/core/installation.h"
-#include "platform/engine/backend/backend_link.h"
 #include "platform/engine/backend/main_loop.h"
-#include "platform/engine/engine.h"
-#include "platform/engine/engine_settings.h"
 #include "platform/engine/render/sprite_library.h"
-#include "platform/engine/scene/scene_tree.h"
 #include "platform/sdl/window_backend.h"
 
 namespace {
@@ -18,16 +16,18 @@ using namespace Platform::Engine;
 
 void Play(const Game::LaunchOptions& options) {
     Platform::Sdl::WindowBackend window("Glimora");
-    Engine engine(
-        {.AssetFolder = Platform::AssetsFolder(),
-         .ProfileFolder = options.ProfileFolder ? *options.ProfileFolder : Platform::UserDataFolder("glimora"),
-         .IsDebug = options.IsDebug});
-    engine.Add<BackendLink>(engine, window);
+    Platform::SystemClock clock;
+
+    Game::ApplicationSettings settings;
+    settings.ForEngine.ProfileFolder =
+        options.ProfileFolder ? *options.ProfileFolder : Platform::UserDataFolder("glimora");
+    settings.ForEngine.IsDebug = options.IsDebug;
+    Game::Application application(std::move(settings), window, clock);
+    Engine& engine = application.GetEngine();
 
     auto& sprites = engine.Get<SpriteLibrary>();
     window.SetIcon(sprites.ToBitmap(sprites.Get("brand/icon")));
 
-    engine.Scenes().Load("Startup");
     RunInRealTime(engine);
 }
 

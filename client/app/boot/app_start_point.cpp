@@ -1,0 +1,84 @@
+#include "client/app/boot/app_start_point.h"
+
+#include "client/app/audio/i_audio_service.h"
+#include "client/app/boot/boot_commands.h"
+#include "client/app/localization/i_localization_service.h"
+#include "client/app/names/event_names.h"
+#include "client/app/screens/register_screens_command.h"
+#include "client/app/update_required/check_client_version_command.h"
+#include "client/framework/command/command_chain.h"
+#include "client/framework/logger/i_log.h"
+#include "client/net/user/i_user_data_service.h"
+#include "platform/engine/device/device.h"
+#include "platform/engine/engine.h"
+
+namespace Game {
+namespace {
+
+/// Until the device's rank sets its own.
+constexpr int StartingFrameRate = 60;
+
+/// Whatever the server answers, every step completes; only a demand for an update stops the chain.
+void AddBootSteps(CommandChain& chain) {
+    // Wait for a connection
+
+    // The device
+    chain.Add<InitializeDeviceRankServiceCommand>();
+    chain.Add<CreateEventSystemCommand>();
+    chain.Add<CreateAudioListenerCommand>();
+
+    // Environments of the REST service and the hub
+
+    // Environment of the analytics, then the social login
+
+    // Screens
+    chain.Add<Common::RegisterScreensCommand>();
+
+    // Login
+
+    // The version gate
+    chain.Add<Screens::CheckClientVersionCommand>();
+
+    // Boosters and delays
+
+    // Audio
+    chain.Add<InitializeAudioServiceCommand>();
+
+    // Ladder
+
+    // Progressive events
+
+    // A moment for the startup screen
+
+    // SDKs
+
+    // Home
+
+    // Reminders
+}
+
+} // namespace
+
+void AppStartPoint::Execute(const Payload&) {
+    GetEngine().GetDevice().TargetFrameRate = StartingFrameRate;
+    GetService<ILog>().SetLogLevel(LogLevel::Info);
+    LogInfo("Boot started.");
+
+    const auto chain = MakeCommand<CommandChain>(*this);
+    AddBootSteps(*chain);
+    chain->OnComplete.Connect(*this, [this](BaseCommand&) { OnBootFinished(); });
+    chain->Execute();
+}
+
+void AppStartPoint::OnBootFinished() {
+    Fire(EventNames::PlayAudio, Audio::AudioEvent{Audio::AudioKey::MainMenuMusic, Audio::AudioMixerType::MUSIC});
+
+    const auto language = GetService<Localization::ILocalizationService>().GetLanguage();
+    GetService<Network::IUserDataService>().EditUserInfo(
+        [language](UserInfoModel& user) { user.CountryCode = language; });
+
+    LogInfo("Boot finished.");
+    Completed();
+}
+
+} // namespace Game
