@@ -2,9 +2,12 @@
 
 #include "server/api/calls.h"
 #include "server/catalog/data_versions.h"
+#include "server/hub/hub.h"
 #include "server/storage/storage.h"
 
 namespace LocalServer {
+
+constinit const Platform::TimeSpan Server::TickInterval = Room::Step;
 
 Server::Server(const Platform::IClock& clock, ServerSettings settings)
     : Clock(clock),
@@ -18,12 +21,25 @@ Server::Server(const Platform::IClock& clock, ServerSettings settings)
       Login(Accounts, Credentials, Catalog, UpdateDataVersions(Catalog, Database, Clock.UtcNow())),
       Cashier(Database, Accounts, Credentials, Catalog, Clock, Chance),
       Analytics(Database),
-      _router(Clock) {
+      _router(Clock),
+      _pictureRouter(Clock),
+      _hub(std::make_unique<Hub>(*this)) {
     AddCalls(_router, *this);
+    AddPictures(_pictureRouter, *this);
 }
+
+Server::~Server() = default;
 
 Platform::Net::Endpoint Server::ApiEndpoint() {
     return {.Http = &_router, .OnError = Settings.OnError};
+}
+
+Platform::Net::Endpoint Server::HubEndpoint() {
+    return {.Http = &_pictureRouter, .Sockets = _hub.get(), .OnError = Settings.OnError};
+}
+
+void Server::Tick() {
+    HubEndpoint().Guard([this] { _hub->Tick(); });
 }
 
 } // namespace LocalServer

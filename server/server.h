@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,8 @@
 #include "server/pictures/pictures.h"
 
 namespace LocalServer {
+
+class Hub;
 
 /// The defaults make a server for a test.
 struct ServerSettings {
@@ -36,11 +39,18 @@ struct ServerSettings {
 class Server {
 public:
     explicit Server(const Platform::IClock& clock, ServerSettings settings = {});
+    ~Server();
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;
 
     /// The REST calls, the analytics collector and the pictures.
     Platform::Net::Endpoint ApiEndpoint();
+    /// The hub, and the pictures once more: a bot's picture must be where its rival is known to get through.
+    Platform::Net::Endpoint HubEndpoint();
+
+    /// Brings searches, matches and connections up to the clock. Call it about every `TickInterval`.
+    void Tick();
+    static const Platform::TimeSpan TickInterval;
 
     // Each part uses only those above it.
     const Platform::IClock& Clock;
@@ -57,6 +67,8 @@ public:
 
 private:
     Router _router;
+    Router _pictureRouter;
+    std::unique_ptr<Hub> _hub;
 };
 
 } // namespace LocalServer

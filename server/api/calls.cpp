@@ -5,6 +5,7 @@
 #include "server/accounts/user_info.h"
 #include "server/api/envelope.h"
 #include "server/game_end/single_player_game.h"
+#include "server/login/bearer_token.h"
 #include "server/refusal.h"
 #include "server/server.h"
 #include "shared/state/account/update_session_dto.h"
@@ -155,10 +156,7 @@ enum class Access { Anyone, User, UserOnLoopback };
 std::optional<Platform::Guid> Admit(const IncomingRequest& request, Access access, const Credentials& credentials) {
     if (access == Access::Anyone) return std::nullopt;
 
-    constexpr std::string_view Scheme = "Bearer ";
-    const std::string header = request.Headers.Find("Authorization").value_or("");
-    const bool isBearer = Platform::EqualsIgnoringAsciiCase(header.substr(0, Scheme.size()), Scheme);
-    const auto caller = isBearer ? credentials.UserOfToken(header.substr(Scheme.size())) : std::nullopt;
+    const auto caller = credentials.UserOfToken(BearerTokenOf(request));
     if (!caller) throw Rejection(HttpStatus::Unauthorized, "The token is missing or unknown.");
     if (access == Access::UserOnLoopback && !request.IsFromLoopback)
         throw Rejection(HttpStatus::Forbidden, "The call is only for the server's own machine.");
@@ -204,6 +202,10 @@ void AddCalls(Router& router, Server& server) {
         return HttpResponse{};
     });
 
+    AddPictures(router, server);
+}
+
+void AddPictures(Router& router, const Server& server) {
     for (const auto& picture : server.Pictures) {
         router.Add("GET", picture.first, 0, [&picture](const IncomingRequest&) {
             return HttpResponse{.Headers = {{"Content-Type", "image/png"}}, .Body = picture.second};

@@ -15,6 +15,8 @@ Catalog Catalog::Load(const std::filesystem::path& folder) {
     load("payouts.yaml", catalog.Payouts);
     load("newcomer.yaml", catalog.Newcomer);
     load("delays.yaml", catalog.Delays);
+    load("matchmaking.yaml", catalog.Matchmaking);
+    load("bots.yaml", catalog.Bots);
     return catalog;
 }
 

@@ -8,6 +8,8 @@
 #include "server/events/winners_wheel.h"
 #include "server/game_end/payout.h"
 #include "server/ladder/ladder.h"
+#include "server/matchmaking/bot_profiles.h"
+#include "server/matchmaking/matchmaking_rules.h"
 #include "shared/state/game/delay_definitions.h"
 
 namespace LocalServer {
@@ -24,6 +26,8 @@ struct Catalog {
     LocalServer::Payouts Payouts;
     LocalServer::Newcomer Newcomer;
     Shared::DelayDefinitions Delays;
+    MatchmakingRules Matchmaking;
+    BotProfiles Bots;
 };
 
 } // namespace LocalServer

@@ -74,6 +74,14 @@ bool Ladder::HasUnlocked(const Account& account, FeatureType feature) const {
     return Platform::Contains(Platform::Transformed(ReachedBy(account), &Checkpoint::Feature), feature);
 }
 
+std::vector<Prize> Ladder::PrizesReachedBy(const Account& account) const {
+    std::vector<Prize> prizes;
+    for (const Checkpoint& checkpoint : ReachedBy(account)) {
+        if (checkpoint.Prize) prizes.push_back(*checkpoint.Prize);
+    }
+    return prizes;
+}
+
 std::vector<AnyJson> Ladder::Claim(Account& account, int checkpointId, const BoosterCatalog& boosters) const {
     const auto checkpoint = std::ranges::find(_checkpoints, checkpointId, &Checkpoint::Id);
     if (checkpoint == _checkpoints.end() || !checkpoint->IsReachedBy(account))

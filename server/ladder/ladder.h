@@ -38,6 +38,8 @@ public:
     Shared::UserLadderModel ProgressOf(const Account& account) const;
     int StudioOf(const Account& account) const;
     bool HasUnlocked(const Account& account, Shared::FeatureType feature) const;
+    /// Claimed or not.
+    std::vector<Prize> PrizesReachedBy(const Account& account) const;
 
     /// Pays a reached checkpoint once. Claiming it again returns the same rewards.
     std::vector<Platform::AnyJson> Claim(Account& account, int checkpointId, const BoosterCatalog& boosters) const;

@@ -43,7 +43,8 @@ void Serve(const LaunchOptions& options) {
         });
     }
     const std::string api = listener.Listen(options.Api, server.ApiEndpoint());
-    const std::string hub = listener.Listen(options.Hub, {});
+    const std::string hub = listener.Listen(options.Hub, server.HubEndpoint());
+    listener.Every(Server::TickInterval, [&] { server.Tick(); });
     fmt::print("listening api={} hub={}\n", api, hub);
     std::fflush(stdout);
     listener.Run();

@@ -19,15 +19,22 @@ public:
 
     /// False, spending nothing, when the amount is more than is allowed. `now` is a time that never jumps.
     bool TrySpend(double amount, TimeSpan now) {
-        const std::chrono::duration<double> passed = now - _refilledAt;
+        _allowance = AllowanceAt(now);
         _refilledAt = now;
-        _allowance = std::min(_rate.Burst, _allowance + passed.count() * _rate.PerSecond);
         if (amount > _allowance) return false;
         _allowance -= amount;
         return true;
     }
 
+    /// Whether a new limiter would do the same.
+    bool IsRested(TimeSpan now) const { return AllowanceAt(now) >= _rate.Burst; }
+
 private:
+    double AllowanceAt(TimeSpan now) const {
+        const std::chrono::duration<double> passed = now - _refilledAt;
+        return std::min(_rate.Burst, _allowance + passed.count() * _rate.PerSecond);
+    }
+
     Rate _rate;
     double _allowance;
     TimeSpan _refilledAt{};

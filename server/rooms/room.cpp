@@ -1,0 +1,105 @@
+#include "server/rooms/room.h"
+
+#include "server/game_end/cashier.h"
+#include "server/hub/switchboard.h"
+
+namespace LocalServer {
+namespace {
+
+using namespace Simulation;
+using namespace std::chrono_literals;
+using Platform::Guid;
+using Platform::TimeSpan;
+
+/// The host needs two steps to pass a move on. They are taken ahead of the clock, so that the rival need not wait.
+constexpr TimeSpan Lead = 2 * Room::Step;
+/// More than this is not caught up with: a hitch of the server must not run the players' time out.
+constexpr TimeSpan MaxLag = 250ms;
+/// Far more than the host needs to take a surrender.
+constexpr int MaxStepsToForfeit = 120;
+constexpr TimeSpan LingerTime = 3min;
+
+} // namespace
+
+Room::Room(Guid id, const MatchTerms& terms, const RoomServices& services)
+    : _id(id), _services(services), _host(terms, *this, ErrorLog()), _playedUntil(services.Clock.Elapsed()) {}
+
+void Room::Receive(Guid playerId, const HubMessage& message) {
+    _host.Receive(playerId, message);
+    RunUntil(_services.Clock.Elapsed() + Lead);
+}
+
+void Room::Rejoin(Guid playerId) {
+    _rejoined.insert(playerId);
+    _host.Rejoin(playerId);
+}
+
+void Room::Disconnect(Guid playerId) {
+    _host.Disconnect(playerId);
+}
+
+void Room::Leave(Guid playerId) {
+    _host.Receive(playerId, {GameMessageTag::GameSurrender});
+    for (int step = 0; step < MaxStepsToForfeit && !_host.Result(); ++step) TakeStep();
+    _host.Disconnect(playerId);
+}
+
+void Room::Tick() {
+    RunUntil(_services.Clock.Elapsed());
+}
+
+bool Room::IsKnownTo(Guid playerId) const {
+    return !_host.Result() && !_rejoined.contains(playerId);
+}
+
+bool Room::HasExpired() const {
+    return _endedAt && _services.Clock.Elapsed() >= *_endedAt + LingerTime;
+}
+
+void Room::RunUntil(TimeSpan time) {
+    _playedUntil = std::max(_playedUntil, time - MaxLag);
+    while (_playedUntil + Step <= time) TakeStep();
+}
+
+void Room::TakeStep() {
+    _playedUntil += Step;
+    _host.Tick(std::chrono::duration<float>(Step).count());
+}
+
+void Room::Send(Guid playerId, const HubMessage& message) {
+    _services.Switchboard.Send(playerId, message);
+}
+
+void Room::RecordResult(const GameFinishedDto& result) {
+    _endedAt = _services.Clock.Elapsed();
+    TrySettle(result);
+}
+
+void Room::SendRewards(Guid playerId) {
+    if (const auto settlement = TrySettle(_host.Result().value()))
+        Send(playerId, {GameMessageTag::GameEndResult, settlement->For(playerId)});
+}
+
+/// Rewards that could not be stored are not announced, and the next to ask for them tries again.
+std::optional<Settlement> Room::TrySettle(const GameFinishedDto& result) {
+    try {
+        return _services.Cashier.Settle({.RoomId = _id,
+                                         .ResultType = result.GameResultType,
+                                         .WinnerId = result.WinnerUserId,
+                                         .Players = result.Players.value()});
+    } catch (const std::exception& error) {
+        Error("The result could not be paid: {}", error.what());
+        return std::nullopt;
+    }
+}
+
+void Room::Write(LogLevel, std::string_view message, std::string_view) {
+    if (_services.OnError) _services.OnError(fmt::format("Room {}: {}", _id, message));
+}
+
+IServerLogger& Room::ErrorLog() {
+    SetLogLevel(LogLevel::Error);
+    return *this;
+}
+
+} // namespace LocalServer

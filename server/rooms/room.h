@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <set>
+
+#include "platform/core/clock.h"
+#include "server/shared_namespace.h"
+#include "shared/flow/relay/match_host.h"
+#include "shared/state/host/server_logger.h"
+
+namespace LocalServer {
+
+class Cashier;
+class Settlement;
+class Switchboard;
+
+/// What every room needs of the server.
+struct RoomServices {
+    const Platform::IClock& Clock;
+    LocalServer::Switchboard& Switchboard;
+    LocalServer::Cashier& Cashier;
+    /// May be empty.
+    std::function<void(std::string_view message)> OnError;
+};
+
+/// One match: it keeps the host in step with the clock, carries its messages, and has its result paid.
+class Room final : private Simulation::IMatchRoom, private Simulation::IServerLogger {
+public:
+    /// The fixed step of every match.
+    static constexpr Platform::TimeSpan Step = Platform::TimeSpan(std::chrono::seconds(1)) / 60;
+
+    /// The services must outlive the room.
+    Room(Platform::Guid id, const Simulation::MatchTerms& terms, const RoomServices& services);
+
+    void Receive(Platform::Guid playerId, const Simulation::HubMessage& message);
+    void Rejoin(Platform::Guid playerId);
+    void Disconnect(Platform::Guid playerId);
+    /// For good. A game that still runs is forfeited, and paid before this returns.
+    void Leave(Platform::Guid playerId);
+    void Tick();
+
+    /// Whether the game goes on, and the player is still on the connection on which it was announced.
+    bool IsKnownTo(Platform::Guid playerId) const;
+    /// Whether the time for a last word or a late rejoin has passed.
+    bool HasExpired() const;
+
+private:
+    void RunUntil(Platform::TimeSpan time);
+    void TakeStep();
+
+    void Send(Platform::Guid playerId, const Simulation::HubMessage& message) override;
+    void RecordResult(const Shared::GameFinishedDto& result) override;
+    void SendRewards(Platform::Guid playerId) override;
+    std::optional<Settlement> TrySettle(const Shared::GameFinishedDto& result);
+
+    void Write(Simulation::LogLevel level, std::string_view message, std::string_view identifier) override;
+    /// The host logs as soon as it is made.
+    IServerLogger& ErrorLog();
+
+    Platform::Guid _id;
+    const RoomServices& _services;
+    Simulation::MatchHost _host;
+    /// The clock's time up to which the match has been played.
+    Platform::TimeSpan _playedUntil;
+    std::optional<Platform::TimeSpan> _endedAt;
+    std::set<Platform::Guid> _rejoined;
+};
+
+} // namespace LocalServer

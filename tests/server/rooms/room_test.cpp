@@ -1,0 +1,184 @@
+#include "shared/state/game/game_end_result_dto.h"
+#include "shared/state/game/game_finished_dto.h"
+#include "shared/state/snapshot/snapshot_dto.h"
+#include "shared/state/social/chat_message_model.h"
+#include "shared/state/switch/switch_attempt_model.h"
+#include "tests/support/hub/hub_fixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace testing;
+using namespace GlimoraSim;
+using Platform::Net::HubState;
+
+/// Ada and Ben have just heard of their match, which Ada starts.
+class RoomTest : public Testing::HubFixture {
+protected:
+    RoomTest() {
+        Ada.Player.Find({.Booster = BoosterType::Thunder, .CustomSeed = 11, .GameMode = GameMode::SpecialGifts});
+        Ben.Player.Find();
+        RunUntil(Ben, Tag::MatchSuccess);
+    }
+
+    static GameEndResultDto ResultOf(const Guest& guest) { return guest.Last<GameEndResultDto>(Tag::GameEndResult); }
+    static int TrophiesOf(const Guest& guest) { return guest.Account.User().Progress.value().Trophy; }
+    static int BoostersOf(const Guest& guest) { return guest.Account.User().Boosters.value().at(0).Quantity; }
+
+    static HubMessage Swap(const Guest& inNameOf) {
+        return {Tag::Input, SwitchAttemptModel{inNameOf.Player.Id.ToString(), {0, 0}, {0, 1}}};
+    }
+
+    /// Up to Ada's first move, which is left to the test.
+    void RunToFirstTurn() {
+        RunUntil(Ben, Tag::TurnStarted);
+        Ada.Player.IsPlaying = false;
+        Run(5s);
+    }
+
+    /// The game went to its last turn, and the guest's own copy of it counted the same points as the server.
+    static void ExpectPlayedOut(const Guest& guest) {
+        const GameEndResultDto result = ResultOf(guest);
+        EXPECT_EQ(result.GameResultType, GameResultType::Normal);
+        const SimulatedClient& game = guest.Player.Game.value();
+        for (const PlayerScoreModel& score : game.Result().value().Scores.value()) {
+            EXPECT_GT(score.Score, 0);
+            EXPECT_EQ(result.GetPlayer(Platform::Guid::Parse(score.PlayerId))->Score, score.Score);
+        }
+        EXPECT_THAT(game.Errors(), IsEmpty());
+        EXPECT_EQ(Platform::ToJson(result.GetPlayer(guest.Player.Id)->UpdatedUserInfo),
+                  Platform::ToJson(guest.Account.User()));
+    }
+
+    Guest& Ada = Join("device-of-ada");
+    Guest& Ben = Join("device-of-ben");
+};
+
+TEST_F(RoomTest, GamesSideBySideArePlayedToTheResultAndShowNobodyASecret) {
+    Guest& alone = Join("device-of-cem");
+    alone.Player.Find();
+    for (const Guest* guest : {&Ada, &alone}) {
+        if (guest->Count(Tag::GameEndResult) == 0) RunUntil(*guest, Tag::GameEndResult);
+    }
+    Run(5s);
+
+    for (const Guest* guest : {&Ada, &Ben, &alone}) {
+        ExpectPlayedOut(*guest);
+        EXPECT_EQ(guest->Count(Tag::GameStart), 1);
+        EXPECT_EQ(guest->Count(Tag::TurnFinished), 6);
+        EXPECT_THAT(guest->HeardText,
+                    Not(AnyOf(HasSubstr("device-of"), HasSubstr(Ada.Account.Token), HasSubstr(Ben.Account.Token))));
+    }
+    EXPECT_THAT(alone.HeardText, Not(HasSubstr(Ada.Player.Id.ToString())));
+    EXPECT_FALSE(ResultOf(Ada).GetRival(Ada.Player.Id)->UpdatedUserInfo.value().Economy);
+}
+
+TEST_F(RoomTest, AMoveCountsOnlyFromItsPlayerAndIsPassedOnAtOnce) {
+    RunToFirstTurn();
+    Guest& stranger = Join("stranger");
+    for (Guest* forger : {&Ben, &stranger}) forger->Player.Send(Swap(Ada));
+    stranger.Player.Send({Tag::GameSurrender});
+    Run(1s);
+    EXPECT_EQ(Ada.Count(Tag::Input) + Ben.Count(Tag::Input) + Ben.Count(Tag::GameEnd), 0);
+    EXPECT_THAT(stranger.Heard, IsEmpty());
+
+    Ada.Player.Send(Swap(Ada));
+    Ada.Player.Hub.Poll();
+    Ben.Player.Hub.Poll();
+    EXPECT_EQ(Ben.Count(Tag::Input), 1);
+    EXPECT_EQ(Ada.Count(Tag::Input), 0);
+}
+
+TEST_F(RoomTest, TalkingDoesNotHurryTheRivalsClock) {
+    RunToFirstTurn();
+    for (const auto end = Clock.Elapsed() + 25s; Clock.Elapsed() < end; Run(100ms))
+        Ben.Player.Send({Tag::ApplicationResume});
+    EXPECT_EQ(Ben.Player.Hub.State(), HubState::Connected);
+    EXPECT_EQ(Ben.Count(Tag::TurnFinished), 0);
+}
+
+TEST_F(RoomTest, AnUnreadableMoveCostsTheConnectionAndThenTheGame) {
+    RunToFirstTurn();
+    Ada.Player.Send({Tag::Input, Platform::AnyJson(Platform::ParseJson(R"({"SourceIndex":"here"})"))});
+    RunUntil(Ben, Tag::GameEndResult);
+
+    EXPECT_EQ(Ada.Player.Hub.State(), HubState::Closed);
+    EXPECT_EQ(ResultOf(Ben).GameResultType, GameResultType::TechnicalWin);
+    EXPECT_EQ(ResultOf(Ben).WinnerId, Ben.Player.Id);
+    EXPECT_EQ(BoostersOf(Ada), 4);
+}
+
+TEST_F(RoomTest, TheNewestConnectionTakesTheSeat) {
+    RunToFirstTurn();
+    Guest& again = Join("device-of-ada");
+    Run(1s);
+    EXPECT_EQ(Ada.Player.Hub.State(), HubState::Closed);
+    EXPECT_TRUE(again.Last<SnapshotDto>(Tag::SnapshotResponse).Snapshot);
+
+    again.Player.Send(Swap(Ada));
+    RunUntil(Ben, Tag::Input);
+    RunUntil(again, Tag::TurnFinished);
+}
+
+TEST_F(RoomTest, APlayerWhoDropsOutComesBackAndPlaysOn) {
+    RunUntil(Ben, Tag::TurnStarted);
+    Ben.Network.Conditions.IsCut = true;
+    Ben.Player.Game->AwaitSnapshot();
+    Run(8s);
+    Ben.Network.Conditions.IsCut = false;
+    RunUntil(Ben, Tag::GameEndResult);
+    Run(5s);
+
+    EXPECT_EQ(Ben.Count(Tag::SnapshotResponse), 1);
+    EXPECT_EQ(ResultOf(Ben).GameResultType, GameResultType::Normal);
+    ExpectPlayedOut(Ada);
+}
+
+TEST_F(RoomTest, ASurrenderIsPaidOnceHoweverOftenItIsToldAndTheRoomLingersForAWhile) {
+    RunToFirstTurn();
+    Ada.Player.Send({Tag::GameSurrender});
+    RunUntil(Ben, Tag::GameEndResult);
+    EXPECT_EQ(Ben.Last<GameFinishedDto>(Tag::GameEnd).GameResultType, GameResultType::Surrender);
+
+    Guest& again = Join("device-of-ben");
+    again.Player.Send({Tag::SnapshotRequest});
+    Ada.Player.Send({Tag::SendChatMessage, ChatMessageModel{.Message = "emtGoodGame"}});
+    Run(1s);
+    EXPECT_EQ(again.Count(Tag::GameEnd), 2);
+    EXPECT_EQ(again.Count(Tag::GameEndResult), 2);
+    EXPECT_EQ(again.Last<ChatMessageModel>(Tag::SendChatMessage).Message, "emtGoodGame");
+    EXPECT_EQ(TrophiesOf(Ben), 25);
+    EXPECT_EQ(BoostersOf(Ada), 4);
+
+    Run(3min);
+    EXPECT_THAT(Join("device-of-ben").Heard, IsEmpty());
+}
+
+TEST_F(RoomTest, ANewSearchForfeitsTheGameAndHearsNoMoreOfIt) {
+    Ada.Heard.clear();
+    Ada.Player.IsPlaying = false;
+    Ada.Player.Find();
+    RunUntil(Ben, Tag::GameEndResult);
+    Ben.Player.Send({Tag::SendChatMessage, ChatMessageModel{.Message = "emtBye"}});
+    RunUntil(Ada, Tag::MatchSuccess);
+
+    EXPECT_THAT(Ada.Tags(), ElementsAre(Tag::GameEnd, Tag::GameEndResult, Tag::MatchWaiting, Tag::MatchSuccess));
+    EXPECT_EQ(ResultOf(Ben).WinnerId, Ben.Player.Id);
+    EXPECT_EQ(BoostersOf(Ada), 4);
+}
+
+TEST_F(RoomTest, RewardsThatCannotBeStoredAreNotAnnouncedUntilTheyAre) {
+    RunToFirstTurn();
+    Server.Database.Execute("PRAGMA query_only = ON");
+    Ada.Player.Send({Tag::GameSurrender});
+    RunUntil(Ben, Tag::GameEnd);
+    EXPECT_EQ(Ben.Count(Tag::GameEndResult), 0);
+    EXPECT_THAT(std::exchange(Errors, {}), Contains(HasSubstr("could not be paid")));
+
+    Server.Database.Execute("PRAGMA query_only = OFF");
+    Ben.Player.Send({Tag::SnapshotRequest});
+    RunUntil(Ben, Tag::GameEndResult);
+    EXPECT_EQ(TrophiesOf(Ben), 25);
+}
+
+} // namespace
