@@ -6,59 +6,17 @@
 #include "shared/board/matches/match_checker_service.h"
 #include "shared/board/matches/match_entity.h"
 #include "shared/state/switch/switch_attempt_model.h"
+#include "tools/sim/players/local_game.h"
 
 namespace Testing {
 namespace {
 
+using GlimoraSim::IsFromTimer;
+
 constexpr int QuietTickCount = 10;
 constexpr int MaxTickCount = 10'000;
 
-bool IsFromTimer(const GameplayMessage& message) {
-    using enum GameplayMessageType;
-    return message.Type() == TurnTimerChanged || message.Type() == TurnDelayChanged ||
-           message.Type() == SendTimeSnapshot;
-}
-
-PlayerModel Human(const std::string& playerId, BoosterType booster, int charge) {
-    PlayerModel player;
-    player.UserId = Platform::Guid::Parse(playerId);
-    player.SelectedBoosterModel.emplace().BoosterType = booster;
-    player.SelectedBoosterModel->ActivatingChargeAmount = charge;
-    player.SelectedTools.emplace();
-    for (const ToolType tool : Platform::ValuesOf<ToolType>()) player.SelectedTools->emplace_back().ToolType = tool;
-    return player;
-}
-
-template <class TKind>
-DelayDefinitions::DelayTable ZeroForEvery() {
-    DelayDefinitions::DelayTable table;
-    for (const TKind kind : Platform::ValuesOf<TKind>()) table[Platform::ToNumber(kind)] = 0;
-    return table;
-}
-
 } // namespace
-
-PlayersData TwoPlayers(BoosterType first, BoosterType second, int charge) {
-    return {
-        .Players = {Human(FirstPlayer, first, charge), Human(SecondPlayer, second, charge)},
-        .StarterPlayerId = Platform::Guid::Parse(FirstPlayer),
-    };
-}
-
-PlayersData HumanAndBot() {
-    PlayersData players = TwoPlayers();
-    players.Players.back().BotPlayer.emplace();
-    players.Players.back().SelectedTools.reset();
-    return players;
-}
-
-DelayDefinitions NoDelays() {
-    return {
-        .SpecialPieceDelays = ZeroForEvery<SpecialPieceType>(),
-        .BoosterDelays = ZeroForEvery<BoosterType>(),
-        .ToolDelays = ZeroForEvery<ToolType>(),
-    };
-}
 
 std::vector<int> InitialIdsAt(const std::vector<PieceIndex>& cells) {
     return Platform::Transformed(cells, InitialIdAt);

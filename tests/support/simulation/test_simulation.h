@@ -14,25 +14,17 @@
 #include "shared/state/random/random_service.h"
 #include "tests/support/simulation/board_picture.h"
 #include "tests/support/simulation/recording_logger.h"
+#include "tools/sim/players/sample_terms.h"
 
 namespace Testing {
 
 // Tests of the rules speak the rules' language.
 using namespace ZQ::Tessaro::SharedSimulation;
 
-/// The player who starts, and so collects blue.
-inline const std::string FirstPlayer = "00000000-0000-0000-0000-000000000001";
-inline const std::string SecondPlayer = "00000000-0000-0000-0000-000000000002";
-
-/// Two humans, each with a shuffle, a hammer and a booster that needs `charge` pieces.
-PlayersData TwoPlayers(BoosterType first = BoosterType::Thunder, BoosterType second = BoosterType::Salvo,
-                       int charge = 5);
-
-/// A human who starts, against a bot with Salvo and no tools.
-PlayersData HumanAndBot();
-
-/// Every delay is 0, with an entry for every kind.
-DelayDefinitions NoDelays();
+using GlimoraSim::FirstPlayer;
+using GlimoraSim::NoDelays;
+using GlimoraSim::SecondPlayer;
+using GlimoraSim::TwoPlayers;
 
 /// The id with which the piece on a cell of a 7 by 7 board begins the game.
 constexpr int InitialIdAt(PieceIndex cell) {
