@@ -53,7 +53,12 @@ public:
         return other;
     }
 
-    constexpr bool operator==(const ComponentSet&) const = default;
+    // Not defaulted: that calls memcmp, for every group that is looked up.
+    constexpr bool operator==(const ComponentSet& other) const {
+        Word difference = 0;
+        for (std::size_t i = 0; i < WordCount; ++i) difference |= other._words[i] ^ _words[i];
+        return difference == 0;
+    }
 
 private:
     using Word = std::uint64_t;

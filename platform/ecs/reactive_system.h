@@ -20,7 +20,8 @@ public:
     ReactiveSystem(TContext& context, const Trigger<EntityType>& trigger)
         : ContextSystem<TContext>(context),
           _collector(context, trigger.Subject.Rule(), trigger.Event),
-          _trigger(trigger) {}
+          _trigger(trigger) {
+ this->StepOnlyFor(_collector); }
 
     void Step() final {
         if (!_collector.IsEmpty()) React();

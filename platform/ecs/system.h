@@ -2,6 +2,8 @@
 
 namespace Platform::Ecs {
 
+class Collector;
+
 /// A member of a system list. Each phase does nothing unless it is overridden.
 class System {
 public:
@@ -23,6 +25,15 @@ public:
     virtual void Activate() {}
     /// Makes a reactive system forget what it collected, and stop collecting.
     virtual void Deactivate() {}
+
+protected:
+    /// Lets a list pass the system by, without a call, while this collector is empty.
+    void StepOnlyFor(const Collector& collector) { _work = &collector; }
+
+private:
+    friend class Systems;
+
+    const Collector* _work = nullptr;
 };
 
 /// A system that works on one context.

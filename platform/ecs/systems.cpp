@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/ecs/collector.h"
+
 namespace Platform::Ecs {
 
 void Systems::Add(std::unique_ptr<System> system) {
@@ -14,7 +16,9 @@ void Systems::Initialize() {
 }
 
 void Systems::Step() {
-    for (const auto& system : _systems) system->Step();
+    for (const auto& system : _systems) {
+        if (!system->_work || !system->_work->IsEmpty()) system->Step();
+    }
 }
 
 void Systems::Cleanup() {

@@ -24,6 +24,12 @@ bool IsUseOf(ToolType type, const ServerEntity& result) {
     return result.hasToolUseResult() && result.toolUseResult().Type == type;
 }
 
+/// From a follower's checkpoint to the change of turn. The server takes no tool then, and no comparison would follow.
+bool HasServerClosedTurn(const SimulationServices& services) {
+    const ServerEntity timeout = services.Context.roundTimeoutEntity();
+    return !services.IsServer && timeout && !timeout.isMarkedForDispose();
+}
+
 class AddToolsForPlayersSystem final : public InitializeRule {
 public:
     using InitializeRule::InitializeRule;
@@ -54,6 +60,10 @@ private:
         if (!IsCurrentPlayer(this->Context(), playerId)) {
             this->Log().Error("Player {} tried to use tool {} but is not the current player", playerId,
                               request->ToolId);
+            return;
+        }
+        if (Kind == GameplayMessageType::ToolUseAttempt && HasServerClosedTurn(this->Services())) {
+            this->Log().Error("Player {} tried to use tool {} but the turn is over", playerId, request->ToolType);
             return;
         }
         CreateToolUseAttempt(this->Context(), request->ToolType, request->PieceIndex, playerId)

@@ -158,7 +158,10 @@ void MatchHost::Relay(const GameplayMessage& message) {
             // The mover has played it already, and would play an echo again.
             return Broadcast(AttemptToHub(message).value(),
                              Platform::Guid::Parse(GetCurrentPlayerId(Authority().Context)));
-        case Kind::BotEmoteUsed: return Broadcast({Tag::SendChatMessage, *message.Data<Kind::BotEmoteUsed>()});
+        case Kind::BotEmoteUsed:
+        // The authority reacts to a game of two humans too.
+        if (_botId) Broadcast({Tag::SendChatMessage, *message.Data<Kind::BotEmoteUsed>()});
+        return;
         case Kind::SendTimeSnapshot:
             return Broadcast({Tag::TimeSnapshotResponse, *message.Data<Kind::SendTimeSnapshot>()});
         case Kind::SendSnapshot: return SendSnapshot(*message.Data<Kind::SendSnapshot>());

@@ -2,6 +2,7 @@
 
 #include "platform/core/json.h"
 #include "shared/board/geometry/board_extensions.h"
+#include "shared/state/board/board_state_model.h"
 #include "shared/state/board/gravity_model.h"
 #include "shared/state/board/initial_board_model.h"
 #include "shared/state/match/match_group_model.h"

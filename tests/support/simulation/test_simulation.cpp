@@ -18,6 +18,13 @@ constexpr int MaxTickCount = 10'000;
 
 } // namespace
 
+PlayersData HumanAndBot() {
+    PlayersData players = TwoPlayers();
+    players.Players.back().BotPlayer.emplace();
+    players.Players.back().SelectedTools.reset();
+    return players;
+}
+
 std::vector<int> InitialIdsAt(const std::vector<PieceIndex>& cells) {
     return Platform::Transformed(cells, InitialIdAt);
 }

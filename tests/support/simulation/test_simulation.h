@@ -26,6 +26,9 @@ using GlimoraSim::NoDelays;
 using GlimoraSim::SecondPlayer;
 using GlimoraSim::TwoPlayers;
 
+/// A human who starts, against a bot with Salvo and no tools.
+PlayersData HumanAndBot();
+
 /// The id with which the piece on a cell of a 7 by 7 board begins the game.
 constexpr int InitialIdAt(PieceIndex cell) {
     return cell.X * 7 + cell.Y + 1;

@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "shared/board/pieces/piece_creation_service.h"
 #include "shared/flow/rounds/round_helpers.h"
 #include "shared/flow/snapshots/still_board_watch.h"
-#include "tools/sim/soak/board_corruption.h"
 
 namespace GlimoraSim {
 namespace {
@@ -20,6 +20,17 @@ constexpr float InputLoss = 0.04f;
 constexpr float LatestFaultStart = 20.0f;
 /// Short enough for the player not to lose by it.
 constexpr float LongestFault = 6.0f;
+
+/// Puts a stranger in the place of a piece. Its new id shifts all later ones, so the board never heals by itself: that
+/// could leave a wrong booster bar behind, which the checkpoint does not look at.
+void CorruptBoard(const SimulationServices& game, Dice& dice) {
+    const PieceIndex cell = DrawCell(game.Context, dice);
+    game.Context.GetEntityWithPieceIndex(cell).Destroy();
+    const PieceColor color = dice.OneOf(Platform::ValuesOf<PieceColor>());
+    const ServerEntity stranger = game.PieceCreation.CreatePiece(game.Context, color, cell);
+    const SpecialPieceType type = dice.OneOf(Platform::ValuesOf<SpecialPieceType>());
+    if (type != SpecialPieceType::None) stranger.AddSpecialPiece(type);
+}
 
 } // namespace
 
@@ -64,7 +75,7 @@ void RemotePlayer::BeginFault() {
     if (_fault->Kind == Fault::Corruption) {
         // Only where this turn's checkpoint is still to come, and its start has been compared.
         if (!IsTurnTimerRunning(context) || !IsBoardQuiet(context)) return;
-        CorruptBoard(context, _dice);
+        CorruptBoard(_client.Follower(), _dice);
     }
     if (_fault->Kind == Fault::LostConnection) {
         _uplink.Cut();

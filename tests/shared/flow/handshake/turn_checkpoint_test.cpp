@@ -5,6 +5,7 @@
 #include "shared/state/switch/switch_attempt_model.h"
 #include "tests/shared/flow/linked_games.h"
 #include "tests/support/simulation/turn_steps.h"
+#include "tools/sim/players/inputs.h"
 
 namespace Testing {
 namespace {
@@ -89,6 +90,15 @@ TEST(TurnCheckpoint, AfterARebuildTheTimerStaysPausedAndTheWaitIsShown) {
     games.Client.Forget();
     games.Client.Tick(5);
     EXPECT_THAT(games.Client.Sent(), IsEmpty());
+}
+
+TEST(TurnCheckpoint, AToolThatComesAfterItIsRefused) {
+    LinkedGames games;
+    games.FinishTurn();
+    games.Client.Tick(5, 0.5f);
+    games.Client.Send(GlimoraSim::ToolInput(FirstPlayer, ToolType::Shuffle, {0, 0}));
+    games.Client.Settle();
+    EXPECT_THAT(games.Client.SentKinds(), AllOf(Contains(Kind::ReadyForTurnStart), Not(Contains(Kind::ToolUsed))));
 }
 
 TEST(TurnCheckpoint, NeverUndoesASurrender) {

@@ -89,7 +89,12 @@ public:
     int RecordCount = 0;
 
 private:
-    void Send(Guid playerId, const HubMessage& message) override { Mail[playerId].push_back(message); }
+    void Send(Guid playerId, const HubMessage& message) override {
+        const bool isEmote = message.Tag == SendChatMessage && !Host.Result();
+        EXPECT_TRUE(!isEmote || Host.Authority().Players.Players.back().BotPlayer) << "an emote of no bot";
+        Mail[playerId].push_back(message);
+    }
+
     void RecordResult(const GameFinishedDto&) override { ++RecordCount; }
 
     void SendRewards(Guid playerId) override {
