@@ -21,7 +21,8 @@ public:
         : ContextSystem<TContext>(context),
           _collector(context, trigger.Subject.Rule(), trigger.Event),
           _trigger(trigger) {
- this->StepOnlyFor(_collector); }
+        this->StepOnlyFor(_collector);
+    }
 
     void Step() final {
         if (!_collector.IsEmpty()) React();

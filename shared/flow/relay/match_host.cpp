@@ -159,9 +159,9 @@ void MatchHost::Relay(const GameplayMessage& message) {
             return Broadcast(AttemptToHub(message).value(),
                              Platform::Guid::Parse(GetCurrentPlayerId(Authority().Context)));
         case Kind::BotEmoteUsed:
-        // The authority reacts to a game of two humans too.
-        if (_botId) Broadcast({Tag::SendChatMessage, *message.Data<Kind::BotEmoteUsed>()});
-        return;
+            // The authority reacts to a game of two humans too.
+            if (_botId) Broadcast({Tag::SendChatMessage, *message.Data<Kind::BotEmoteUsed>()});
+            return;
         case Kind::SendTimeSnapshot:
             return Broadcast({Tag::TimeSnapshotResponse, *message.Data<Kind::SendTimeSnapshot>()});
         case Kind::SendSnapshot: return SendSnapshot(*message.Data<Kind::SendSnapshot>());

@@ -37,7 +37,10 @@ public:
                            RandomPlayer(SecondPlayer, Hasty, _dice.NextSeed())};
         for (int tick = 0; tick < MaxTicks && !_game.IsOver(); ++tick) {
             for (RandomPlayer& player : players) {
-                if (auto input = player.Think(_game.Services(), AuthorityStep)) _game.Send(std::move(*input));
+                auto input = player.Think(_game.Services(), AuthorityStep);
+                if (!input) continue;
+                _game.Send(std::move(*input));
+                _quietTicks = 0;
             }
             _game.Tick();
             if (++_quietTicks == QuietTicks) CheckStillBoard();
@@ -82,7 +85,9 @@ private:
         }
     }
 
-    void Announce(int pieceId) { EXPECT_TRUE(_pieceIds.insert(pieceId).second) << "id " << pieceId << " is used twice"; }
+    void Announce(int pieceId) {
+        EXPECT_TRUE(_pieceIds.insert(pieceId).second) << "id " << pieceId << " is used twice";
+    }
 
     void CheckStillBoard() const {
         const ServerContext& context = _game.Services().Context;

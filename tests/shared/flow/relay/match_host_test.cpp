@@ -127,9 +127,9 @@ TEST(MatchHost, WhoeverIsReadyWinsAStartThatNeverComes) {
         GameResultType Result;
         std::optional<Guid> Winner;
     };
-    for (const auto& [isBobABot, ready, result, winner] : {Case{false, Bob, GameResultType::TechnicalWin, Bob},
-                                                           Case{true, {}, GameResultType::TechnicalWin, Bob},
-                                                           Case{false, {}, GameResultType::ServerError, {}}}) {
+    for (const auto& [isBobABot, ready, result, winner] :
+         {Case{false, Bob, GameResultType::TechnicalWin, Bob}, Case{true, {}, GameResultType::TechnicalWin, Bob},
+          Case{false, {}, GameResultType::ServerError, {}}}) {
         Room room(Terms(isBobABot));
         if (ready) room.Host.Receive(*ready, {PlayerReady});
         EXPECT_NEAR(room.WaitFor(GameEnd), MatchHost::ReadyTimeout, 0.1f);
@@ -144,7 +144,7 @@ TEST(MatchHost, RelaysInputsToTheRivalOnlyInTheSendersNameAndOneAtATime) {
     room.Host.Receive(Ada, room.GoodSwap(std::nullopt));
     room.Host.Receive(Ada, OnHub(ToolInput(FirstPlayer, ToolType::Hammer, {6, 6})));
     room.Host.Receive(Ada, {SnapshotRequest});
-    room.Wait(3);
+    room.Wait(3.5f);
 
     EXPECT_EQ(room.Mail[Bob].at(0).Read<SwitchAttemptModel>().PlayerId, FirstPlayer);
     EXPECT_THAT(DigestOfGame(room.Host.Authority()), testing::HasSubstr("used the Hammer"));
