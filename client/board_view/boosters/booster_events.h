@@ -8,6 +8,7 @@
 #include "client/app/game_namespace.h"
 #include "shared/state/boosters/booster_type.h"
 #include "shared/state/piece/piece_color.h"
+#include "shared/state/piece/piece_index.h"
 
 namespace Game::Gameplay {
 
@@ -52,6 +53,8 @@ struct BoosterActivatedEvent {
     ZQ::Tessaro::Shared::BoosterType BoosterType{};
     /// The paint brush's colour, as the local player sees it.
     std::optional<ZQ::Tessaro::Shared::PieceColor> PieceColor;
+    /// The cell at which the salvo was aimed.
+    std::optional<PieceIndex> Target;
 };
 
 } // namespace Game::Gameplay

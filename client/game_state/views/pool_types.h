@@ -14,6 +14,6 @@ ENUMERATION(PoolTypes, Default = 0, GreenPiece = 1, RedPiece = 2, YellowPiece = 
             TutorialPieceGlowVFX = 29, TutorialPlayerPieceGlowVFX = 30, RedPieceDisposeVfx = 31,
             BluePieceDisposeVfx = 32, YellowPieceDisposeVfx = 33, GreenPieceDisposeVfx = 34, OrangePieceDisposeVfx = 35,
             PurplePieceDisposeVfx = 36, ScoreVFX = 37, ThunderLightningVFX = 38, PaintBrushSplashVFX = 39,
-            FlyablePropeller = 40, HammerVFXLeft = 41);
+            FlyablePropeller = 40, HammerVFXLeft = 41, ComboFusionVFX = 42);
 
 } // namespace Game::Gameplay
