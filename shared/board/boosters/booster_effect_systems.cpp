@@ -154,8 +154,9 @@ public:
 
 private:
     void Execute(Entities affects) override {
-        for (const ServerEntity& affect : affects)
+        for (const ServerEntity& affect : affects) {
             Raise<GameplayMessageType::BoosterAffect>(affect.boosterAffect().Value);
+        }
     }
 };
 

@@ -82,8 +82,9 @@ public:
 private:
     void Execute(Entities entities) override {
         for (const ServerEntity& entity : entities) {
-            for (const MatchInfo& match : entity.match().Matches)
+            for (const MatchInfo& match : entity.match().Matches) {
                 MarkPieces(match, TypeOf(entity.match().CreationInfo));
+            }
         }
     }
 

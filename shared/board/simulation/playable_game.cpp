@@ -16,9 +16,9 @@ constexpr int MinBoardSize = 7;
 constexpr std::size_t MinColorCount = 3;
 
 PieceColor ParseColor(std::string_view nameOrNumber) {
-    if (const auto number = Platform::ParseNumber<int>(nameOrNumber)) return PieceColor{*number};
+    const auto number = Platform::ParseNumber<int>(nameOrNumber);
     for (const PieceColor color : Platform::ValuesOf<PieceColor>()) {
-        if (Platform::ToString(color) == nameOrNumber) return color;
+        if (Platform::ToString(color) == nameOrNumber || Platform::ToNumber(color) == number) return color;
     }
     throw std::invalid_argument(fmt::format("The rule ExcludeColors names \"{}\", which is no colour.", nameOrNumber));
 }

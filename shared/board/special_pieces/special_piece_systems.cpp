@@ -43,8 +43,9 @@ private:
         Strike(affected.Additional, record.AdditionalDestroyedPieceIds, record.TriggeredSpecialPieceIds);
         Publish(record);
 
-        for (const int pieceId : record.TriggeredSpecialPieceIds)
+        for (const int pieceId : record.TriggeredSpecialPieceIds) {
             Fire(Context().GetEntityWithPieceId(pieceId), depth + 1);
+        }
     }
 
     /// Marks and lists the pieces that nothing has struck yet.
@@ -84,8 +85,9 @@ private:
     }
 
     void CreateSpecialPiece(const MatchInfo& match) const {
-        if (const ServerEntity matched = Context().GetEntityWithPieceIndex(match.OriginIndex))
+        if (const ServerEntity matched = Context().GetEntityWithPieceIndex(match.OriginIndex)) {
             matched.RemovePieceIndex();
+        }
 
         const ServerEntity piece = Services().PieceCreation.CreatePiece(Context(), match.Color, match.OriginIndex);
         piece.AddSpecialPiece(match.CreatedSpecialPieceType);

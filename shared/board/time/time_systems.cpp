@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "shared/board/simulation/gameplay_controller_interface.h"
+#include "shared/board/time/countdown_rule.h"
 #include "shared/state/game/delay_definitions.h"
 
 namespace ZQ::Tessaro::SharedSimulation {
@@ -57,8 +58,7 @@ private:
     void Execute() override {
         const IGameplayController& controller = Services().Controller;
         for (const ServerEntity& timer : Context().GetEntities(ServerMatcher::Duration())) {
-            const bool hasExpired = timer.hasRemainingTime() && timer.remainingTime().Value <= 0;
-            if (IsFrozen(timer) || hasExpired) continue;
+            if (IsFrozen(timer) || HasRunOut(timer)) continue;
 
             if (!timer.hasTimestamp()) timer.AddTimestamp(controller.CurrentTime());
             const float remaining = timer.hasRemainingTime() ? timer.remainingTime().Value : timer.duration().Value;

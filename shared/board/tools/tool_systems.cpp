@@ -139,8 +139,9 @@ private:
     bool Filter(ServerEntity result) override { return IsSuccess(result) && IsUseOf(ToolType::Hammer, result); }
 
     void Execute(Entities results) override {
-        for (const ServerEntity& result : results)
+        for (const ServerEntity& result : results) {
             Strike(result.toolUseResult().UsedIndex, result.playerOwned().PlayerId);
+        }
     }
 
     void Strike(PieceIndex cell, const std::string& playerId) const {

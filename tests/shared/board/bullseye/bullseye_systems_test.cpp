@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "shared/state/match/match_group_model.h"
-#include "tests/support/simulation/test_simulation.h"
+#include "tests/support/simulation/player_actions.h"
 
 namespace Testing {
 namespace {
@@ -23,6 +23,24 @@ TEST(Bullseye, AMatchOnTheMiddleStrikesTheRestOfItsColumnThenOfItsRow) {
               InitialIdsAt({{3, 0}, {3, 1}, {3, 2}, {3, 4}, {3, 5}, {3, 6}, {0, 3}, {1, 3}, {2, 3}, {5, 3}}));
     EXPECT_EQ(group.Matches.back().PlayerId, FirstPlayer);
     EXPECT_EQ(TypeOf(group.CreationInfo), MatchCreationType::Swipe);
+}
+
+TEST(Bullseye, AHammerOrABoosterSetsItOffButOnlyTheHammersCrossChargesTheBar) {
+    const auto scoreAndCharge = [](auto strikeMiddle) {
+        TestSimulation game({.Mode = GameMode::Bullseye, .Players = TwoPlayers(BoosterType::MrX)});
+        game.Start({". . . B . . ."});
+        strikeMiddle(game);
+        const ServerEntity player = game.Player(FirstPlayer);
+        return std::pair(player.totalScore().Value, player.boosterBar().CurrentValue);
+    };
+    const auto hammer = [](TestSimulation& game) { UseTool(game, ToolType::Hammer, {3, 3}); };
+    const auto mrX = [](TestSimulation& game) {
+        FillBar(game);
+        UseBooster(game, BoosterType::MrX);
+    };
+
+    EXPECT_EQ(scoreAndCharge(hammer), std::pair(13, 1));
+    EXPECT_EQ(scoreAndCharge(mrX), std::pair(17, 0));
 }
 
 TEST(Bullseye, NothingElseSetsItOff) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/lists.h"
 #include "shared/board/geometry/board_extensions.h"
+#include "shared/flow/rounds/round_helpers.h"
 #include "shared/state/board/gravity_model.h"
 #include "tests/support/simulation/test_simulation.h"
 
@@ -38,6 +39,8 @@ TEST(Gravity, ClosesGapsThenRefillsColumnByColumn) {
                 ElementsAre("#5 0-4 > 0-3 as 0", "#7 0-6 > 0-4 as 1"));
     EXPECT_THAT(Platform::Transformed(gravity.FilledPieces, describeFill),
                 ElementsAre("#50 Green 0-7 > 0-5 as 2", "#51 Green 0-8 > 0-6 as 3", "#52 Green 2-7 > 2-6 as 0"));
+
+    game.Settle();
     EXPECT_TRUE(game.Context().GetGroup(ServerMatcher::FallPath()).IsEmpty());
 }
 
@@ -60,6 +63,17 @@ TEST(Gravity, TheFirstFallOfAGameComesATickLaterThanAllOthers) {
     game.Tick(10);
     EXPECT_THAT(game.SentKinds(), testing::IsEmpty());
     EXPECT_EQ(game.Random().GetRandomUseCount(), draws);
+}
+
+TEST(Gravity, AFallHoldsTheTurnTimerUntilItsLastPiece) {
+    DelayDefinitions delays = NoDelays();
+    delays.PieceFallDelayPerIndex = 0.5f;
+    TestSimulation game({.Delays = delays});
+    game.Start({"R R . R . . ."});
+
+    game.Strike({{6, 2}}); // Four pieces fall, and the new one follows them.
+    game.Tick(5, 0);
+    EXPECT_EQ(GetRoundTimerDelay(game.Context()), 2);
 }
 
 TEST(Gravity, RefillsWithAllowedColoursOnly) {

@@ -4,6 +4,7 @@
 #include "shared/board/shuffle/piece_shuffle.h"
 #include "shared/flow/move_finder/move_finder_service.h"
 #include "shared/state/board/shuffle_result_model.h"
+#include "shared/state/turn/move_count_changed_model.h"
 #include "tests/support/simulation/player_actions.h"
 
 namespace Testing {
@@ -47,6 +48,20 @@ TEST(Shuffle, PairsAreDrawnFromTheCellsThatAreLeft) {
 
     ShufflePieces(game.Context(), game.Random(), game.Services().MatchChecker);
     EXPECT_EQ(game.IdsAt({{5, 5}, {5, 0}}), ids);
+}
+
+TEST(Shuffle, AMatchThatItMakesCountsLikeASwaps) {
+    TestSimulation game({.Seed = 3584}); // The shuffle makes a blue square.
+    game.Start();
+    UseTool(game, ToolType::Shuffle);
+    game.Settle();
+
+    EXPECT_EQ(game.Random().GetRandomUseCount(), 138);
+    EXPECT_EQ(game.Player(FirstPlayer).totalScore().Value, 4);
+    EXPECT_EQ(game.Player(FirstPlayer).boosterBar().CurrentValue, 4);
+    const auto moveCounts = game.Sent<PlayerMoveCountChanged>();
+    EXPECT_EQ(moveCounts.at(0)->RemainingMoveCount, 1);
+    EXPECT_EQ(moveCounts.at(1)->RemainingMoveCount, 2) << "The square earns the move back.";
 }
 
 TEST(Shuffle, GivesUpAfter501Tries) {

@@ -24,6 +24,7 @@ TEST(GameplayController, RefusesAGameThatCannotBePlayed) {
              tutorial("ExcludeColors:Red,Yellow,Blue,4"),
              tutorial("ExcludeColors:Pink"),
              tutorial("ExcludeColors:red"),
+             tutorial("ExcludeColors:7"),
          }) {
         EXPECT_THROW(TestSimulation{options}, std::invalid_argument) << options.Rule.value_or("");
     }
