@@ -3,6 +3,9 @@
 #include "client/app/startup/open_startup_screen_command.h"
 #include "client/app/tables.h"
 #include "client/framework/framework_tables.h"
+#include "client/net/economy/crediting_commands.h"
+#include "client/net/socket/socket_commands.h"
+#include "client/net/user/update_user_info_command.h"
 
 namespace Game {
 
@@ -12,6 +15,12 @@ CommandTable GameCommands() {
     commands.Bind<Localization::ChangeLocalizationCommand>(EventNames::ChangeLocalization);
     commands.Bind<Screens::OpenStartupScreenCommand>(EventNames::OpenStartupScreen);
 
+    commands.Bind<Network::ConnectSocketCommand>(EventNames::SocketConnect);
+    commands.Bind<Network::DisconnectSocketCommand>(EventNames::SocketDisconnect);
+    commands.Bind<Network::GameStartCommand>(EventNames::SocketGameStart);
+    commands.Bind<Network::UpdateUserInfoCommand>(EventNames::UpdateUserInfo);
+    commands.Bind<Gameplay::UpdateUserInfoWhenGoldUpdated>(EventNames::UserGoldUpdated);
+    commands.Bind<Gameplay::UpdateUserInfoWhenTrophyUpdated>(EventNames::UserTrophyUpdated);
     return commands;
 }
 

@@ -1,6 +1,7 @@
 #include "client/app/app_components.h"
 #include "client/app/tables.h"
 #include "client/framework/framework_tables.h"
+#include "client/net/connectivity/connectivity_components.h"
 #include "platform/engine/engine_settings.h"
 
 namespace Game {
@@ -10,6 +11,7 @@ ComponentTable GameComponents() {
     AddFrameworkComponents(components);
     AddAppComponents(components);
 
+    Network::AddConnectivityComponents(components);
     return components;
 }
 

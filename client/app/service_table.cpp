@@ -4,6 +4,15 @@
 #include "client/app/localization/localization_service.h"
 #include "client/app/tables.h"
 #include "client/framework/framework_tables.h"
+#include "client/net/account/authentication_data_service.h"
+#include "client/net/account/client_version_service.h"
+#include "client/net/boosters/booster_definition_service.h"
+#include "client/net/connectivity/application_resume_service.h"
+#include "client/net/connectivity/connection_checker_service.h"
+#include "client/net/economy/economy_service.h"
+#include "client/net/progressive_events/progress_event_definition_service.h"
+#include "client/net/socket/socket_service.h"
+#include "client/net/user/user_data_service.h"
 
 namespace Game {
 
@@ -16,10 +25,19 @@ ServiceTable GameServices() {
     // Start of the SDKs
 
     // Progressive events
+    services.Add<ProgressiveEvents::ProgressEventDefinitionService, ProgressiveEvents::IProgressEventDefinitionService>(
+        Created::AtStart);
 
     // Notification permission
 
     // Hub, account and connectivity
+    services.Add<Network::SocketService, Network::ISocketService>(Created::AtStart);
+    services.Add<Network::AuthenticationDataService, Network::IAuthenticationDataService>(Created::AtStart);
+    services.Add<Network::ClientVersionService, Network::IClientVersionService>(Created::AtStart);
+    services.Add<Network::UserDataService, Network::IUserDataService, Network::IUserOnFireService,
+                 Network::IWinnersWheelService>(Created::AtStart);
+    services.Add<Network::ApplicationResumeService, Network::IApplicationResumeService>(Created::AtStart);
+    services.Add<Network::ConnectionCheckerService, Network::IConnectionCheckerService>(Created::OnFirstRequest);
 
     // Mock data
 
@@ -33,6 +51,8 @@ ServiceTable GameServices() {
     // Match
 
     // Economy and boosters
+    services.Add<Gameplay::EconomyService, Gameplay::IEconomyService>(Created::OnFirstRequest);
+    services.Add<Gameplay::BoosterDefinitionService, Gameplay::IBoosterDefinitionService>(Created::OnFirstRequest);
 
     // Social login
 

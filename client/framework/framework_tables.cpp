@@ -8,6 +8,8 @@
 #include "client/framework/input/input_service.h"
 #include "client/framework/locator/service_table.h"
 #include "client/framework/logger/logger.h"
+#include "client/framework/network/network_service.h"
+#include "client/framework/network/update_token_command.h"
 #include "client/framework/paging/multi_screen_service.h"
 #include "client/framework/paging/open_screen_command.h"
 #include "client/framework/paging/screen_container_mediator.h"
@@ -27,6 +29,7 @@ void AddFrameworkServices(ServiceTable& services) {
     services.Add<MultiScreenService, IScreenService>(Created::OnFirstRequest);
     services.Add<SingleScreenService, ISingleScreenService>(Created::OnFirstRequest);
     services.Add<PersistenceService, IPersistenceService>(Created::AtStart);
+    services.Add<NetworkService, INetworkService>(Created::AtStart);
     services.Add<Logger, ILog>(Created::AtStart);
     services.Add<InputService, IInputService>(Created::AtStart);
     services.Add<EventDispatcher, IEventDispatcher>(Created::AtStart);
@@ -38,6 +41,7 @@ void AddFrameworkCommands(CommandTable& commands) {
     commands.Bind<LoadSceneAsyncCommand>(FrameworkEventNames::LoadScene);
     commands.Bind<OpenScreenCommand>(FrameworkEventNames::OpenScreen);
     commands.Bind<UnloadSceneAsyncCommand>(FrameworkEventNames::UnloadScene);
+    commands.Bind<UpdateTokenCommand>(FrameworkEventNames::UpdateToken);
 }
 
 void AddFrameworkComponents(ComponentTable& components) {

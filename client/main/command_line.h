@@ -4,10 +4,13 @@
 #include <optional>
 #include <variant>
 
+#include "client/net/settings/client_settings.h"
+
 namespace Game {
 
 struct LaunchOptions {
     std::optional<std::filesystem::path> ProfileFolder;
+    std::optional<ServerAddresses> Server;
     bool IsDebug = false;
 };
 

@@ -4,43 +4,52 @@
 
 #include "client/app/application.h"
 #include "client/main/command_line.h"
+#include "client/main/server_access.h"
 #include "platform/core/clock.h"
 #include "platform/core/installation.h"
 #include "platform/engine/backend/main_loop.h"
 #include "platform/engine/render/sprite_library.h"
+#include "platform/process/folder_lock.h"
 #include "platform/sdl/window_backend.h"
 
 namespace {
 
-using namespace Platform::Engine;
+using namespace Game;
 
-void Play(const Game::LaunchOptions& options) {
-    Platform::Sdl::WindowBackend window("Glimora");
-    Platform::SystemClock clock;
+FolderLock LockProfile(const std::filesystem::path& profile) {
+    if (auto lock = FolderLock::TryTake(profile)) return std::move(*lock);
+    throw std::runtime_error(fmt::format(
+        "The profile {} is in use. Close the other game, or give this one --profile DIR.", profile.string()));
+}
 
-    Game::ApplicationSettings settings;
-    settings.ForEngine.ProfileFolder =
-        options.ProfileFolder ? *options.ProfileFolder : Platform::UserDataFolder("glimora");
+void Play(const LaunchOptions& options) {
+    SystemClock clock;
+    const auto profile = options.ProfileFolder ? *options.ProfileFolder : UserDataFolder("glimora");
+    const FolderLock lock = LockProfile(profile);
+    ServerAccess server(profile, options.Server);
+    Sdl::WindowBackend window("Glimora");
+
+    ApplicationSettings settings;
+    settings.ForEngine.ProfileFolder = profile;
     settings.ForEngine.IsDebug = options.IsDebug;
-    Game::Application application(std::move(settings), window, clock);
-    Engine& engine = application.GetEngine();
+    settings.ProvideModules = [&server](Game::Engine& engine) { server.ProvideTo(engine); };
+    Application application(std::move(settings), window, clock);
 
-    auto& sprites = engine.Get<SpriteLibrary>();
+    auto& sprites = application.GetEngine().Get<SpriteLibrary>();
     window.SetIcon(sprites.ToBitmap(sprites.Get("brand/icon")));
-
-    RunInRealTime(engine);
+    RunInRealTime(application.GetEngine());
 }
 
 } // namespace
 
 int main(int argumentCount, char** arguments) {
-    const auto request = Game::ParseCommandLine(argumentCount, arguments);
-    if (const auto* exit = std::get_if<Game::ExitCode>(&request)) return exit->Value;
+    const auto request = ParseCommandLine(argumentCount, arguments);
+    if (const auto* exit = std::get_if<ExitCode>(&request)) return exit->Value;
 
     // The game goes on when whoever reads its log, or the far end of a connection, has gone.
     std::signal(SIGPIPE, SIG_IGN);
     try {
-        Play(std::get<Game::LaunchOptions>(request));
+        Play(std::get<LaunchOptions>(request));
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         WriteToConsole(Severity::Error, fmt::format("glimora: {}", error.what()));

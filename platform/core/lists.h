@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -18,6 +19,13 @@ void AppendMissing(std::vector<TValue>& list, const TRange& values) {
     for (const TValue& value : values) {
         if (!Contains(list, value)) list.push_back(value);
     }
+}
+
+/// A copy of the first item whose member has a value.
+template <class TItem, class TMember, class TValue>
+std::optional<TItem> FindFirst(const std::vector<TItem>& items, TMember member, const TValue& value) {
+    const auto found = std::ranges::find_if(items, [&](const TItem& item) { return item.*member == value; });
+    return found == items.end() ? std::nullopt : std::optional(*found);
 }
 
 /// What a function, or a pointer to a member, gives for each item of a range.

@@ -1,12 +1,7 @@
 #include "server/main/data_folder.h"
 
 #include <chrono>
-#include <system_error>
 #include <thread>
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include "platform/core/file.h"
 #include "platform/core/json.h"
@@ -25,30 +20,18 @@ constexpr std::chrono::milliseconds LockRetryPause{20};
 /// 56 characters in Base64.
 constexpr std::size_t SecretBytes = 42;
 
-/// The descriptor that holds the lock. The kernel closes it for a process that is killed.
-int Lock(const std::filesystem::path& folder) {
-    std::filesystem::create_directories(folder);
-    const int descriptor = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (descriptor < 0) throw std::system_error(errno, std::generic_category(), "Cannot write to " + folder.string());
-
+Platform::FolderLock Lock(const std::filesystem::path& folder) {
     const auto deadline = std::chrono::steady_clock::now() + LockPatience;
-    while (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            close(descriptor);
-            throw std::runtime_error("Another server is using " + folder.string());
-        }
+    do {
+        if (auto lock = Platform::FolderLock::TryTake(folder)) return std::move(*lock);
         std::this_thread::sleep_for(LockRetryPause);
-    }
-    return descriptor;
+    } while (std::chrono::steady_clock::now() < deadline);
+    throw std::runtime_error("Another server is using " + folder.string());
 }
 
 } // namespace
 
 DataFolder::DataFolder(std::filesystem::path path) : _path(std::move(path)), _lock(Lock(_path)) {}
-
-DataFolder::~DataFolder() {
-    close(_lock);
-}
 
 std::string DataFolder::CreditingSecret() const {
     using namespace Platform;

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/process/folder_lock.h"
+
 namespace LocalServer {
 
 /// The folder in which a server keeps everything. No other server gets it while this object, or its process, lives.
@@ -10,9 +12,6 @@ class DataFolder {
 public:
     /// Makes the folder if need be. Gives a server that is stopping a moment to let go, then throws.
     explicit DataFolder(std::filesystem::path path);
-    ~DataFolder();
-    DataFolder(const DataFolder&) = delete;
-    DataFolder& operator=(const DataFolder&) = delete;
 
     std::filesystem::path DatabaseFile() const { return _path / "server.db"; }
 
@@ -21,7 +20,7 @@ public:
 
 private:
     std::filesystem::path _path;
-    int _lock;
+    Platform::FolderLock _lock;
 };
 
 } // namespace LocalServer

@@ -8,6 +8,13 @@
 #include "client/app/update_required/check_client_version_command.h"
 #include "client/framework/command/command_chain.h"
 #include "client/framework/logger/i_log.h"
+#include "client/net/account/account_commands.h"
+#include "client/net/boosters/set_booster_config_command.h"
+#include "client/net/config_data/set_config_data_command.h"
+#include "client/net/connectivity/initialize_connection_checker_service_command.h"
+#include "client/net/progressive_events/get_progressive_event_definition_command.h"
+#include "client/net/settings/client_settings.h"
+#include "client/net/settings/environment_commands.h"
 #include "client/net/user/i_user_data_service.h"
 #include "platform/engine/device/device.h"
 #include "platform/engine/engine.h"
@@ -20,7 +27,10 @@ constexpr int StartingFrameRate = 60;
 
 /// Whatever the server answers, every step completes; only a demand for an update stops the chain.
 void AddBootSteps(CommandChain& chain) {
+    const SetEnvironmentEvent environment{SelectedEnvironment};
+
     // Wait for a connection
+    chain.Add<Network::InitializeConnectionCheckerServiceCommand>();
 
     // The device
     chain.Add<InitializeDeviceRankServiceCommand>();
@@ -28,6 +38,10 @@ void AddBootSteps(CommandChain& chain) {
     chain.Add<CreateAudioListenerCommand>();
 
     // Environments of the REST service and the hub
+    chain.Add<Network::RegisterEnvironmentsCommand>();
+    chain.Add<Network::SetEnvironmentsCommand>(environment);
+    chain.Add<Network::RegisterSocketEnvironmentCommand>();
+    chain.Add<Network::SetSocketEnvironmentCommand>(environment);
 
     // Environment of the analytics, then the social login
 
@@ -35,11 +49,14 @@ void AddBootSteps(CommandChain& chain) {
     chain.Add<Common::RegisterScreensCommand>();
 
     // Login
+    chain.Add<Network::HandshakeUserCommand>();
 
     // The version gate
     chain.Add<Screens::CheckClientVersionCommand>();
 
     // Boosters and delays
+    chain.Add<Gameplay::SetBoosterConfigCommand>();
+    chain.Add<Network::SetConfigDataCommand>();
 
     // Audio
     chain.Add<InitializeAudioServiceCommand>();
@@ -47,6 +64,7 @@ void AddBootSteps(CommandChain& chain) {
     // Ladder
 
     // Progressive events
+    chain.Add<ProgressiveEvents::GetProgressiveEventDefinitionCommand>();
 
     // A moment for the startup screen
 

@@ -2,6 +2,7 @@
 
 #include "client/app/localization/localization_mediator.h"
 #include "client/app/tables.h"
+#include "client/net/settings/environment_commands.h"
 
 namespace Testing {
 
@@ -10,6 +11,15 @@ ClientFixture::ClientFixture() {
     Parts.Services.Replace<Game::Analytics::IAnalyticsService>(Analytics);
     Settings.Components = Game::GameComponents();
     UseGameAssets();
+}
+
+void ClientFixture::SelectEnvironments() {
+    using namespace Game;
+    const SetEnvironmentEvent selection{SelectedEnvironment};
+    RunCommand<Network::RegisterEnvironmentsCommand>(Events());
+    RunCommand<Network::SetEnvironmentsCommand>(Events(), selection);
+    RunCommand<Network::RegisterSocketEnvironmentCommand>(Events());
+    RunCommand<Network::SetSocketEnvironmentCommand>(Events(), selection);
 }
 
 void ClientFixture::OnStarted(Platform::Engine::Engine& engine) {

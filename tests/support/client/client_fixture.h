@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/app/game_namespace.h"
+#include "tests/support/client/memory_link.h"
 #include "tests/support/client/recording_analytics.h"
 #include "tests/support/framework/framework_fixture.h"
 
@@ -11,10 +12,17 @@ class ClientFixture : public FrameworkFixture {
 public:
     ClientFixture();
 
+    /// Does the boot's steps that point the REST service and the hub at `Link`.
+    void SelectEnvironments();
+
+    /// The client's network. It leads nowhere until the test serves something on it.
+    MemoryLink Link{Clock};
     /// Stands behind `IAnalyticsService`.
     RecordingAnalytics Analytics;
 
 protected:
+    void ProvideModules(Platform::Engine::Engine& engine) override { Link.ProvideTo(engine); }
+
     /// Lets texts with a key follow the language, as the overlay does in the game.
     void OnStarted(Platform::Engine::Engine& engine) override;
 };

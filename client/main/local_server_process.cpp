@@ -1,0 +1,41 @@
+#include "client/main/local_server_process.h"
+
+#include <stdexcept>
+
+#include "platform/core/file.h"
+#include "platform/core/installation.h"
+#include "platform/core/json.h"
+#include "shared/state/settings/secrets.h"
+
+namespace Game {
+namespace {
+
+constexpr auto LongestStart = 20s;
+
+/// Reads "listening api=URL hub=URL".
+std::optional<ServerAddresses> ParseGreeting(std::string_view line) {
+    constexpr std::string_view ApiLabel = "listening api=";
+    constexpr std::string_view HubLabel = " hub=";
+    const std::size_t hub = line.find(HubLabel);
+    if (!line.starts_with(ApiLabel) || hub == std::string_view::npos) return std::nullopt;
+    return ServerAddresses{.Api = std::string(line.substr(ApiLabel.size(), hub - ApiLabel.size())),
+                           .Hub = std::string(line.substr(hub + HubLabel.size()))};
+}
+
+} // namespace
+
+LocalServerProcess::LocalServerProcess(std::filesystem::path dataFolder)
+    : _dataFolder(std::filesystem::absolute(dataFolder)),
+      _process(ProgramFolder() / "glimora-server",
+               {"--data", _dataFolder.string(), "--api-port", "0", "--hub-port", "0", "--end-with-input"}) {}
+
+ServerAddresses LocalServerProcess::AwaitAddresses() {
+    if (auto addresses = ParseGreeting(_process.ReadLine(LongestStart).value_or(""))) return std::move(*addresses);
+    throw std::runtime_error("The local game server did not start.");
+}
+
+std::optional<std::string> LocalServerProcess::CreditingSecret() const {
+    return FromJson<Secrets>(ReadFile(_dataFolder / Secrets::SecretsFileName)).TEST_BUY_GOLD_SECRET;
+}
+
+} // namespace Game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "client/app/game_namespace.h"
+#include "client/framework/command/task_command.h"
+#include "shared/state/account/login_models.h"
+
+namespace Game::Network {
+
+/// Logs in as the device, or as its linked Facebook account. It completes whether or not that succeeds.
+class HandshakeUserCommand final : public TaskCommand {
+    Task Run(Payload event) override;
+
+    AccountModel DeviceAccount();
+    Guid InstallId();
+    bool UsesFacebook() const;
+};
+
+/// Makes the player a newcomer, here and on the server. Nobody waits for it.
+class ResetMyUserCommand final : public BaseCommand {
+    void Execute(const Payload& event) override;
+};
+
+} // namespace Game::Network

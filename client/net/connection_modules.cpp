@@ -1,0 +1,34 @@
+#include "client/net/connection_modules.h"
+
+#include "client/framework/persistence/crypto_util.h"
+#include "platform/crypto/digest.h"
+#include "platform/engine/device/device.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/scene/scene_tree.h"
+
+namespace Game::Network {
+namespace {
+
+constexpr std::size_t TokenKeyLength = 16;
+constexpr std::size_t TokenIvLength = 8;
+
+/// So every profile has a key of its own, which is neither built in nor written down.
+std::string DeriveFromDevice(const Device& device, std::string_view purpose, std::size_t length) {
+    return Crypto::Sha256Hex(fmt::format("{}:{}", purpose, device.UniqueId)).substr(0, length);
+}
+
+} // namespace
+
+void ProvideConnectionModules(Engine& engine, const ClientSettings& settings, Transports transports) {
+    const Device& device = engine.GetDevice();
+    engine.Add<ClientSettings>(settings);
+    engine.Add<CryptoUtil>(settings.TokenKey.value_or(DeriveFromDevice(device, "token key", TokenKeyLength)),
+                           settings.TokenIv.value_or(DeriveFromDevice(device, "token iv", TokenIvLength)));
+
+    engine.Provide(transports.Http);
+    engine.Provide(transports.Sockets);
+    engine.Provide(transports.Reachability);
+    engine.EachFrame(Phase::Network, engine.Scenes(), [&http = transports.Http] { http.Poll(); });
+}
+
+} // namespace Game::Network

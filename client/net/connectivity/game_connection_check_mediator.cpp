@@ -1,0 +1,96 @@
+#include "client/net/connectivity/game_connection_check_mediator.h"
+
+#include "client/app/names/event_names.h"
+#include "client/match/definition/i_game_definition_service.h"
+#include "client/net/socket/i_socket_service.h"
+#include "client/services/analytics/i_analytics_service.h"
+#include "platform/engine/scene/scene_object.h"
+#include "platform/engine/task/waits.h"
+#include "shared/state/host/server_logger.h"
+
+namespace Game::Network {
+namespace {
+
+using ZQ::Tessaro::SharedSimulation::TrueOrFalse;
+
+constexpr Seconds PingInterval = 6s;
+
+bool IsDown(const ISocketService& socket) {
+    return socket.GetState() == HubState::Closed || socket.GetState() == HubState::Initial;
+}
+
+} // namespace
+
+void GameConnectionCheckMediator::OnEnable() {
+    if (GetService<Gameplay::IGameDefinitionService>().IsSinglePlayerGame()) return;
+    Subscribe(EventNames::NetworkConnectionLost, &GameConnectionCheckMediator::OnConnectionLost);
+    Subscribe(EventNames::NetworkConnectionSuccess, &GameConnectionCheckMediator::OnConnectionSuccess);
+    Subscribe(EventNames::NetworkReachabilityChanged, &GameConnectionCheckMediator::OnReachabilityChanged);
+}
+
+void GameConnectionCheckMediator::OnConnectionLost() {
+    Fire(EventNames::GameReconnectInitiated);
+    Record("NetworkConnectionStatusChanged", "ConnectionLost");
+}
+
+void GameConnectionCheckMediator::OnConnectionSuccess(const NetworkConnectionChangedEvent& change) {
+    if (!CallsForRefresh(change)) return;
+    Refresh();
+    Record("NetworkConnectionSucceed", TrueOrFalse(change.IsConnected), ToString(change.NetworkReachability));
+}
+
+void GameConnectionCheckMediator::OnReachabilityChanged(const NetworkConnectionChangedEvent& change) {
+    if (!CallsForRefresh(change)) return;
+    LogInfo(fmt::format("{}{}", TrueOrFalse(change.IsConnected), change.NetworkReachability));
+    Refresh();
+    Record("NetworkReachabilityChanged", TrueOrFalse(change.IsConnected), ToString(change.NetworkReachability));
+}
+
+bool GameConnectionCheckMediator::CallsForRefresh(const NetworkConnectionChangedEvent& change) const {
+    if (change.IsConnected || change.NetworkReachability != NetworkReachability::NotReachable) return true;
+    LogInfo("Network reachability changed but ignored to refresh socket connection!!");
+    return false;
+}
+
+// It waits on the hub's state, not on its events: a hub that is closed already fires none, and a replaced one may.
+Task GameConnectionCheckMediator::Refresh() {
+    if (_isReconnecting) co_return;
+    auto& socket = GetService<ISocketService>();
+    _pingLoop.Stop();
+    _isReconnecting = true;
+    LogInfo("SOCKET IS GOING TO REFRESH");
+
+    socket.Disconnect();
+    LogInfo(fmt::format("Socket disconnect called and state is {}", socket.GetState()));
+    co_await Until([&socket] { return IsDown(socket); });
+
+    socket.Connect(false);
+    LogInfo(fmt::format("Socket connect called and state is {}", socket.GetState()));
+    co_await Until([&socket] { return socket.IsReady() || IsDown(socket); });
+
+    _isReconnecting = false;
+    if (!socket.IsReady()) co_return;
+    socket.SendGameMessage(GameMessageTag::SnapshotRequest, {});
+    _pingLoop = PingLoop();
+    LogInfo("Socket refreshed and snapshot requested");
+    Record("SocketConnectionRefreshed");
+}
+
+Task GameConnectionCheckMediator::PingLoop() {
+    auto& socket = GetService<ISocketService>();
+    while (Object().IsActiveInTree()) {
+        if (socket.IsReady()) {
+            socket.SendGameMessage(GameMessageTag::ApplicationResume, {});
+            socket.Ping();
+        }
+        co_await Delay(PingInterval);
+    }
+}
+
+void GameConnectionCheckMediator::Record(std::string_view eventName, std::string_view firstStage,
+                                         std::string_view secondStage) const {
+    GetService<Analytics::IAnalyticsService>().SendSpecialEvent(eventName, firstStage, secondStage, {},
+                                                                Analytics::ParentTable::GAMEEVENT);
+}
+
+} // namespace Game::Network

@@ -1,0 +1,92 @@
+#include <csignal>
+
+#include <gmock/gmock.h>
+
+#include "platform/core/installation.h"
+#include "platform/core/text.h"
+#include "platform/process/child_process.h"
+#include "tests/support/files/temporary_folder.h"
+
+namespace Platform {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::Not;
+
+/// The real program, without a screen or sound, with its errors among its output.
+class RunningGame {
+public:
+    explicit RunningGame(const std::filesystem::path& profile, std::vector<std::string> arguments = {})
+        : _process("/bin/sh", Command(profile, std::move(arguments))) {}
+    ~RunningGame() { Signal(SIGTERM); }
+
+    void Signal(int signal) const { kill(_process.Id(), signal); }
+
+    /// The output up to the line with the text, or else until the game and its server have both closed it.
+    std::string ReadUntil(std::string_view text) {
+        std::string output;
+        while (const auto line = _process.ReadLine(1min)) {
+            output += *line + '\n';
+            if (line->find(text) != std::string::npos) break;
+        }
+        return output;
+    }
+
+private:
+    static std::vector<std::string> Command(const std::filesystem::path& profile, std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), {"-c", R"(SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy exec "$0" "$@" 2>&1)",
+                                             ProgramFolder() / "glimora", "--profile", profile});
+        return arguments;
+    }
+
+    ChildProcess _process;
+};
+
+constexpr const char* BootFinished = "Boot finished.";
+
+void ExpectACleanBoot(RunningGame& game) {
+    EXPECT_THAT(game.ReadUntil(BootFinished), testing::AllOf(HasSubstr(BootFinished), Not(HasSubstr("Error"))));
+}
+
+TEST(Program, KeepsItsProfileToItselfAndTakesItsServerAlongWhenKilled) {
+    const Testing::TemporaryFolder profile;
+    RunningGame first(profile.Path());
+    ExpectACleanBoot(first);
+    EXPECT_THAT(RunningGame(profile.Path()).ReadUntil("in use"), HasSubstr("is in use"));
+
+    // A server that lived on would keep its folder locked, and the next one could not start.
+    first.Signal(SIGKILL);
+    first.ReadUntil("the end of its output");
+    RunningGame next(profile.Path());
+    ExpectACleanBoot(next);
+}
+
+TEST(Program, StartsNoServerWhenOneIsNamed) {
+    const Testing::TemporaryFolder folder;
+    ChildProcess server(ProgramFolder() / "glimora-server",
+                        {"--data", folder.Path() / "data", "--api-port", "0", "--hub-port", "0", "--end-with-input"});
+    const std::string greeting = ReplaceAll(server.ReadLine(1min).value(), "=", " ");
+    const auto words = Split(greeting, ' ');
+    const std::string api(words.at(2));
+    const std::string hub(words.at(4));
+
+    folder.Write("filed/settings.yaml", fmt::format("servers: {{Prod: {{api: '{}', hub: '{}'}}}}", api, hub));
+    folder.Write("told/settings.yaml", "servers: {Prod: {api: 'http://127.0.0.1:1', hub: 'http://127.0.0.1:1'}}");
+    RunningGame filed(folder.Path() / "filed");
+    RunningGame told(folder.Path() / "told", {"--api", api, "--hub", hub});
+    ExpectACleanBoot(filed);
+    ExpectACleanBoot(told);
+    EXPECT_FALSE(exists(folder.Path() / "filed/server") || exists(folder.Path() / "told/server"));
+}
+
+TEST(Program, RefusesAnAddressThatItCannotUse) {
+    const Testing::TemporaryFolder profile;
+    EXPECT_THAT(RunningGame(profile.Path(), {"--api", "http://a.test"}).ReadUntil("--hub"),
+                HasSubstr("requires --hub"));
+    EXPECT_THAT(RunningGame(profile.Path(), {"--api", "a.test", "--hub", "http://a.test"}).ReadUntil("address"),
+                HasSubstr("the api address must look like"));
+}
+
+} // namespace
+} // namespace Platform

@@ -1,0 +1,147 @@
+#include "client/net/account/account_commands.h"
+
+#include "client/app/device/i_device_identifier_service.h"
+#include "client/framework/event/framework_event_names.h"
+#include "client/net/account/i_authentication_data_service.h"
+#include "client/net/account/i_client_version_service.h"
+#include "client/net/user/i_user_data_service.h"
+#include "client/services/facebook/i_facebook_service.h"
+#include "tests/client/net/connection_fixture.h"
+
+namespace Game::Network {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr const char* AdaLogsIn =
+    R"({"result":1,"token":"open-sesame","userInfo":{"name":"Ada"},"versions":{"boosterDataVersion":"1.2.0.0"}})";
+
+struct LoggedInFacebook final : Facebook::IFacebookService {
+    bool IsInitCompleted() const override { return true; }
+    void SetIsInitCompleted(bool) override {}
+    bool IsProfilePictureReceived() const override { return false; }
+    void SetIsProfilePictureReceived(bool) override {}
+    std::string UserName() const override { return {}; }
+    void SetUserName(std::string) override {}
+    void InitializeService() override {}
+    void AuthenticateWithFacebook() override {}
+    void RequestUserName() override {}
+    void RequestUserPicture() override {}
+    void LogOutFromFacebook() override {}
+    bool IsLoggedIn() const override { return true; }
+    std::string GetUserID() const override { return "4711"; }
+    std::string GetAccessToken() const override { return {}; }
+};
+
+class Login : public Testing::ConnectionFixture {
+protected:
+    Login() {
+        Parts.Services.Replace<Facebook::IFacebookService>(_facebook);
+        ReplyWithData(AdaLogsIn);
+    }
+
+    AccountModel LogIn() {
+        Complete<HandshakeUserCommand>();
+        return FromJson<AccountModel>(Server.Requests.back().Body);
+    }
+
+    IAuthenticationDataService& Session() { return GetService<IAuthenticationDataService>(); }
+
+private:
+    LoggedInFacebook _facebook;
+};
+
+TEST_F(Login, SignsTheDeviceIn) {
+    std::vector<std::string_view> order;
+    for (const auto name : {FrameworkEventNames::UpdateToken, EventNames::UserInfoUpdated})
+        Events().Subscribe(name, [&order, name] { order.push_back(name); });
+
+    const AccountModel account = LogIn();
+    EXPECT_EQ(Server.Requests.back().Path, "/api/app/account/loginOrRegister-v3");
+    EXPECT_EQ(account.LoginType, LoginType::DeviceUniqueId);
+    EXPECT_EQ(account.AccountId, GetService<Common::IDeviceIdentifierService>().GetDeviceId());
+    EXPECT_EQ(account.UserName, account.AccountId);
+    EXPECT_EQ(account.Platform, "android");
+    EXPECT_GT(account.ClientBuildNumber, 0);
+
+    EXPECT_THAT(order, ElementsAre("UpdateToken", "UserInfoUpdated"));
+    EXPECT_EQ(Session().Token(), "open-sesame");
+    EXPECT_EQ(GetService<IUserDataService>().UserInfo().value().Name, "Ada");
+    EXPECT_EQ(GetService<IClientVersionService>().Versions().value().BoosterDataVersion, Version(1, 2, 0, 0));
+}
+
+TEST_F(Login, UsesFacebookOnlyOnceItIsLinked) {
+    const auto& pictureRequests = Watch(EventNames::RequestFacebookProfilePicture);
+    const AccountModel device = LogIn();
+    EXPECT_THAT(pictureRequests, IsEmpty());
+
+    Store().SaveData("HasFacebookLoginActivated", true);
+    const AccountModel linked = LogIn();
+    EXPECT_EQ(linked.LoginType, LoginType::Facebook);
+    EXPECT_EQ(linked.AccountId, "4711");
+    EXPECT_EQ(linked.UserName, device.UserName);
+    EXPECT_THAT(pictureRequests, SizeIs(1));
+}
+
+TEST_F(Login, KeepsTheInstallIdUntilItIsDamagedOrReset) {
+    const Guid first = LogIn().InstallId;
+    EXPECT_EQ(LogIn().InstallId, first);
+
+    Store().SaveData("install_id", "scribble");
+    const Guid second = LogIn().InstallId;
+    EXPECT_NE(second, first);
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+
+    RunCommand<ResetMyUserCommand>(Events());
+    Step();
+    EXPECT_EQ(Server.Requests.back().Path, "/api/app/user/reset-me");
+    EXPECT_EQ(Server.Requests.back().Headers.Find("Authorization"), "Bearer open-sesame");
+    EXPECT_FALSE(Store().HasKey("Token"));
+    EXPECT_NE(LogIn().InstallId, second);
+}
+
+TEST_F(Login, ARefusalLeavesTheSessionAsItWas) {
+    LogIn();
+    const auto& updates = Watch(EventNames::UserInfoUpdated);
+    const std::pair<const char*, const char*> refusals[] = {
+        {Testing::TwoErrors, "Request Error: A\nB"},
+        {"", "Request Error: "},
+        {R"({"data":null})", "Request Error: "},
+        {R"({"data":{"result":4,"token":"other","userInfo":{}}})", "Request Error: "},
+        {R"({"data":{"result":1,"token":"","userInfo":{}}})", "Request Error: "},
+        {R"({"data":{"result":1,"token":"other"}})", "Request Error: "}};
+    for (const auto& [reply, line] : refusals) {
+        ReplyWith(reply);
+        LogIn();
+        EXPECT_THAT(TakeErrors(), ElementsAre(line)) << reply;
+    }
+    EXPECT_THAT(updates, IsEmpty());
+    EXPECT_EQ(Session().Token(), "open-sesame");
+    EXPECT_EQ(GetService<IUserDataService>().UserInfo().value().Name, "Ada");
+    EXPECT_EQ(CountLogged("Handshake completed."), 7);
+}
+
+TEST_F(Login, ARefusalCanStillDemandAnUpdate) {
+    ReplyWithData(R"({"result":3,"isUpdate":true})");
+    LogIn();
+    EXPECT_TRUE(Session().IsUpdate());
+    EXPECT_FALSE(GetService<IUserDataService>().UserId());
+    TakeErrors();
+}
+
+TEST_F(Login, ACutReplyKeepsItsTokenOutOfTheLog) {
+    for (const auto failure : {std::optional<Net::HttpFailure>(), std::optional(Net::HttpFailure::Broken)}) {
+        Link.Conditions().AlterResult = [failure](const auto&, Net::HttpResult& result) {
+            result.Response.Body.resize(result.Response.Body.find("sesame"));
+            result.Failure = failure;
+        };
+        LogIn();
+        EXPECT_THAT(TakeErrors(), testing::AllOf(SizeIs(4), testing::Each(testing::Not(HasSubstr("open-")))));
+    }
+}
+
+} // namespace
+} // namespace Game::Network

@@ -1,0 +1,92 @@
+#include "client/match/definition/i_game_definition_service.h"
+#include "client/net/connectivity/i_application_resume_service.h"
+#include "client/net/connectivity/i_connection_checker_service.h"
+#include "client/net/socket/i_socket_service.h"
+#include "client/net/user/i_user_data_service.h"
+#include "tests/client/net/connection_fixture.h"
+
+namespace Game::Network {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class Connectivity : public Testing::ConnectionFixture {
+protected:
+    Connectivity() { Parts.Commands.Unbind(EventNames::OpenHomeScreen); }
+
+    void SetUp() override {
+        ConnectionFixture::SetUp();
+        EXPECT_FALSE(GetService<IConnectionCheckerService>().IsConnected());
+        Step();
+        EXPECT_TRUE(GetService<IConnectionCheckerService>().IsConnected());
+    }
+
+    ISocketService& Socket() { return GetService<ISocketService>(); }
+
+    void Connect() {
+        Socket().Connect(false);
+        Step(2);
+    }
+
+    void CutFor(float seconds) {
+        Link.Conditions().IsCut = true;
+        StepSeconds(seconds);
+        Link.Conditions().IsCut = false;
+        TakeErrors();
+    }
+
+    void AwaitCheck() { StepSeconds(1.1f); }
+
+    SceneObject& ShowMatch() { return Build("components: [GameConnectionCheckMediator]"); }
+};
+
+TEST_F(Connectivity, AnnouncesEachChangeOnce) {
+    auto& status = Build(R"({components: {ConnectionStatusPanelMediator: {panel: Panel}},
+                             children: [{name: Panel, active: false}]})");
+    const auto& losses = Watch(EventNames::NetworkConnectionLost);
+    const auto& returns = Watch(EventNames::NetworkConnectionSuccess);
+    const auto& changes = Watch(EventNames::NetworkReachabilityChanged);
+
+    Link.Reachability = NetworkReachability::ReachableViaCarrierDataNetwork;
+    AwaitCheck();
+    EXPECT_THAT(changes, SizeIs(1));
+
+    CutFor(3);
+    EXPECT_TRUE(status.Child(0).IsActive());
+    EXPECT_THAT(returns, IsEmpty());
+    StepSeconds(3);
+    EXPECT_FALSE(status.Child(0).IsActive());
+    EXPECT_THAT(losses, SizeIs(1));
+    ASSERT_THAT(returns, SizeIs(1));
+    EXPECT_THAT(returns[0].As<NetworkConnectionChangedEvent>(), testing::FieldsAre(true, Link.Reachability));
+    EXPECT_THAT(changes, SizeIs(3));
+}
+
+TEST_F(Connectivity, ALongAbsenceSendsThePlayerHomeOnce) {
+    std::vector<std::string_view> fired;
+    for (const auto name :
+         {EventNames::SocketDisconnected, EventNames::OpenHomeScreen, EventNames::ApplicationResumeTimeOut})
+        Events().Subscribe(name, [&fired, name] { fired.push_back(name); });
+    auto& guard = GetService<IApplicationResumeService>();
+    const auto leaveFor = [&](TimeSpan span) {
+        guard.OnApplicationLeft();
+        Clock.Advance(span);
+        guard.OnApplicationResume();
+        guard.OnApplicationResume();
+    };
+
+    guard.OnApplicationResume();
+    leaveFor(15s);
+    Connect();
+    guard.OnApplicationResume();
+    EXPECT_THAT(fired, IsEmpty());
+
+    leaveFor(16s);
+    Step(2);
+    EXPECT_THAT(fired, ElementsAre("ApplicationResumeTimeOut", "OpenHomeScreen", "SocketDisconnected"));
+}
+
+} // namespace
+} // namespace Game::Network

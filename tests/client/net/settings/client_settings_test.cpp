@@ -1,0 +1,43 @@
+#include "client/net/settings/client_settings.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/core/json_reader.h"
+#include "tests/support/files/temporary_folder.h"
+
+namespace Game {
+namespace {
+
+using testing::HasSubstr;
+
+ClientSettings SettingsOf(std::string_view yaml) {
+    const Testing::TemporaryFolder profile;
+    profile.Write("settings.yaml", yaml);
+    return ClientSettings::Load(profile.Path());
+}
+
+TEST(ClientSettings, NamesAServerForEachEnvironment) {
+    EXPECT_TRUE(ClientSettings::Load(Testing::TemporaryFolder().Path()).Servers.empty());
+    EXPECT_TRUE(SettingsOf("# nothing yet\n").Servers.empty());
+
+    const auto settings = SettingsOf("servers: {Prod: {api: 'https://play.test:1/', hub: 'https://play.test:2'}}");
+    EXPECT_EQ(settings.AddressesOf(Environments::Prod).Api, "https://play.test:1");
+    EXPECT_EQ(settings.AddressesOf(Environments::Prod).Hub, "https://play.test:2");
+    EXPECT_EQ(settings.AddressesOf(Environments::Dev).Hub, "http://127.0.0.1:44371");
+}
+
+TEST(ClientSettings, SaysWhereAMistakeIs) {
+    const std::pair<const char*, const char*> mistakes[] = {
+        {"servers: {Prod: {api: 'https://play.test'}}", "the hub address"},
+        {"servers: {Prod: {api: 'play.test', hub: 'https://play.test'}}", "the api address"},
+        {"servers: {Prod: {api: 'https://play.test?a', hub: 'https://play.test'}}", "the api address"},
+        {"servers: {Moon: {}}", "Moon"},
+        {"sever: {}", "no such field"}};
+    for (const auto& mistake : mistakes) {
+        EXPECT_THAT([&] { SettingsOf(mistake.first); }, testing::ThrowsMessage<JsonError>(testing::AllOf(
+                                                            HasSubstr("settings.yaml"), HasSubstr(mistake.second))));
+    }
+}
+
+} // namespace
+} // namespace Game

@@ -1,0 +1,50 @@
+#include <csignal>
+
+#include <gmock/gmock.h>
+
+#include "platform/process/child_process.h"
+#include "platform/process/folder_lock.h"
+#include "tests/support/files/temporary_folder.h"
+
+namespace Platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(ChildProcess, GetsItsArgumentsAsTheyAreAndEndsWithItsInput) {
+    const Testing::TemporaryFolder folder;
+    const auto farewell = folder.Path() / "a $name; of its own";
+    pid_t id = 0;
+    {
+        ChildProcess child("/bin/sh", {"-c", R"(echo one; echo two; cat; touch "$0")", farewell.string()});
+        id = child.Id();
+        EXPECT_EQ(child.ReadLine(1min), "one");
+        EXPECT_EQ(child.ReadLine(1min), "two");
+        EXPECT_EQ(child.ReadLine(1ms), std::nullopt);
+        EXPECT_FALSE(exists(farewell));
+    }
+    EXPECT_TRUE(exists(farewell));
+    EXPECT_NE(kill(id, 0), 0);
+}
+
+TEST(ChildProcess, ReportsAProgramThatIsMissingOrEndsEarly) {
+    EXPECT_THROW(ChildProcess("/no/such/program", {}), std::system_error);
+    EXPECT_EQ(ChildProcess("/bin/sh", {"-c", "printf half"}).ReadLine(1min), std::nullopt);
+}
+
+TEST(FolderLock, HasOneHolderAndPassesToNoChild) {
+    const Testing::TemporaryFolder parent;
+    const auto folder = parent.Path() / "profile";
+    auto lock = FolderLock::TryTake(folder);
+    ASSERT_TRUE(lock);
+    EXPECT_FALSE(FolderLock::TryTake(folder));
+
+    ChildProcess child("/bin/sh", {"-c", "echo running; cat"});
+    ASSERT_TRUE(child.ReadLine(1min));
+    lock.reset();
+    EXPECT_TRUE(FolderLock::TryTake(folder));
+    EXPECT_THROW(FolderLock::TryTake(parent.Write("a file", "")), std::system_error);
+}
+
+} // namespace
+} // namespace Platform
