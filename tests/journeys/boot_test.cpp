@@ -1,0 +1,75 @@
+#include "client/app/names/screen_names.h"
+#include "client/framework/screen/i_single_screen_service.h"
+#include "client/net/user/i_user_data_service.h"
+#include "platform/engine/device/device.h"
+#include "platform/engine/scene/scene_tree.h"
+#include "platform/engine/ui/controls/button.h"
+#include "platform/engine/ui/text.h"
+#include "tests/support/journey/journey_fixture.h"
+
+namespace Game {
+namespace {
+
+using Testing::TestClient;
+using Booting = Testing::JourneyFixture;
+
+bool Shows(TestClient& client, std::string_view words) {
+    const auto texts = client.GetEngine().Scenes().FindAll<Text>();
+    return std::ranges::any_of(texts, [words](const Text* text) { return text->GetText() == words; });
+}
+
+TEST_F(Booting, EndsWithTheMusicAndTheUserInTheDevicesLanguage) {
+    for (const auto& [language, country, tagline] :
+         {std::tuple{"tr", Country::CountryCode::Turkey, "Eşleştir, kapış, parla!"},
+          std::tuple{"de", Country::CountryCode::UnitedStates, "Match. Duel. Shine!"}}) {
+        TestClient& client = AddClient();
+        client.Start();
+        client.GetEngine().GetDevice().Language = language;
+        Step();
+        EXPECT_TRUE(Shows(client, tagline)) << "The very first frame has its texts.";
+
+        StepUntil([&client] { return client.HasBooted(); });
+        EXPECT_EQ(client.GetService<Network::IUserDataService>().UserInfo().value().CountryCode, country);
+        EXPECT_EQ(client.GetEngine().GetDevice().TargetFrameRate, 45);
+        EXPECT_EQ(std::ranges::count(client.Backend().Audio().History(), "music", &Sdl::SilentAudio::Played::Name), 1);
+    }
+}
+
+TEST_F(Booting, SaysSoWhileThereIsNoConnection) {
+    TestClient& client = AddClient();
+    client.Link.Conditions().IsCut = true;
+    client.Start();
+    StepUntil([&client] { return Shows(client, "No connection"); });
+
+    client.Link.Conditions().IsCut = false;
+    StepUntil([&client] { return client.HasBooted(); });
+    EXPECT_FALSE(Shows(client, "No connection"));
+}
+
+TEST_F(Booting, StopsAtADemandForAnUpdateAndLeadsToTheStore) {
+    TestClient& client = AddClient();
+    int calls = 0;
+    client.Link.Conditions().AlterResult = [&calls](const Net::HttpRequest& request, Net::HttpResult& result) {
+        if (request.Url.find("/api/app/") == std::string::npos) return;
+        ++calls;
+        constexpr std::string_view NoDemand = R"("isUpdate":false)";
+        result.Response.Body.replace(result.Response.Body.find(NoDemand), NoDemand.size(), R"("isUpdate":true)");
+    };
+    client.Start();
+    StepFor(5s);
+
+    EXPECT_EQ(client.GetService<ISingleScreenService>().GetActiveScreen().value().Name, ScreenNames::UpdateRequired);
+    EXPECT_FALSE(client.HasBooted());
+    EXPECT_EQ(calls, 1);
+    EXPECT_THAT(client.Backend().Audio().History(), testing::IsEmpty());
+
+    const SceneObject& button = client.GetEngine().Scenes().FindAll<Button>().at(0)->Object();
+    client.Touch().Tap(button);
+    client.Touch().Tap(button);
+    EXPECT_THAT(client.Backend().OpenedUrls(),
+                testing::AllOf(testing::SizeIs(2), testing::Each(testing::EndsWith("android"))));
+    client.Quit();
+}
+
+} // namespace
+} // namespace Game
