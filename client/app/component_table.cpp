@@ -1,5 +1,6 @@
 #include "client/app/app_components.h"
 #include "client/app/tables.h"
+#include "client/board_view/board_view_components.h"
 #include "client/framework/framework_tables.h"
 #include "client/net/connectivity/connectivity_components.h"
 #include "platform/engine/engine_settings.h"
@@ -10,6 +11,7 @@ ComponentTable GameComponents() {
     ComponentTable components = EngineComponents();
     AddFrameworkComponents(components);
     AddAppComponents(components);
+    Gameplay::AddBoardViewComponents(components);
 
     Network::AddConnectivityComponents(components);
     return components;

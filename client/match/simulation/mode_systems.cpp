@@ -1,5 +1,17 @@
 #include "client/match/simulation/mode_systems.h"
 
+#include "client/board_view/bounce/bounce_wave_systems.h"
+#include "client/board_view/bullseye/bullseye_indicator_systems.h"
+#include "client/board_view/game_end/game_end_spiral_systems.h"
+#include "client/board_view/gifts/special_gift_systems.h"
+#include "client/board_view/gravity/gravity_systems.h"
+#include "client/board_view/grid/grid_systems.h"
+#include "client/board_view/pieces/initial_piece_systems.h"
+#include "client/board_view/players/player_systems.h"
+#include "client/board_view/score/score_systems.h"
+#include "client/board_view/shuffle/shuffle_systems.h"
+#include "client/board_view/sync/sync_systems.h"
+#include "client/board_view/views/view_systems.h"
 #include "client/game_state/contexts.h"
 #include "client/match/board_events/board_event_pause_systems.h"
 #include "client/match/board_events/board_event_systems.h"
@@ -22,13 +34,17 @@ ModeSystems::ModeSystems(const VisualServices& services) {
 
     // Listening to touches
 
-    // The grid and the players
+    Add<GridSystems>(services);
+    Add<PlayerSystems>(services);
 
     Add<GameSystems>(services);
 
-    // Bullseye's indicator
+    if (mode == GameMode::Bullseye) Add<BullseyeIndicatorSystems>(services);
 
-    // The pools, the shuffle, the first pieces and the closing spiral
+    Add<PoolSystems>(services);
+    Add<ShuffleSystems>(services);
+    Add<InitialPieceSystems>(services);
+    Add<GameEndSpiralSystems>(services);
 
     // The counters, swaps and tools
 
@@ -40,26 +56,27 @@ ModeSystems::ModeSystems(const VisualServices& services) {
 
     // The interaction lock
 
-    // Gravity
+    Add<GravitySystems>(services);
 
     // Effects
 
     // The tutorial's hints
 
-    // Scores, and the views of all that was made above
+    Add<ScoreSystems>(services);
+    Add<ViewLoadingSystems>(services);
 
     // Turns
 
-    // Special gifts
+    if (mode == GameMode::SpecialGifts) Add<SpecialGiftSystems>(services);
 
-    // The wave of bounces
+    Add<BounceWaveSystems>(services);
 
     if (mode == GameMode::Tutorial) {
         Add<BoardEventPauseSystems>(services);
         Add<BoardEventSystems>(services);
     }
 
-    // Resynchronisation
+    Add<SyncSystems>(services);
 
     if (mode != GameMode::Tutorial) Add<BoardEventSystems>(services);
     Add<DelayedEventSystems>(services);

@@ -15,7 +15,7 @@ class PooledCopy;
 class ObjectPool final : public Component {
 public:
     ObjectPool() = default;
-    explicit ObjectPool(Template source) : _template(std::move(source)) {}
+    explicit ObjectPool(Template source, int preload = 0) : _template(std::move(source)), _preload(preload) {}
 
     /// The template's pool among the kept objects, made on first use.
     static ObjectPool& Shared(const Template& source);

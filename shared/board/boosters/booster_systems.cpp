@@ -9,14 +9,13 @@
 #include "shared/board/simulation/mark_for_dispose_system.h"
 #include "shared/flow/players/player_extensions.h"
 #include "shared/state/boosters/booster_bar_change_model.h"
+#include "shared/state/boosters/booster_colors.h"
 #include "shared/state/boosters/booster_use_dto.h"
 #include "shared/state/player/players_data.h"
 
 namespace ZQ::Tessaro::SharedSimulation {
 namespace {
 
-constexpr PieceColor StarterPlayerBoosterColor = PieceColor::Blue;
-constexpr PieceColor NonStarterPlayerBoosterColor = PieceColor::Red;
 constexpr int StartingBoosterAmount = 0;
 
 class InitializeBoostersForPlayersSystem final : public InitializeRule {
