@@ -8,18 +8,6 @@
 namespace ZQ::Tessaro::SharedSimulation {
 namespace {
 
-/// Clears the previous pass. Its paths last until now so that the round rules, above, can hold the timer for the fall.
-class RemoveFallPathsSystem final : public ReactiveRule {
-public:
-    explicit RemoveFallPathsSystem(const SimulationServices& services)
-        : ReactiveRule(services, Added(ServerMatcher::FallPath())) {}
-
-private:
-    void Execute(Entities pieces) override {
-        for (const ServerEntity& piece : pieces) piece.RemoveFallPath();
-    }
-};
-
 class ApplyGravitySystem final : public ReactiveRule {
 public:
     explicit ApplyGravitySystem(const SimulationServices& services)
@@ -105,13 +93,24 @@ private:
     }
 };
 
+class RemoveFallPathsSystem final : public ReactiveRule {
+public:
+    explicit RemoveFallPathsSystem(const SimulationServices& services)
+        : ReactiveRule(services, Added(ServerMatcher::FallPath())) {}
+
+private:
+    void Execute(Entities pieces) override {
+        for (const ServerEntity& piece : pieces) piece.RemoveFallPath();
+    }
+};
+
 } // namespace
 
 GravitySystems::GravitySystems(const SimulationServices& services) {
-    Add<RemoveFallPathsSystem>(services);
     Add<ApplyGravitySystem>(services);
     Add<FillPiecesSystem>(services);
     Add<SendGravityInfoSystem>(services);
+    Add<RemoveFallPathsSystem>(services);
 }
 
 } // namespace ZQ::Tessaro::SharedSimulation

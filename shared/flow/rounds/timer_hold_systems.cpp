@@ -55,6 +55,8 @@ private:
     }
 };
 
+/// Gravity removes its paths before this system's next turn, so in play a fall holds nothing. A server's timer runs
+/// the same way, so the order stays.
 class AddDelayToTurnTimerOnNewPieceFallSystem final : public ReactiveRule {
 public:
     explicit AddDelayToTurnTimerOnNewPieceFallSystem(const SimulationServices& services)

@@ -39,8 +39,6 @@ TEST(Gravity, ClosesGapsThenRefillsColumnByColumn) {
                 ElementsAre("#5 0-4 > 0-3 as 0", "#7 0-6 > 0-4 as 1"));
     EXPECT_THAT(Platform::Transformed(gravity.FilledPieces, describeFill),
                 ElementsAre("#50 Green 0-7 > 0-5 as 2", "#51 Green 0-8 > 0-6 as 3", "#52 Green 2-7 > 2-6 as 0"));
-
-    game.Settle();
     EXPECT_TRUE(game.Context().GetGroup(ServerMatcher::FallPath()).IsEmpty());
 }
 
@@ -65,7 +63,7 @@ TEST(Gravity, TheFirstFallOfAGameComesATickLaterThanAllOthers) {
     EXPECT_EQ(game.Random().GetRandomUseCount(), draws);
 }
 
-TEST(Gravity, AFallHoldsTheTurnTimerUntilItsLastPiece) {
+TEST(Gravity, AFallLeavesTheTurnTimerRunningAsOnEveryPeer) {
     DelayDefinitions delays = NoDelays();
     delays.PieceFallDelayPerIndex = 0.5f;
     TestSimulation game({.Delays = delays});
@@ -73,7 +71,7 @@ TEST(Gravity, AFallHoldsTheTurnTimerUntilItsLastPiece) {
 
     game.Strike({{6, 2}}); // Four pieces fall, and the new one follows them.
     game.Tick(5, 0);
-    EXPECT_EQ(GetRoundTimerDelay(game.Context()), 2);
+    EXPECT_EQ(GetRoundTimerDelay(game.Context()), 0);
 }
 
 TEST(Gravity, RefillsWithAllowedColoursOnly) {
