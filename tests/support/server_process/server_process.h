@@ -23,6 +23,7 @@ public:
     /// Over HTTP. A request that gets no reply throws.
     ApiConnection Connect();
 
+    pid_t Id() const { return _id; }
     void Signal(int signal) const;
     /// What the death of its parent does.
     void CloseInput();
