@@ -13,6 +13,8 @@ using Platform::TimeSpan;
 
 /// The host needs two steps to pass a move on. They are taken ahead of the clock, so that the rival need not wait.
 constexpr TimeSpan Lead = 2 * Room::Step;
+/// A step costs several times less while the match is in the processor's cache, so an idle room takes a few in a row.
+constexpr TimeSpan Batch = 4 * Room::Step;
 /// More than this is not caught up with: a hitch of the server must not run the players' time out.
 constexpr TimeSpan MaxLag = 250ms;
 /// Far more than the host needs to take a surrender.
@@ -25,8 +27,10 @@ Room::Room(Guid id, const MatchTerms& terms, const RoomServices& services)
     : _id(id), _services(services), _host(terms, *this, ErrorLog()), _playedUntil(services.Clock.Elapsed()) {}
 
 void Room::Receive(Guid playerId, const HubMessage& message) {
+    const TimeSpan now = _services.Clock.Elapsed();
+    RunUntil(now);
     _host.Receive(playerId, message);
-    RunUntil(_services.Clock.Elapsed() + Lead);
+    RunUntil(now + Lead);
 }
 
 void Room::Rejoin(Guid playerId) {
@@ -45,7 +49,8 @@ void Room::Leave(Guid playerId) {
 }
 
 void Room::Tick() {
-    RunUntil(_services.Clock.Elapsed());
+    const TimeSpan now = _services.Clock.Elapsed();
+    if (now - _playedUntil >= Batch) RunUntil(now);
 }
 
 bool Room::IsKnownTo(Guid playerId) const {

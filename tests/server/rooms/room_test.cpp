@@ -69,6 +69,7 @@ TEST_F(RoomTest, GamesSideBySideArePlayedToTheResultAndShowNobodyASecret) {
         EXPECT_THAT(guest->HeardText,
                     Not(AnyOf(HasSubstr("device-of"), HasSubstr(Ada.Account.Token), HasSubstr(Ben.Account.Token))));
     }
+    EXPECT_EQ(Ada.Count(Tag::SendChatMessage), 0);
     EXPECT_THAT(alone.HeardText, Not(HasSubstr(Ada.Player.Id.ToString())));
     EXPECT_FALSE(ResultOf(Ada).GetRival(Ada.Player.Id)->UpdatedUserInfo.value().Economy);
 }
