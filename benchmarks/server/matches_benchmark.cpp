@@ -33,9 +33,11 @@ public:
     Crowd(Testing::ServerProcess& server, std::size_t size) {
         const auto delays = LocalServer::Catalog::Load(Platform::AssetsFolder() / "server").Delays;
         std::vector<Testing::RestPlayer> accounts;
-        while (accounts.size() < size) accounts.emplace_back(server.Connect(), fmt::format("device {}", accounts.size()));
+        while (accounts.size() < size)
+            accounts.emplace_back(server.Connect(), fmt::format("device {}", accounts.size()));
         for (const Testing::RestPlayer& account : accounts) {
-            Enter(_players.emplace_back(_sockets, _clock, HubPlayer::AddressOf(server.HubUrl, account.Token), account.Id, delays));
+            Enter(_players.emplace_back(_sockets, _clock, HubPlayer::AddressOf(server.HubUrl, account.Token),
+                                        account.Id, delays));
         }
     }
 
@@ -103,7 +105,8 @@ double PercentileInMilliseconds(std::vector<TimeSpan> times, std::size_t percent
 
 double PeakMegabytesOf(pid_t process) {
     std::ifstream status(fmt::format("/proc/{}/status", process));
-    for (std::string word; status >> word && word != "VmHWM:";) {}
+    for (std::string word; status >> word && word != "VmHWM:";) {
+    }
     double kilobytes = 0;
     status >> kilobytes;
     return kilobytes / 1024;
@@ -114,7 +117,8 @@ double ProcessorSecondsOf(pid_t process) {
     timespec time{};
     clock_getcpuclockid(process, &clock);
     clock_gettime(clock, &time);
-    return std::chrono::duration<double>(std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec)).count();
+    return std::chrono::duration<double>(std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec))
+        .count();
 }
 
 /// The budget for 500 matches is 200 MB, and 40 ms for a move at the 99th percentile.

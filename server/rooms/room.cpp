@@ -20,6 +20,10 @@ constexpr TimeSpan MaxLag = 250ms;
 /// Far more than the host needs to take a surrender.
 constexpr int MaxStepsToForfeit = 120;
 constexpr TimeSpan LingerTime = 3min;
+/// Each emote takes the rival's screen for seconds. Those beyond this rate are dropped.
+constexpr Platform::Net::Rate ChatRate{.PerSecond = 1, .Burst = 10};
+/// The rules also log what a player may not do, as often as the player tries.
+constexpr int MaxErrorLines = 20;
 
 } // namespace
 
@@ -27,6 +31,7 @@ Room::Room(Guid id, const MatchTerms& terms, const RoomServices& services)
     : _id(id), _services(services), _host(terms, *this, ErrorLog()), _playedUntil(services.Clock.Elapsed()) {}
 
 void Room::Receive(Guid playerId, const HubMessage& message) {
+    if (message.Tag == GameMessageTag::SendChatMessage && !MayChat(playerId)) return;
     const TimeSpan now = _services.Clock.Elapsed();
     RunUntil(now);
     _host.Receive(playerId, message);
@@ -61,6 +66,10 @@ bool Room::HasExpired() const {
     return _endedAt && _services.Clock.Elapsed() >= *_endedAt + LingerTime;
 }
 
+bool Room::MayChat(Guid playerId) {
+    return _chatRates.try_emplace(playerId, ChatRate).first->second.TrySpend(1, _services.Clock.Elapsed());
+}
+
 void Room::RunUntil(TimeSpan time) {
     _playedUntil = std::max(_playedUntil, time - MaxLag);
     while (_playedUntil + Step <= time) TakeStep();
@@ -93,12 +102,16 @@ std::optional<Settlement> Room::TrySettle(const GameFinishedDto& result) {
                                          .WinnerId = result.WinnerUserId,
                                          .Players = result.Players.value()});
     } catch (const std::exception& error) {
-        Error("The result could not be paid: {}", error.what());
+        Report(fmt::format("The result could not be paid: {}", error.what()));
         return std::nullopt;
     }
 }
 
 void Room::Write(LogLevel, std::string_view message, std::string_view) {
+    if (++_errorCount <= MaxErrorLines) Report(message);
+}
+
+void Room::Report(std::string_view message) const {
     if (_services.OnError) _services.OnError(fmt::format("Room {}: {}", _id, message));
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <set>
 
 #include "platform/core/clock.h"
+#include "platform/net/endpoint/rate_limiter.h"
 #include "server/shared_namespace.h"
 #include "shared/flow/relay/match_host.h"
 #include "shared/state/host/server_logger.h"
@@ -45,6 +47,7 @@ public:
     bool HasExpired() const;
 
 private:
+    bool MayChat(Platform::Guid playerId);
     void RunUntil(Platform::TimeSpan time);
     void TakeStep();
 
@@ -54,16 +57,19 @@ private:
     std::optional<Settlement> TrySettle(const Shared::GameFinishedDto& result);
 
     void Write(Simulation::LogLevel level, std::string_view message, std::string_view identifier) override;
+    void Report(std::string_view message) const;
     /// The host logs as soon as it is made.
     IServerLogger& ErrorLog();
 
     Platform::Guid _id;
     const RoomServices& _services;
+    int _errorCount = 0;
     Simulation::MatchHost _host;
     /// The clock's time up to which the match has been played.
     Platform::TimeSpan _playedUntil;
     std::optional<Platform::TimeSpan> _endedAt;
     std::set<Platform::Guid> _rejoined;
+    std::map<Platform::Guid, Platform::Net::RateLimiter> _chatRates;
 };
 
 } // namespace LocalServer

@@ -1,11 +1,14 @@
 #include <csignal>
 #include <future>
+#include <thread>
 
 #include "platform/core/file.h"
+#include "platform/net/transport/web_socket_client.h"
 #include "shared/state/economy/buy_gold_dtos.h"
 #include "shared/state/ladder/ladder_reward_claim_dto.h"
 #include "shared/state/settings/secrets.h"
 #include "tests/support/files/temporary_folder.h"
+#include "tests/support/hub/hub_player.h"
 #include "tests/support/loopback/raw_peer.h"
 #include "tests/support/server/server_fixture.h"
 #include "tests/support/server_process/server_process.h"
@@ -40,6 +43,35 @@ TEST_F(ProgramTest, StopsInOrderOnASignalOrWhenItsParentIsGone) {
     EXPECT_EQ(Player.Send("user/user-boosters").Status, 200);
     Program->CloseInput();
     EXPECT_EQ(Program->Wait(), 0);
+}
+
+TEST_F(ProgramTest, AMatchWhoseRewardsWereAnnouncedStaysPaidAfterAKill) {
+    using Testing::HubPlayer;
+    const Platform::SystemClock clock;
+    Platform::Net::WebSocketClient sockets;
+    const auto enter = [&](const RestPlayer& account) {
+        return HubPlayer(sockets, clock, HubPlayer::AddressOf(Program->HubUrl, account.Token), account.Id,
+                         Server.Catalog.Delays);
+    };
+    HubPlayer winner = enter(Player);
+    HubPlayer loser = enter(RestPlayer(Program->Connect(), "device-of-ben"));
+    bool isAnnounced = false;
+    winner.OnHeard = [&](const auto& message) { isAnnounced |= message.Tag == GameMessageTag::GameEndResult; };
+    loser.OnHeard = [&](const auto& message) {
+        if (message.Tag == GameMessageTag::MatchSuccess) loser.Send({GameMessageTag::GameSurrender});
+    };
+
+    winner.Find();
+    loser.Find();
+    for (; !isAnnounced; std::this_thread::yield()) {
+        ASSERT_LT(clock.Elapsed(), std::chrono::minutes(1));
+        winner.Hub.Poll();
+        loser.Hub.Poll();
+    }
+    Program->Signal(SIGKILL);
+
+    Restart();
+    EXPECT_EQ(Player.User().Progress.value().Trophy, 25);
 }
 
 TEST_F(ProgramTest, ASecondServerDoesNotGetTheFolder) {

@@ -3,6 +3,7 @@
 #include "shared/state/snapshot/snapshot_dto.h"
 #include "shared/state/social/chat_message_model.h"
 #include "shared/state/switch/switch_attempt_model.h"
+#include "shared/state/tools/tool_use_dto.h"
 #include "tests/support/hub/hub_fixture.h"
 
 namespace {
@@ -96,6 +97,33 @@ TEST_F(RoomTest, TalkingDoesNotHurryTheRivalsClock) {
         Ben.Player.Send({Tag::ApplicationResume});
     EXPECT_EQ(Ben.Player.Hub.State(), HubState::Connected);
     EXPECT_EQ(Ben.Count(Tag::TurnFinished), 0);
+}
+
+TEST_F(RoomTest, APlayerCannotBuryTheRival) {
+    RunToFirstTurn();
+    Ben.HeardText.clear();
+    // Each pair of braces would be written out as a whole player.
+    std::string players = "{}";
+    for (int count = 0; count < 1000; ++count) players += ",{}";
+    const std::string tool = R"({"ToolType":1,"OnUsingState":2,"Snapshot":{"Players":[)" + players + "]}}";
+    Ada.Player.Send({Tag::ToolUse, Platform::AnyJson(Platform::ParseJson(tool))});
+    for (int count = 0; count < 50; ++count) {
+        Ada.Player.Send({Tag::SendChatMessage, ChatMessageModel{.Message = "angry"}});
+        Ada.Player.Send({Tag::SnapshotRequest});
+    }
+    Run(1s);
+
+    EXPECT_EQ(Ben.Count(Tag::ToolUse), 1);
+    EXPECT_EQ(Ben.Count(Tag::SendChatMessage), 10);
+    EXPECT_LT(Ben.HeardText.size(), 10'000u);
+}
+
+TEST_F(RoomTest, APlayerCannotFillTheLog) {
+    RunToFirstTurn();
+    for (int count = 0; count < 50; ++count, Run(200ms))
+        Ada.Player.Send(
+            {Tag::ToolUse, ToolUseDto{.ToolType = ToolType::Hammer, .OnUsingState = ToolUsingState::Input}});
+    EXPECT_THAT(std::exchange(Errors, {}), SizeIs(20));
 }
 
 TEST_F(RoomTest, AnUnreadableMoveCostsTheConnectionAndThenTheGame) {
