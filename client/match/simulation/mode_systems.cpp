@@ -19,7 +19,13 @@
 #include "client/match/disposal/disposal_systems.h"
 #include "client/match/game/game_systems.h"
 #include "client/match/messages/message_systems.h"
+#include "client/match/statistics/counter_systems.h"
+#include "client/match/switching/switch_systems.h"
 #include "client/match/time/time_systems.h"
+#include "client/match/tools/tool_systems.h"
+#include "client/match/touches/touch_systems.h"
+#include "client/match/turns/interaction_systems.h"
+#include "client/match/turns/turn_systems.h"
 #include "shared/state/game/game_definition_model.h"
 
 namespace Game::Gameplay {
@@ -32,7 +38,7 @@ ModeSystems::ModeSystems(const VisualServices& services) {
     Add<MessageSystems>(services);
     Add<TimeSystems>(services);
 
-    // Listening to touches
+    Add<TouchListeningSystems>(services);
 
     Add<GridSystems>(services);
     Add<PlayerSystems>(services);
@@ -46,7 +52,10 @@ ModeSystems::ModeSystems(const VisualServices& services) {
     Add<InitialPieceSystems>(services);
     Add<GameEndSpiralSystems>(services);
 
-    // The counters, swaps and tools
+    Add<CountContainerSystems>(services);
+    Add<SwitchSystems>(services);
+    Add<SwitchAnalyticsSystems>(services);
+    Add<ToolSystems>(services);
 
     // Boosters
 
@@ -54,7 +63,7 @@ ModeSystems::ModeSystems(const VisualServices& services) {
 
     // Matches
 
-    // The interaction lock
+    Add<InteractionSystems>(services);
 
     Add<GravitySystems>(services);
 
@@ -65,7 +74,7 @@ ModeSystems::ModeSystems(const VisualServices& services) {
     Add<ScoreSystems>(services);
     Add<ViewLoadingSystems>(services);
 
-    // Turns
+    Add<TurnSystems>(services);
 
     if (mode == GameMode::SpecialGifts) Add<SpecialGiftSystems>(services);
 
@@ -81,7 +90,7 @@ ModeSystems::ModeSystems(const VisualServices& services) {
     if (mode != GameMode::Tutorial) Add<BoardEventSystems>(services);
     Add<DelayedEventSystems>(services);
 
-    // The end of this step's touches
+    Add<TouchDisposalSystems>(services);
 
     Add<DisposalSystems>(services);
     Add<GameEventSystems>(services.Contexts.game);

@@ -5,6 +5,13 @@
 
 namespace Game::Gameplay {
 
+/// "ToolButtonClicked"
+struct ToolButtonClickedEvent {
+    /// Whether the button is the local player's.
+    bool IsPlayerTurn = false;
+    ZQ::Tessaro::Shared::ToolType ToolType{};
+};
+
 /// "ToolEnteredInputState" and "ToolExitedInputState": a player has taken up a tool, or put it away.
 struct ToolChangedInputStateEvent {
     ZQ::Tessaro::Shared::ToolType ToolType{};

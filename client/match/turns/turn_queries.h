@@ -14,4 +14,9 @@ inline bool IsRivalTurn(GameContext& context) {
     return context.isCurrentTurn() && !IsMyTurn(context);
 }
 
+/// Throws before the players are created.
+inline const std::string& MyPlayerId(GameContext& context) {
+    return context.myPlayerEntity().player().PlayerId;
+}
+
 } // namespace Game::Gameplay
