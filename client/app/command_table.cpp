@@ -6,6 +6,8 @@
 #include "client/net/economy/crediting_commands.h"
 #include "client/net/socket/socket_commands.h"
 #include "client/net/user/update_user_info_command.h"
+#include "client/tutorial/game_end/game_end_for_tutorial_command.h"
+#include "client/tutorial/progress/complete_tutorial_step_on_complete_step_event_command.h"
 
 namespace Game {
 
@@ -21,6 +23,9 @@ CommandTable GameCommands() {
     commands.Bind<Network::UpdateUserInfoCommand>(EventNames::UpdateUserInfo);
     commands.Bind<Gameplay::UpdateUserInfoWhenGoldUpdated>(EventNames::UserGoldUpdated);
     commands.Bind<Gameplay::UpdateUserInfoWhenTrophyUpdated>(EventNames::UserTrophyUpdated);
+    commands.Bind<Tutorial::CompleteTutorialStepOnCompleteStepEventCommand>(EventNames::CompleteStep);
+    commands.Bind<Tutorial::GameEndForTutorialCommand>(EventNames::GameEndForTutorialResponse);
+
     return commands;
 }
 

@@ -2,6 +2,7 @@
 #include "client/app/tables.h"
 #include "client/board_view/board_view_components.h"
 #include "client/framework/framework_tables.h"
+#include "client/match/match_components.h"
 #include "client/net/connectivity/connectivity_components.h"
 #include "platform/engine/engine_settings.h"
 
@@ -12,6 +13,7 @@ ComponentTable GameComponents() {
     AddFrameworkComponents(components);
     AddAppComponents(components);
     Gameplay::AddBoardViewComponents(components);
+    Gameplay::AddMatchComponents(components);
 
     Network::AddConnectivityComponents(components);
     return components;

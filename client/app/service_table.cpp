@@ -4,6 +4,10 @@
 #include "client/app/localization/localization_service.h"
 #include "client/app/tables.h"
 #include "client/framework/framework_tables.h"
+#include "client/match/activity/daily_user_activity_follow_service.h"
+#include "client/match/definition/game_definition_service.h"
+#include "client/match/definition/mock_data_service.h"
+#include "client/match/session/game_session_service.h"
 #include "client/net/account/authentication_data_service.h"
 #include "client/net/account/client_version_service.h"
 #include "client/net/boosters/booster_definition_service.h"
@@ -13,6 +17,7 @@
 #include "client/net/progressive_events/progress_event_definition_service.h"
 #include "client/net/socket/socket_service.h"
 #include "client/net/user/user_data_service.h"
+#include "client/tutorial/progress/game_tutorial_service.h"
 
 namespace Game {
 
@@ -21,6 +26,7 @@ ServiceTable GameServices() {
     ServiceTable services;
 
     // Tutorial
+    services.Add<Tutorial::GameTutorialService, Tutorial::IGameTutorialService>(Created::AtStart);
 
     // Start of the SDKs
 
@@ -40,6 +46,7 @@ ServiceTable GameServices() {
     services.Add<Network::ConnectionCheckerService, Network::IConnectionCheckerService>(Created::OnFirstRequest);
 
     // Mock data
+    services.Add<Mock::MockDataService, Mock::IMockDataService>(Created::AtStart);
 
     // Local notifications
 
@@ -49,6 +56,9 @@ ServiceTable GameServices() {
     // Ladder
 
     // Match
+    services.Add<Gameplay::DailyUserActivityFollowService, Gameplay::IDailyUserActivityFollowService>(Created::AtStart);
+    services.Add<Gameplay::GameDefinitionService, Gameplay::IGameDefinitionService>(Created::AtStart);
+    services.Add<Gameplay::GameSessionService, Gameplay::IGameSessionService>(Created::AtStart);
 
     // Economy and boosters
     services.Add<Gameplay::EconomyService, Gameplay::IEconomyService>(Created::OnFirstRequest);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "client/app/game_namespace.h"
 #include "client/framework/locator/i_service.h"
 #include "platform/core/date_time.h"
@@ -7,6 +9,9 @@
 #include "platform/core/record.h"
 
 namespace Game::Gameplay {
+
+/// The preference that says that the day's advice to sign in was given. A new day deletes it.
+inline constexpr std::string_view DailyFacebookLoginAdviceShowedKey = "IsDailyFacebookLoginAdviceShowed";
 
 ENUMERATION(GameEndType, Win = 0, Draw = 1, Lost = 2);
 

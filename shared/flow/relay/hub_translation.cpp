@@ -10,7 +10,6 @@
 #include "shared/state/turn/turn_finished_model.h"
 
 namespace ZQ::Tessaro::SharedSimulation {
-namespace {
 
 using Kind = GameplayMessageType;
 using Tag = GameMessageTag;
@@ -26,8 +25,6 @@ GameplayMessage GameEndToFollower(const GameFinishedDto& end) {
     }
     return GameplayMessage::Of<Kind::GameFinishedReceivedFromServer>();
 }
-
-} // namespace
 
 std::optional<HubMessage> AttemptToHub(const GameplayMessage& message) {
     switch (message.Type()) {

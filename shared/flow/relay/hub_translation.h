@@ -5,7 +5,14 @@
 #include "shared/flow/relay/hub_message.h"
 #include "shared/state/messages/gameplay_message.h"
 
+namespace ZQ::Tessaro::Shared {
+struct GameFinishedDto;
+}
+
 namespace ZQ::Tessaro::SharedSimulation {
+
+/// The message that ends a follower's game as the host's has ended.
+GameplayMessage GameEndToFollower(const GameFinishedDto& end);
 
 /// A swap, tool use or booster use on its way to the other side; none for any other kind.
 std::optional<HubMessage> AttemptToHub(const GameplayMessage& message);
