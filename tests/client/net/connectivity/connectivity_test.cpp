@@ -66,8 +66,7 @@ TEST_F(Connectivity, AnnouncesEachChangeOnce) {
 
 TEST_F(Connectivity, ALongAbsenceSendsThePlayerHomeOnce) {
     std::vector<std::string_view> fired;
-    for (const auto name :
-         {EventNames::SocketDisconnected, EventNames::OpenHomeScreen, EventNames::ApplicationResumeTimeOut})
+    for (const auto name : {EventNames::SocketDisconnected, EventNames::OpenHomeScreen, EventNames::ApplicationResumeTimeOut})
         Events().Subscribe(name, [&fired, name] { fired.push_back(name); });
     auto& guard = GetService<IApplicationResumeService>();
     const auto leaveFor = [&](TimeSpan span) {
@@ -86,6 +85,53 @@ TEST_F(Connectivity, ALongAbsenceSendsThePlayerHomeOnce) {
     leaveFor(16s);
     Step(2);
     EXPECT_THAT(fired, ElementsAre("ApplicationResumeTimeOut", "OpenHomeScreen", "SocketDisconnected"));
+}
+
+TEST_F(Connectivity, AMatchResumesOnOneNewConnection) {
+    Connect();
+    SceneObject& match = ShowMatch();
+    const auto& reconnects = Watch(EventNames::GameReconnectInitiated);
+    CutFor(4);
+    EXPECT_THAT(reconnects, SizeIs(1));
+
+    AwaitCheck();
+    EXPECT_THAT(Server.Peers, SizeIs(2));
+    EXPECT_THAT(Sent(), ElementsAre("Ping", "SnapshotRequest", "ApplicationResume", "Ping"));
+    EXPECT_THAT(Analytics.Lines(), ElementsAre("NetworkConnectionStatusChanged ConnectionLost",
+                                               "NetworkConnectionSucceed True ReachableViaLocalAreaNetwork",
+                                               "NetworkReachabilityChanged True ReachableViaLocalAreaNetwork",
+                                               "SocketConnectionRefreshed"));
+    StepSeconds(6);
+    EXPECT_THAT(Sent(), SizeIs(6));
+    match.SetActive(false);
+    StepSeconds(13);
+    EXPECT_THAT(Sent(), SizeIs(6));
+}
+
+TEST_F(Connectivity, ARefreshSurvivesAClosedHubAndARefusal) {
+    Connect();
+    ShowMatch();
+    CutFor(50);
+    ASSERT_EQ(Socket().GetState(), HubState::Closed);
+    Server.Refuses = true;
+    AwaitCheck();
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("401")));
+
+    Server.Refuses = false;
+    Link.Reachability = NetworkReachability::ReachableViaCarrierDataNetwork;
+    AwaitCheck();
+    EXPECT_THAT(Sent(), testing::Contains("SnapshotRequest"));
+}
+
+TEST_F(Connectivity, ASinglePlayerGameIgnoresTheNetwork) {
+    GetService<IUserDataService>().SetUserInfo({.UserId = Guid::NewGuid()});
+    GetService<Gameplay::IGameDefinitionService>().SetNewSinglePlayerGameData(GameMode::Classic);
+    ShowMatch();
+    const auto& reconnects = Watch(EventNames::GameReconnectInitiated);
+    CutFor(2);
+    AwaitCheck();
+    EXPECT_THAT(reconnects, IsEmpty());
+    EXPECT_EQ(Socket().GetState(), HubState::Initial);
 }
 
 } // namespace

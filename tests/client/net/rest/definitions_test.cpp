@@ -46,12 +46,11 @@ TEST_F(Definitions, TheStoredBoostersServeOnlyWhileTheyAreCurrentAndWhole) {
     };
     const char* list = R"([{"BoosterType":1,"Name":"stored"}])";
     ReplyWithData(R"([{"boosterType":1,"name":"fetched"}])");
-    for (const Case& row :
-         {Case{"1.2.0.0", "1.2.0.0", list, "stored"}, Case{"1.2.0.9", "1.2.0.0", list, "stored"},
-          Case{"1.1.0.0", "1.2.0.0", list, "stored"}, Case{"1.3.0.0", "1.2.0.0", list, "fetched"},
-          Case{"1.2.0.0", "abc", list, "fetched"}, Case{"1.2.0.0", nullptr, list, "fetched"},
-          Case{"1.2.0.0", "1.2.0.0", nullptr, "fetched"}, Case{"1.2.0.0", "1.2.0.0", "null", "fetched"},
-          Case{"1.2.0.0", "1.2.0.0", "[{", "fetched", 1}}) {
+    for (const Case& row : {Case{"1.2.0.0", "1.2.0.0", list, "stored"}, Case{"1.2.0.9", "1.2.0.0", list, "stored"},
+                            Case{"1.1.0.0", "1.2.0.0", list, "stored"}, Case{"1.3.0.0", "1.2.0.0", list, "fetched"},
+                            Case{"1.2.0.0", "abc", list, "fetched"}, Case{"1.2.0.0", nullptr, list, "fetched"},
+                            Case{"1.2.0.0", "1.2.0.0", nullptr, "fetched"}, Case{"1.2.0.0", "1.2.0.0", "null", "fetched"},
+                            Case{"1.2.0.0", "1.2.0.0", "[{", "fetched", 1}}) {
         Store().DeleteAll();
         if (row.StoredVersion) Store().SaveData("BoosterVersionKey", row.StoredVersion);
         if (row.StoredList) Store().SaveData("BoosterConfigKey", row.StoredList);
@@ -92,6 +91,19 @@ TEST_F(Definitions, AFailedReplyIsLoggedAndNothingIsStored) {
     }
     for (const char* key : {"BoosterVersionKey", "ConfigDataVersionKey", "ProgressiveEventsDefinitionVersionKey"})
         EXPECT_FALSE(Store().HasKey(key)) << key;
+}
+
+TEST_F(Definitions, TheDelaysAreFetchedOnEveryStart) {
+    LogInWithVersion(Version(1, 2, 3, 0));
+    ReplyWithData(R"({"delayDefinitions":{}})");
+    Complete<Network::SetConfigDataCommand>();
+    EXPECT_TRUE(GetService<IGameDefinitionService>().DelayDefinitions());
+    EXPECT_EQ(Store().GetString("ConfigDataVersionKey"), "1.2.3.0");
+
+    ReplyWithData("{}");
+    Complete<Network::SetConfigDataCommand>();
+    EXPECT_FALSE(GetService<IGameDefinitionService>().DelayDefinitions());
+    EXPECT_EQ(Store().GetString("ConfigDataKey"), R"({"DelayDefinitions":null})");
 }
 
 TEST_F(Definitions, EventsGetTypedRewardsUpToAMalformedOne) {
