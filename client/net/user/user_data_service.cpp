@@ -67,7 +67,7 @@ std::vector<SelectionBoosterModel> UserDataService::GetSelectionBoosters() const
         const auto entry = std::ranges::find(selection, owned.BoosterType, &SelectionBoosterModel::BoosterType);
         if (entry != selection.end()) *entry = {owned.BoosterType, owned.Quantity, true};
     }
-    std::ranges::stable_partition(selection, &SelectionBoosterModel::IsUnlocked);
+    std::stable_partition(selection.begin(), selection.end(), std::mem_fn(&SelectionBoosterModel::IsUnlocked));
     return selection;
 }
 
