@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <future>
 #include <map>
 #include <optional>
 
@@ -16,6 +17,7 @@ namespace Platform::Sdl {
 namespace {
 
 using Engine::Voice;
+using Chunk = Owned<Mix_Chunk, Mix_FreeChunk>;
 
 constexpr int SampleRate = 44100;
 constexpr int Speakers = 2;
@@ -45,18 +47,25 @@ public:
     }
 
     void Load(const std::filesystem::path& file) override {
-        if (!_chunks.contains(file)) _chunks.emplace(file, Required(Mix_LoadWAV(file.c_str()), file.string()));
+        if (_chunks.contains(file)) return;
+        // Unpacking the music would hold up the frame loop for a fifth of a second.
+        const bool isPacked = file.extension() == ".ogg";
+        const auto decode = [file] { return Chunk(Required(Mix_LoadWAV(file.c_str()), file.string())); };
+        const auto chunk = std::async(isPacked ? std::launch::async : std::launch::deferred, decode).share();
+        if (!isPacked) chunk.get();
+        _chunks.emplace(file, chunk);
     }
 
     void Play(Voice voice, const std::filesystem::path& file, float gain, bool loops) override {
         Load(file);
+        const Chunk& chunk = _chunks.at(file).get();
         // With every channel busy, one more sound would not be heard anyway.
         const int channel = Mix_GroupAvailable(AllChannels);
         if (channel < 0) return;
 
         _voices.at(channel) = voice;
         Mix_Volume(channel, VolumeOf(gain));
-        Mix_PlayChannel(channel, _chunks.at(file).get(), loops ? Forever : 0);
+        Mix_PlayChannel(channel, chunk.get(), loops ? Forever : 0);
         if (_isPaused) Mix_Pause(channel);
     }
 
@@ -80,7 +89,7 @@ private:
         return found == _voices.end() ? std::nullopt : std::optional(static_cast<int>(found - _voices.begin()));
     }
 
-    std::map<std::filesystem::path, Owned<Mix_Chunk, Mix_FreeChunk>> _chunks;
+    std::map<std::filesystem::path, std::shared_future<Chunk>> _chunks;
     std::array<std::optional<Voice>, ChannelCount> _voices;
     bool _isPaused = false;
 };

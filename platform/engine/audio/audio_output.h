@@ -13,7 +13,7 @@ class IAudioOutput {
 public:
     virtual ~IAudioOutput() = default;
 
-    /// Decodes a file ahead of its first use. Throws if it cannot.
+    /// Decodes a file ahead of its first use. If it cannot, this throws, or else `Play` does.
     virtual void Load(const std::filesystem::path& file) = 0;
     virtual void Play(Voice voice, const std::filesystem::path& file, float gain, bool loops) = 0;
     virtual void SetGain(Voice voice, float gain) = 0;
