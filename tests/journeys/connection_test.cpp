@@ -5,12 +5,12 @@
 #include "client/net/account/i_authentication_data_service.h"
 #include "client/net/economy/crediting_calls.h"
 #include "client/net/economy/i_economy_service.h"
+#include "client/net/socket/i_socket_service.h"
+#include "client/net/socket/socket_events.h"
 #include "client/net/user/i_user_data_service.h"
 #include "client/net/user/i_winners_wheel_service.h"
 #include "platform/core/file.h"
 #include "tests/support/journey/journey_fixture.h"
-#include "client/net/socket/i_socket_service.h"
-#include "client/net/socket/socket_events.h"
 
 namespace Game::Network {
 namespace {
@@ -122,13 +122,15 @@ TEST_F(Connecting, ADroppedConnectionResumesItsMatch) {
 
     for (TestClient* player : {&ada, &ben}) {
         auto& socket = player->GetService<ISocketService>();
-        player->Events().Subscribe(EventNames::SocketConnected, [&socket] { socket.FindMatch({.Booster = BoosterType::Thunder}); });
+        player->Events().Subscribe(EventNames::SocketConnected,
+                                   [&socket] { socket.FindMatch({.Booster = BoosterType::Thunder}); });
         player->Events().Subscribe(EventNames::SocketMatchMakingSuccess, [&socket] { socket.SendReadyMessage(); });
         player->Fire(EventNames::SocketConnect);
     }
     StepUntil([&] { return !turns.empty(); });
     const auto match = matches.at(0).As<MatchMakingSuccessEvent>().GetInnerMessage<MatchMakingResponseDto>().value();
-    EXPECT_THAT(match.Players.value(), testing::Contains(testing::Field(&PlayerModel::UserId, UserOf(ben).UserId().value())));
+    EXPECT_THAT(match.Players.value(),
+                testing::Contains(testing::Field(&PlayerModel::UserId, UserOf(ben).UserId().value())));
     EXPECT_THAT(snapshots, IsEmpty());
 
     ada.Link.Conditions().IsCut = true;

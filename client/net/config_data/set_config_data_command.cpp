@@ -11,8 +11,7 @@ Task SetConfigDataCommand::Run(Payload) {
     const auto answer = co_await Ask(*this, ConfigDataApiCall());
     if (!answer) co_return GetEngine().Log().Error(answer.RequestError());
 
-    if (HasService<Gameplay::IGameDefinitionService>())
-        GetService<Gameplay::IGameDefinitionService>().SetDelayDefinitions(answer.Data().DelayDefinitions);
+    GetService<Gameplay::IGameDefinitionService>().SetDelayDefinitions(answer.Data().DelayDefinitions);
     DefinitionCache(*this, {"ConfigDataKey", "ConfigDataVersionKey", &DataVersionModel::DelayDefinitionsVersion})
         .Store(answer.Data());
 }

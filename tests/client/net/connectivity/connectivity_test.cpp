@@ -66,7 +66,8 @@ TEST_F(Connectivity, AnnouncesEachChangeOnce) {
 
 TEST_F(Connectivity, ALongAbsenceSendsThePlayerHomeOnce) {
     std::vector<std::string_view> fired;
-    for (const auto name : {EventNames::SocketDisconnected, EventNames::OpenHomeScreen, EventNames::ApplicationResumeTimeOut})
+    for (const auto name :
+         {EventNames::SocketDisconnected, EventNames::OpenHomeScreen, EventNames::ApplicationResumeTimeOut})
         Events().Subscribe(name, [&fired, name] { fired.push_back(name); });
     auto& guard = GetService<IApplicationResumeService>();
     const auto leaveFor = [&](TimeSpan span) {

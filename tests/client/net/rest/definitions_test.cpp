@@ -46,11 +46,12 @@ TEST_F(Definitions, TheStoredBoostersServeOnlyWhileTheyAreCurrentAndWhole) {
     };
     const char* list = R"([{"BoosterType":1,"Name":"stored"}])";
     ReplyWithData(R"([{"boosterType":1,"name":"fetched"}])");
-    for (const Case& row : {Case{"1.2.0.0", "1.2.0.0", list, "stored"}, Case{"1.2.0.9", "1.2.0.0", list, "stored"},
-                            Case{"1.1.0.0", "1.2.0.0", list, "stored"}, Case{"1.3.0.0", "1.2.0.0", list, "fetched"},
-                            Case{"1.2.0.0", "abc", list, "fetched"}, Case{"1.2.0.0", nullptr, list, "fetched"},
-                            Case{"1.2.0.0", "1.2.0.0", nullptr, "fetched"}, Case{"1.2.0.0", "1.2.0.0", "null", "fetched"},
-                            Case{"1.2.0.0", "1.2.0.0", "[{", "fetched", 1}}) {
+    for (const Case& row :
+         {Case{"1.2.0.0", "1.2.0.0", list, "stored"}, Case{"1.2.0.9", "1.2.0.0", list, "stored"},
+          Case{"1.1.0.0", "1.2.0.0", list, "stored"}, Case{"1.3.0.0", "1.2.0.0", list, "fetched"},
+          Case{"1.2.0.0", "abc", list, "fetched"}, Case{"1.2.0.0", nullptr, list, "fetched"},
+          Case{"1.2.0.0", "1.2.0.0", nullptr, "fetched"}, Case{"1.2.0.0", "1.2.0.0", "null", "fetched"},
+          Case{"1.2.0.0", "1.2.0.0", "[{", "fetched", 1}}) {
         Store().DeleteAll();
         if (row.StoredVersion) Store().SaveData("BoosterVersionKey", row.StoredVersion);
         if (row.StoredList) Store().SaveData("BoosterConfigKey", row.StoredList);
