@@ -1,6 +1,7 @@
 #include "client/app/app_components.h"
 #include "client/app/tables.h"
 #include "client/board_view/board_view_components.h"
+#include "client/board_view/effects/effect_components.h"
 #include "client/framework/framework_tables.h"
 #include "client/match/match_components.h"
 #include "client/net/connectivity/connectivity_components.h"
@@ -14,6 +15,7 @@ ComponentTable GameComponents() {
     AddAppComponents(components);
     Gameplay::AddBoardViewComponents(components);
     Gameplay::AddMatchComponents(components);
+    Gameplay::AddEffectComponents(components);
 
     Network::AddConnectivityComponents(components);
     return components;

@@ -56,6 +56,7 @@ struct VfxVariables : SingletonDataAsset<VfxVariables> {
     FIELD(float, DisposeMarkerDespawnDuration, 0.5f);
     FIELD(float, NoneVfxDespawnDuration, 0.5f);
     FIELD(float, PaintBrushSplashVfxDuration, 2.5f);
+    FIELD(float, ComboFusionVfxDuration, 1.6f);
 
     FIELD(float, VfxDelayPerOrder, 0.1f);
     FIELD(float, PieceDestroyDelayAfterLightningRayHit, 0.75f);

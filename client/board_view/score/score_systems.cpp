@@ -1,5 +1,6 @@
 #include "client/board_view/score/score_systems.h"
 
+#include "client/board_view/flyers/flyer_systems.h"
 #include "client/board_view/score/score_events.h"
 #include "client/match/simulation/visual_system.h"
 
@@ -24,6 +25,7 @@ private:
 
 ScoreSystems::ScoreSystems(const VisualServices& services) {
     Add<UpdateScoreOnIncomingMessageSystem>(services);
+    Add<ScoreFlyerSystems>(services);
 }
 
 } // namespace Game::Gameplay

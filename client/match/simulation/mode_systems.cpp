@@ -1,11 +1,17 @@
 #include "client/match/simulation/mode_systems.h"
 
+#include "client/board_view/boosters/booster_affects_system.h"
+#include "client/board_view/boosters/booster_systems.h"
 #include "client/board_view/bounce/bounce_wave_systems.h"
 #include "client/board_view/bullseye/bullseye_indicator_systems.h"
+#include "client/board_view/effects/vfx_systems.h"
 #include "client/board_view/game_end/game_end_spiral_systems.h"
 #include "client/board_view/gifts/special_gift_systems.h"
 #include "client/board_view/gravity/gravity_systems.h"
 #include "client/board_view/grid/grid_systems.h"
+#include "client/board_view/matches/hammer_vfx_systems.h"
+#include "client/board_view/matches/match_systems.h"
+#include "client/board_view/matches/potential_move_systems.h"
 #include "client/board_view/pieces/initial_piece_systems.h"
 #include "client/board_view/players/player_systems.h"
 #include "client/board_view/score/score_systems.h"
@@ -54,20 +60,23 @@ ModeSystems::ModeSystems(const VisualServices& services) {
 
     Add<CountContainerSystems>(services);
     Add<SwitchSystems>(services);
+    Add<PotentialMoveSystems>(services);
     Add<SwitchAnalyticsSystems>(services);
     Add<ToolSystems>(services);
+    Add<HammerVfxSystems>(services);
 
-    // Boosters
+    Add<BoosterSystems>(services);
+    Add<BoosterAffectsSystem>(services);
 
     // The tutorial's look at a match before it plays
 
-    // Matches
+    Add<MatchSystems>(services);
 
     Add<InteractionSystems>(services);
 
     Add<GravitySystems>(services);
 
-    // Effects
+    Add<VfxSystems>(services);
 
     // The tutorial's hints
 

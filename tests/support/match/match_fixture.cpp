@@ -34,8 +34,9 @@ using Kind = GameplayMessageType;
 /// More than a message needs from one queue to the next.
 constexpr int QuietFrames = 5;
 
-/// Stands in for a scoreboard or a booster bar.
-class EffectTarget final : public Component, public IScoreBoardView, public IBoosterBarView {
+/// Stands in for a scoreboard, a booster bar or a move counter.
+class EffectTarget final : public Component, public IScoreBoardView, public IBoosterBarView, public IMoveCountView {
+    SceneObject& GetAvailableMoveSlot() const override { return Object(); }
     SceneObject& GetScoreHandleTransform() const override { return Object(); }
     SceneObject& PlayerBoosterPieceIcon() const override { return Object(); }
     SceneObject& RivalBoosterPieceIcon() const override { return Object(); }
@@ -186,6 +187,8 @@ void MatchFixture::OpenBoardAlone() {
     AddEffectTarget(scene, "RivalScoreBoard", {6, 15});
     AddEffectTarget(scene, "PlayerBoosterBarContainer", {0, 11});
     AddEffectTarget(scene, "RivalBoosterBarContainer", {8, 11});
+    AddEffectTarget(scene, "PlayerMoveContainer", {2, 12});
+    AddEffectTarget(scene, "RivalMoveContainer", {6, 12});
     Driver().Initialize();
 }
 

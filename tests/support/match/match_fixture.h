@@ -37,7 +37,7 @@ struct MatchOptions {
     std::optional<BoardPicture> Board;
     /// The client follows a server, and the test plays that server through `Hub` and the socket events.
     bool IsOnline = false;
-    /// Opens the whole "Game" screen. Otherwise the board stands alone, and its effects fly to four empty objects.
+    /// Opens the whole "Game" screen. Otherwise the board stands alone, and its effects fly to empty objects.
     bool ShowsScreen = false;
 };
 

@@ -1,0 +1,30 @@
+#include "client/board_view/booster_animations/paint_brush_animation.h"
+
+#include "client/board_view/booster_animations/figures.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/input/input.h"
+#include "platform/engine/tween/tweens.h"
+
+namespace Game::Gameplay {
+namespace {
+
+constexpr float FadeDuration = 0.15f;
+constexpr float FadeInAmount = 0.9f;
+
+} // namespace
+
+void PaintBrushUiAnimationMediator::ActivateAnimation(std::optional<PieceColor> color) {
+    _skeletonAnimation->SetSkins({_baseSkin, _brushSkins.at(color ? ToNumber(*color) : 0)});
+    Sequence(*this)
+        .Append(TweenAlpha(_background, FadeInAmount, FadeDuration))
+        .AppendCallback([this] { ShowFigure(*_skeletonAnimation, "Paint_Bucket_Animation"); })
+        .AppendInterval(_skeletonAnimation->LastClip().Duration() + FadeDuration)
+        .AppendCallback([this] { HideFigure(*_skeletonAnimation); })
+        .Append(TweenAlpha(_background, 0, FadeDuration));
+}
+
+void PaintBrushUiAnimationMediator::OnFrame() {
+    if (GetEngine().IsDebug() && GetEngine().Use<Input>().WasPressed(Key::Space)) ActivateAnimation(PieceColor::Green);
+}
+
+} // namespace Game::Gameplay
