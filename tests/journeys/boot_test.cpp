@@ -13,11 +13,6 @@ namespace {
 using Testing::TestClient;
 using Booting = Testing::JourneyFixture;
 
-bool Shows(TestClient& client, std::string_view words) {
-    const auto texts = client.GetEngine().Scenes().FindAll<Text>();
-    return std::ranges::any_of(texts, [words](const Text* text) { return text->GetText() == words; });
-}
-
 TEST_F(Booting, EndsWithTheMusicAndTheUserInTheDevicesLanguage) {
     for (const auto& [language, country, tagline] :
          {std::tuple{"tr", Country::CountryCode::Turkey, "Eşleştir, kapış, parla!"},
@@ -26,7 +21,7 @@ TEST_F(Booting, EndsWithTheMusicAndTheUserInTheDevicesLanguage) {
         client.Start();
         client.GetEngine().GetDevice().Language = language;
         Step();
-        EXPECT_TRUE(Shows(client, tagline)) << "The very first frame has its texts.";
+        EXPECT_TRUE(client.Shows(tagline)) << "The very first frame has its texts.";
 
         StepUntil([&client] { return client.HasBooted(); });
         EXPECT_EQ(client.GetService<Network::IUserDataService>().UserInfo().value().CountryCode, country);
@@ -39,11 +34,11 @@ TEST_F(Booting, SaysSoWhileThereIsNoConnection) {
     TestClient& client = AddClient();
     client.Link.Conditions().IsCut = true;
     client.Start();
-    StepUntil([&client] { return Shows(client, "No connection"); });
+    StepUntil([&client] { return client.Shows("No connection"); });
 
     client.Link.Conditions().IsCut = false;
     StepUntil([&client] { return client.HasBooted(); });
-    EXPECT_FALSE(Shows(client, "No connection"));
+    EXPECT_FALSE(client.Shows("No connection"));
 }
 
 TEST_F(Booting, StopsAtADemandForAnUpdateAndLeadsToTheStore) {

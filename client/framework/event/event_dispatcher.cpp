@@ -1,5 +1,6 @@
 #include "client/framework/event/event_dispatcher.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Com::Orbelin::Framework {
@@ -21,6 +22,12 @@ void EventDispatcher::Fire(std::string_view eventName, const Payload& event) {
     if (GameEvent* listeners = Find(eventName)) listeners->Invoke(Payload(event));
 }
 
+std::size_t EventDispatcher::ListenerCount() const {
+    std::size_t count = 0;
+    for (const auto& [name, listeners] : _eventDictionary) count += listeners.ListenerCount();
+    return count;
+}
+
 EventDispatcher::GameEvent* EventDispatcher::Find(std::string_view eventName) {
     const auto entry = _eventDictionary.find(eventName);
     return entry == _eventDictionary.end() ? nullptr : &entry->second;
@@ -29,6 +36,10 @@ EventDispatcher::GameEvent* EventDispatcher::Find(std::string_view eventName) {
 void EventDispatcher::GameEvent::Add(EventCallback listener) {
     std::erase_if(_identities, [](const Identity& identity) { return !identity.Life.IsAlive(); });
     _identities.push_back({listener.Life, listener.Handler, _fired.Connect(listener.Life, std::move(listener.Call))});
+}
+
+std::size_t EventDispatcher::GameEvent::ListenerCount() const {
+    return std::ranges::count_if(_identities, [](const Identity& identity) { return identity.Life.IsAlive(); });
 }
 
 void EventDispatcher::GameEvent::Remove(const Owner& owner, std::optional<HandlerId> handler) {

@@ -17,6 +17,9 @@ public:
     void UnsubscribeAll(const Owner& owner) override;
     void Fire(std::string_view eventName, const Payload& event) override;
 
+    /// The subscriptions that have not ended, for tests that look for leaks.
+    std::size_t ListenerCount() const;
+
 private:
     /// The listeners of one name.
     class GameEvent {
@@ -24,6 +27,7 @@ private:
         void Add(EventCallback listener);
         void Remove(const Owner& owner, std::optional<HandlerId> handler);
         void Invoke(const Payload& event) { _fired.Emit(event); }
+        std::size_t ListenerCount() const;
 
     private:
         struct Identity {

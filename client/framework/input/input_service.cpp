@@ -29,6 +29,8 @@ void InputService::Initialized() {
     };
     auto& input = GetEngine().Use<Input>();
     relay(input.FingerDown, FrameworkEventNames::FingerDown);
+    // The frame of the lift has its update too: that is how the board tells a tap on a piece.
+    relay(input.FingerUp, FrameworkEventNames::FingerUpdate);
     relay(input.FingerUp, FrameworkEventNames::FingerUp);
     relay(input.FingerTapped, FrameworkEventNames::FingerTap);
     relay(input.FingerUpdated, FrameworkEventNames::FingerUpdate);

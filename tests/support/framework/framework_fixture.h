@@ -3,7 +3,7 @@
 #include "client/framework/composition.h"
 #include "platform/core/clock.h"
 #include "tests/support/engine/engine_fixture.h"
-#include "tests/support/framework/client_probe.h"
+#include "tests/support/probe/client_probe.h"
 
 namespace Testing {
 

@@ -1,4 +1,4 @@
-#include "tests/support/framework/client_probe.h"
+#include "tests/support/probe/client_probe.h"
 
 #include <algorithm>
 

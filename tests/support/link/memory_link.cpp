@@ -1,4 +1,4 @@
-#include "tests/support/client/memory_link.h"
+#include "tests/support/link/memory_link.h"
 
 #include "platform/net/hub/hub_protocol.h"
 

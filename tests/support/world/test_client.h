@@ -7,16 +7,15 @@
 #include <vector>
 
 #include "client/app/application.h"
-#include "platform/engine/ui/touch/touch_driver.h"
 #include "platform/sdl/headless_backend.h"
-#include "tests/support/client/memory_link.h"
+#include "tests/support/link/memory_link.h"
 #include "tests/support/files/temporary_folder.h"
-#include "tests/support/framework/client_probe.h"
+#include "tests/support/play/match_player.h"
+#include "tests/support/probe/client_probe.h"
 
 namespace Testing {
 
 /// One player's device: a profile, a network, and the whole game when it is started.
-/// An error in its log fails the test, unless it is taken.
 class TestClient final : public ClientProbe {
 public:
     /// `stepWorld` runs one frame of everything, so that the world goes on while this player touches the screen.
@@ -30,13 +29,34 @@ public:
     /// This run has logged "Boot finished.".
     bool HasBooted() const { return _hasBooted; }
 
-    /// These three throw unless it is running.
+    /// Lets this much time pass in one frame of the game, if it runs and has no hitch left to sit out.
+    void Step(Platform::Engine::Seconds frameTime);
+    /// The next frame takes this long, while the rest of the world goes on.
+    void Hitch(Platform::Engine::Seconds length) { _hitchLeft = length; }
+
+    // All from here to `SavePng` throws unless the game runs.
     Platform::Engine::Engine& GetEngine();
-    Platform::Engine::TouchDriver& Touch() { return _touch.value(); }
+    Platform::Engine::TouchDriver& Touch() { return Match().Touch(); }
+    MatchPlayer& Match() { return _player.value(); }
+
+    /// The name of the screen that is open or opening. Empty before the first.
+    std::string ActiveScreen();
+    /// These take a name, or the end of a path: "Close", "Settings/Close". See shown.h.
+    bool IsShown(std::string_view path);
+    Platform::Engine::SceneObject& Find(std::string_view path);
+    /// Throws, naming what is in the way, when a finger would not reach the object.
+    void Tap(std::string_view path) { Touch().Tap(Find(path)); }
+    /// The shown texts at and below the object, with a space between them.
+    std::string TextOf(std::string_view path);
+    /// Whether any shown text is exactly this one.
+    bool Shows(std::string_view words);
+
     const Platform::Engine::Bitmap& Draw();
+    void SavePng(const std::filesystem::path& file);
 
     Platform::Sdl::HeadlessBackend& Backend() { return _backend; }
     const std::filesystem::path& ProfileFolder() const { return _profile.Path(); }
+    /// The log's error lines. Those that nobody takes fail the journey.
     std::vector<std::string> TakeErrors();
 
     /// Every start begins from these.
@@ -54,7 +74,9 @@ private:
     std::vector<std::string> _errors;
     bool _hasBooted = false;
     std::unique_ptr<Game::Application> _application;
-    std::optional<Platform::Engine::TouchDriver> _touch;
+    std::optional<MatchPlayer> _player;
+    Platform::Engine::Seconds _hitchLeft{};
+    Platform::Engine::Seconds _sinceLastFrame{};
 };
 
 } // namespace Testing

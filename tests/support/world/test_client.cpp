@@ -1,9 +1,11 @@
-#include "tests/support/journey/test_client.h"
+#include "tests/support/world/test_client.h"
 
-#include <gmock/gmock.h>
+#include <algorithm>
 
+#include "client/framework/screen/i_single_screen_service.h"
 #include "platform/engine/device/device.h"
 #include "platform/engine/render/renderer.h"
+#include "tests/support/play/shown.h"
 
 namespace Testing {
 
@@ -22,19 +24,26 @@ TestClient::TestClient(Platform::IClock& clock, std::function<void()> stepWorld)
 
 TestClient::~TestClient() {
     Quit();
-    EXPECT_THAT(_errors, testing::IsEmpty()) << "A client logged errors.";
 }
 
 void TestClient::Start() {
     Quit();
     _application = std::make_unique<Game::Application>(Settings, _backend, _clock);
-    _touch.emplace(GetEngine(), _stepWorld);
+    _player.emplace(GetEngine(), _stepWorld);
 }
 
 void TestClient::Quit() {
-    _touch.reset();
+    _player.reset();
     _application.reset();
     _hasBooted = false;
+}
+
+void TestClient::Step(Seconds frameTime) {
+    if (!IsRunning()) return;
+
+    _sinceLastFrame += frameTime;
+    _hitchLeft = std::max(_hitchLeft - frameTime, Seconds::zero());
+    if (_hitchLeft == Seconds::zero()) GetEngine().Step(std::exchange(_sinceLastFrame, {}).count());
 }
 
 Engine& TestClient::GetEngine() {
@@ -42,9 +51,35 @@ Engine& TestClient::GetEngine() {
     return _application->GetEngine();
 }
 
+std::string TestClient::ActiveScreen() {
+    const auto screen = GetService<Com::Orbelin::Framework::ISingleScreenService>().GetActiveScreen();
+    return screen ? screen->Name : "";
+}
+
+bool TestClient::IsShown(std::string_view path) {
+    return !FindAllShown(GetEngine(), path).empty();
+}
+
+SceneObject& TestClient::Find(std::string_view path) {
+    return GetShown(GetEngine(), path);
+}
+
+std::string TestClient::TextOf(std::string_view path) {
+    return fmt::to_string(fmt::join(ShownTexts(Find(path)), " "));
+}
+
+bool TestClient::Shows(std::string_view words) {
+    return std::ranges::count(ShownTexts(GetEngine()), words) > 0;
+}
+
 const Bitmap& TestClient::Draw() {
     GetEngine().Get<Renderer>().Draw();
     return _backend.Picture();
+}
+
+void TestClient::SavePng(const std::filesystem::path& file) {
+    Draw();
+    _backend.SavePng(file);
 }
 
 std::vector<std::string> TestClient::TakeErrors() {

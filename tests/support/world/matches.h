@@ -1,0 +1,26 @@
+#pragma once
+
+// The short ways into and through a match, for a journey that is not about the screens before it.
+
+#include <vector>
+
+#include "shared/state/hub/match_making_dtos.h"
+#include "tests/support/world/world.h"
+
+namespace Testing {
+
+using Clients = std::vector<TestClient*>;
+
+/// Opens a game against the client's own bot, and steps until it runs. One seed always gives one game.
+void StartSinglePlayerMatch(World& world, TestClient& client, Game::GameMode mode = Game::GameMode::Classic,
+                            std::uint32_t seed = 1);
+
+/// Has the hub match two clients, or one with a bot, and steps until the game runs for each.
+/// With a `CustomSeed` the first client starts.
+void StartOnlineMatch(World& world, const Clients& clients,
+                      Game::MatchMakingRequestDto request = {.Booster = Game::BoosterType::Thunder, .CustomSeed = 1});
+
+/// Each client swipes whenever it can, until "EndGame" has fired for all of them.
+void PlayToEnd(World& world, const Clients& clients);
+
+} // namespace Testing

@@ -1,0 +1,73 @@
+#include "tests/support/world/world.h"
+
+#include <cmath>
+
+#include "client/net/user/i_user_data_service.h"
+
+namespace Testing {
+
+World::World()
+    : Clock(Platform::DateTime::Parse("2026-03-01T12:00:00Z")),
+      Server(Clock, {.CreditingSecret = CreditingSecret, .Seed = 1, .OnError = [this](std::string_view error) {
+                         _errors.push_back(fmt::format("The server failed: {}", error));
+                     }}) {}
+
+TestClient& World::AddClient() {
+    TestClient& client = *_clients.emplace_back(std::make_unique<TestClient>(Clock, [this] { Step(); }));
+    client.Link.Settings.CreditingSecret = CreditingSecret;
+    client.Link.Network.Serve(MemoryLink::ApiUrl, Server.ApiEndpoint());
+    client.Link.Network.Serve(MemoryLink::HubUrl, Server.HubEndpoint());
+    return client;
+}
+
+TestClient& World::BootClient() {
+    TestClient& client = AddClient();
+    Boot(client);
+    return client;
+}
+
+void World::Boot(TestClient& client) {
+    constexpr Seconds LongestBoot = std::chrono::minutes(1);
+    client.Start();
+    StepUntil([&client] { return client.HasBooted(); }, LongestBoot);
+}
+
+void World::Step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        Clock.Advance(std::chrono::round<Platform::TimeSpan>(FrameTime));
+        Server.Tick();
+        for (const auto& client : _clients) client->Step(FrameTime);
+        if (AfterFrame) AfterFrame();
+    }
+}
+
+void World::StepFor(Seconds span) {
+    Step(static_cast<int>(std::lround(span / FrameTime)));
+}
+
+World::Seconds World::StepUntil(const std::function<bool()>& isReached, Seconds limit) {
+    const auto start = Clock.Elapsed();
+    while (!isReached()) {
+        if (Clock.Elapsed() - start > limit)
+            throw std::runtime_error(fmt::format("What is waited for did not happen in {} s.", limit.count()));
+        Step();
+    }
+    return Clock.Elapsed() - start;
+}
+
+void World::EditAccount(TestClient& client, const std::function<void(LocalServer::Account&)>& change) {
+    auto account = Server.Accounts.Load(client.GetService<Game::Network::IUserDataService>().UserId().value());
+    change(account);
+    Server.Accounts.Save(account);
+}
+
+std::vector<std::string> World::End() {
+    for (const auto& client : _clients) {
+        client->Quit();
+        for (std::string& error : client->TakeErrors()) _errors.push_back(std::move(error));
+    }
+    _clients.clear();
+    return std::exchange(_errors, {});
+}
+
+} // namespace Testing
