@@ -21,7 +21,9 @@ TEST_F(Booting, EndsWithTheMusicAndTheUserInTheDevicesLanguage) {
         client.Start();
         client.GetEngine().GetDevice().Language = language;
         Step();
-        EXPECT_TRUE(client.Shows(tagline)) << "The very first frame has its texts.";
+        EXPECT_THAT(client.GetEngine().Scenes().FindAll<Text>(),
+                    testing::Contains(testing::Property(&Text::GetText, tagline)))
+            << "The very first frame has its texts, though they have yet to fade in.";
 
         StepUntil([&client] { return client.HasBooted(); });
         EXPECT_EQ(client.GetService<Network::IUserDataService>().UserInfo().value().CountryCode, country);

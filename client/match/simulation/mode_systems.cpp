@@ -26,6 +26,7 @@
 #include "client/match/game/game_systems.h"
 #include "client/match/messages/message_systems.h"
 #include "client/match/statistics/counter_systems.h"
+#include "client/match/statistics/game_report_systems.h"
 #include "client/match/switching/switch_systems.h"
 #include "client/match/time/time_systems.h"
 #include "client/match/tools/tool_systems.h"
@@ -104,7 +105,7 @@ ModeSystems::ModeSystems(const VisualServices& services) {
     Add<DisposalSystems>(services);
     Add<GameEventSystems>(services.Contexts.game);
 
-    // The report of the result
+    Add<GameReportSystems>(services);
 }
 
 } // namespace Game::Gameplay

@@ -5,7 +5,6 @@
 #include "client/app/screens/register_screens_command.h"
 #include "client/framework/screen/i_single_screen_service.h"
 #include "client/match/board_events/board_event_service.h"
-#include "client/match/debug/state_comparison.h"
 #include "client/match/definition/i_game_definition_service.h"
 #include "client/match/simulation/effect_targets.h"
 #include "client/net/boosters/i_booster_definition_service.h"
@@ -16,9 +15,7 @@
 #include "platform/core/json.h"
 #include "platform/core/yaml.h"
 #include "shared/board/pieces/piece_list.h"
-#include "shared/flow/move_finder/move_finder_service.h"
 #include "shared/flow/players/player_extensions.h"
-#include "shared/flow/snapshots/still_board_watch.h"
 #include "shared/state/board/initial_board_model.h"
 #include "shared/state/boosters/booster_use_dto.h"
 #include "shared/state/switch/switch_attempt_model.h"
@@ -104,7 +101,7 @@ void MatchFixture::StepUntil(const std::function<bool()>& condition, float secon
 void MatchFixture::Settle() {
     int quietFrames = 0;
     StepUntil([&] {
-        quietFrames = IsAtRest() ? quietFrames + 1 : 0;
+        quietFrames = Player().IsAtRest() ? quietFrames + 1 : 0;
         return quietFrames > QuietFrames;
     });
 }
@@ -113,7 +110,7 @@ void MatchFixture::AwaitTurn(const std::string& playerId) {
     StepUntil([&] {
         const bool canMove = Rules().isCurrentPlayer() && IsCurrentPlayer(Rules(), playerId) &&
                              Rules().isTurnStarted() && !Rules().isDisableInteraction();
-        return canMove && !Board().isInteractionLock() && IsAtRest();
+        return canMove && !Board().isInteractionLock() && Player().IsAtRest();
     });
 }
 
@@ -123,7 +120,7 @@ void MatchFixture::Swap(PieceIndex source, PieceIndex destination) {
 }
 
 void MatchFixture::PlayMove() {
-    const PotentialMoveModel move = MoveFinderService().GetPotentialMove(Rules()).value();
+    const PotentialMoveModel move = Player().FindMove();
     Swap(move.SourceIndex, move.DestinationIndex);
 }
 
@@ -141,12 +138,13 @@ void MatchFixture::UseBooster(PieceIndex cell) {
         BoosterUseDto{player.booster().Type, player.player().PlayerId, cell, BoosterUsingState::Input});
 }
 
-GameController& MatchFixture::Driver() {
-    return GetEngine().Scenes().GetWithTag("GameController").Get<GameController>();
+MatchPlayer& MatchFixture::Player() {
+    if (!_player) _player.emplace(GetEngine(), [this] { Step(); });
+    return *_player;
 }
 
-std::vector<std::string> MatchFixture::Differences() {
-    return FindDifferences(GetGameplaySnapshot(Rules()), GetVisualSnapshot(Board()));
+GameController& MatchFixture::Driver() {
+    return GetEngine().Scenes().GetWithTag("GameController").Get<GameController>();
 }
 
 void MatchFixture::SetUpGame() {
@@ -203,13 +201,6 @@ void MatchFixture::PaintFirstBoard(const BoardPicture& picture) {
         board.Pieces = GetPieceInfosFromGroup(Rules().GetGroup(ServerMatcher::Piece()));
         raised.ReplaceOutgoingGameplayMessage(GameplayMessage::Of<Kind::BoardInitialized>(std::move(board)));
     }
-}
-
-bool MatchFixture::IsAtRest() {
-    const SimulationServices& rules = Driver().Rules();
-    const VisualServices& board = Driver().Board();
-    return IsBoardQuiet(rules.Context) && board.BoardEvents.IsEventQueueEmpty() && rules.Incoming.IsEmpty() &&
-           rules.Outgoing.IsEmpty() && board.Incoming.IsEmpty() && board.Outgoing.IsEmpty();
 }
 
 PlayerModel MatchFixture::GetMockLocalPlayer(const std::string& name) {

@@ -16,6 +16,7 @@
 #include "shared/state/messages/gameplay_message_queue.h"
 #include "tests/support/client/client_fixture.h"
 #include "tests/support/match/recording_server.h"
+#include "tests/support/play/match_player.h"
 #include "tests/support/simulation/board_picture.h"
 
 namespace Testing {
@@ -83,13 +84,16 @@ public:
         Driver().Rules().Outgoing.QueueMessage(Game::Gameplay::GameplayMessage::Of<Kind>(std::move(payload)));
     }
 
+    /// The local player's fingers.
+    MatchPlayer& Player();
+
     Game::Gameplay::GameController& Driver();
     Game::Gameplay::ServerContext& Rules() { return Driver().Rules().Context; }
     Game::Gameplay::GameContext& Board() { return Driver().Board().Contexts.game; }
     Game::Gameplay::BoardEventService& BoardEvents() { return Driver().Board().BoardEvents; }
 
     /// Where the board's entities differ from the rules'. Empty when they agree.
-    std::vector<std::string> Differences();
+    std::vector<std::string> Differences() { return Player().Differences(); }
 
     /// The server's, unless the test changes them before its match.
     Game::DelayDefinitions Delays;
@@ -101,7 +105,6 @@ private:
     void OpenScreen();
     void OpenBoardAlone();
     void PaintFirstBoard(const BoardPicture& picture);
-    bool IsAtRest();
 
     Game::PlayerModel GetMockLocalPlayer(const std::string& name) override;
     Game::PlayerModel GetMockRivalPlayer(const std::string& name, bool useLastGivenName) override;
@@ -109,6 +112,7 @@ private:
     Game::GameDefinitionModel GetTutorialGameDefinition(std::optional<std::string> rule) override;
 
     MatchOptions _options;
+    std::optional<MatchPlayer> _player;
     bool _areScreensRegistered = false;
 };
 

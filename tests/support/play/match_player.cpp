@@ -35,7 +35,7 @@ constexpr float PositionTolerance = 0.01f;
 
 } // namespace
 
-MatchPlayer::MatchPlayer(Engine& engine, std::function<void()> step)
+MatchPlayer::MatchPlayer(Platform::Engine::Engine& engine, std::function<void()> step)
     : _engine(engine), _step(std::move(step)), _touch(engine, _step) {}
 
 bool MatchPlayer::IsInMatch() {
@@ -67,14 +67,16 @@ void MatchPlayer::Swipe(PieceIndex from, PieceIndex to) {
 bool MatchPlayer::IsAtRest() {
     const VisualServices& board = Driver().Board();
     const SimulationServices& rules = Driver().Rules();
-    return IsBoardQuiet(Rules()) && GetRoundTimerDelay(Rules()) == 0 && rules.Outgoing.IsEmpty() &&
-           board.Incoming.IsEmpty() && board.BoardEvents.IsEventQueueEmpty();
+    return IsBoardQuiet(Rules()) && board.BoardEvents.IsEventQueueEmpty() && rules.Incoming.IsEmpty() &&
+           rules.Outgoing.IsEmpty() && board.Incoming.IsEmpty() && board.Outgoing.IsEmpty();
 }
 
 bool MatchPlayer::CanMove() {
-    return !IsOver() && IsMyTurn(Board()) && !Board().isInteractionLock() && IsTurnTimerRunning(Rules()) &&
-           IsCurrentPlayer(Rules(), MyPlayerId(Board())) &&
-           Board().myPlayerEntity().remainingMoveCount().Value > 0 && IsAtRest();
+    if (IsOver() || !IsMyTurn(Board()) || Board().isInteractionLock() || !IsAtRest()) return false;
+
+    const bool isClockTicking = IsTurnTimerRunning(Rules()) && GetRoundTimerDelay(Rules()) == 0;
+    return isClockTicking && IsCurrentPlayer(Rules(), MyPlayerId(Board())) &&
+           Board().myPlayerEntity().remainingMoveCount().Value > 0;
 }
 
 bool MatchPlayer::IsOver() {

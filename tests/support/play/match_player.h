@@ -6,6 +6,7 @@
 
 #include "client/app/game_namespace.h"
 #include "client/game_state/game_context.h"
+#include "platform/engine/frame_time.h"
 #include "platform/engine/ui/touch/touch_driver.h"
 #include "shared/state/switch/potential_move_model.h"
 
