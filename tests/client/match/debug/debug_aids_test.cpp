@@ -24,10 +24,11 @@ TEST_F(DebugAids, TheComparisonNamesEachDifference) {
     Board().ReplaceRound(3);
     Board().myPlayerEntity().ReplaceTotalScore(9);
 
-    EXPECT_THAT(Differences(), testing::ElementsAre(
-                                   "Can't find piece on visual: 1-2", "Mismatch between gameplay and visual pieces: 3-4",
-                                   "Current round mismatch. Gameplay round: 1 --- Visual round: 3",
-                                   "Found score discrepancy for " + MyId + ". Gameplay: 0 -- Visual: 9."));
+    EXPECT_THAT(
+        Differences(),
+        testing::ElementsAre("Can't find piece on visual: 1-2", "Mismatch between gameplay and visual pieces: 3-4",
+                             "Current round mismatch. Gameplay round: 1 --- Visual round: 3",
+                             "Found score discrepancy for " + MyId + ". Gameplay: 0 -- Visual: 9."));
 }
 
 TEST_F(DebugAids, SpaceComparesFromTheFirstFrameButNotInTheTutorial) {
