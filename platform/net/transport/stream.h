@@ -42,6 +42,7 @@ public:
     void ExpireAfter(TimeSpan span);
     /// Sets the last deadline: the peer has the close time-out to take what is left.
     void BeginClosing();
+    TimeSpan CloseTimeout() const { return _closeTimeout; }
     /// Closes the stream when the peer sends faster than this.
     void LimitReading(Rate bytes) { _readLimiter.emplace(bytes); }
 

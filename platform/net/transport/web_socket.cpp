@@ -14,14 +14,14 @@ namespace Beast = boost::beast;
 class WebSocket final : public IWebSocket, public std::enable_shared_from_this<WebSocket> {
 public:
     WebSocket(std::shared_ptr<Stream> stream, const WebSocketLimits& limits)
-        : _stream(std::move(stream)), _frames(*_stream), _limits(limits) {
-        _frames.read_message_max(limits.MaxMessageSize);
-        _frames.auto_fragment(false);
+        : _stream(std::move(stream)), _frames(std::in_place, *_stream), _limits(limits) {
+        _frames->read_message_max(limits.MaxMessageSize);
+        _frames->auto_fragment(false);
     }
 
     void Accept(const BeastRequest& upgrade, OnEvent onEvent) override {
         _onEvent = std::move(onEvent);
-        _frames.async_accept(upgrade, Then(&WebSocket::Opened));
+        _frames->async_accept(upgrade, Then(&WebSocket::Opened));
     }
 
     void Connect(const Url& url, std::shared_ptr<TlsContext> tls, OnEvent onEvent) override {
@@ -61,7 +61,7 @@ private:
 
     void RequestUpgrade(const Url& url) {
         const auto response = std::make_shared<Beast::websocket::response_type>();
-        _frames.async_handshake(*response, url.Authority(), url.Target,
+        _frames->async_handshake(*response, url.Authority(), url.Target,
                                 [self = shared_from_this(), response](ErrorCode error) {
                                     if (error == Beast::websocket::error::upgrade_declined) {
                                         self->_error = SocketClosed::Refused(response->result_int()).Error;
@@ -81,12 +81,12 @@ private:
     void Read() {
         if (_stream->IsClosed()) return End(boost::asio::error::connection_aborted);
         if (_limits.IdleTimeout) _stream->ExpireAfter(*_limits.IdleTimeout);
-        _frames.async_read(_message, Then(&WebSocket::Received));
+        _frames->async_read(_message, Then(&WebSocket::Received));
     }
 
     void Received(ErrorCode error, std::size_t) {
         if (error) return End(error);
-        if (!_frames.got_text()) Drop("The peer sent a message that is not text.");
+        if (!_frames->got_text()) Drop("The peer sent a message that is not text.");
 
         auto text = Beast::buffers_to_string(_message.data());
         _message = {};
@@ -98,10 +98,24 @@ private:
         if (!_mayWrite || (_unsent.empty() && !_isClosing)) return;
         _mayWrite = false;
         if (_unsent.empty()) {
-            _frames.async_close(Beast::websocket::close_code::normal, Then(&WebSocket::End));
+            SendClose();
         } else {
-            _frames.async_write(boost::asio::buffer(_unsent.front()), Then(&WebSocket::Written));
+            _frames->async_write(boost::asio::buffer(_unsent.front()), Then(&WebSocket::Written));
         }
+    }
+
+    void SendClose() {
+        _frames->async_close(Beast::websocket::close_code::normal, Then(&WebSocket::End));
+        _watchdog.expires_after(2 * _stream->CloseTimeout());
+        _watchdog.async_wait(Then(&WebSocket::BreakDeadlock));
+    }
+
+    // When a bad frame answers a close, Beast's read and close wait for each other, and closing the stream wakes
+    // neither. They hold this object, and only let go of it when their own stream is destroyed.
+    void BreakDeadlock(ErrorCode isCancelled) {
+        if (isCancelled) return;
+        End(boost::asio::error::timed_out);
+        _frames.emplace(*_stream);
     }
 
     // After an error the reading side ends the socket, once it has delivered what had arrived.
@@ -117,11 +131,14 @@ private:
         const bool isOrderly = _isClosing || cause == Beast::websocket::error::closed;
         if (!_error && !isOrderly) _error = "The connection failed: " + cause.message();
         _stream->Close();
+        _watchdog.cancel();
         if (const auto onEvent = std::exchange(_onEvent, nullptr)) onEvent(SocketClosed{_error});
     }
 
     std::shared_ptr<Stream> _stream;
-    Beast::websocket::stream<Stream&, false> _frames;
+    /// Never empty.
+    std::optional<Beast::websocket::stream<Stream&, false>> _frames;
+    boost::asio::steady_timer _watchdog{_stream->get_executor()};
     WebSocketLimits _limits;
     OnEvent _onEvent;
 

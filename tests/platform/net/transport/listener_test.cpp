@@ -195,6 +195,19 @@ TEST_F(ListenerTest, ASignalStopsItInOrder) {
     for (const auto& peer : Server.Peers) EXPECT_EQ(peer->CloseCount, 1);
 }
 
+TEST_F(ListenerTest, APeerThatAnswersACloseWithGarbageIsLetGo) {
+    Serve({.CloseTimeout = 50ms});
+    const auto peer = OpenRaw();
+    const auto sizeBeforeClose = peer->Received().size();
+    Server.Peers[0]->Socket->Close();
+    Until([&] { return peer->Received().size() > sizeBeforeClose; });
+    peer->Send(std::string(16, '\xff'));
+
+    Until([&] { return Server.Peers[0]->CloseCount == 1; });
+    Listening->Stop();
+    Listening->Run();
+}
+
 TEST_F(ListenerTest, AnotherThreadCanStopIt) {
     std::jthread serving([&] { Listening->Run(); });
     Listening->Stop();
