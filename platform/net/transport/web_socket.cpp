@@ -62,12 +62,12 @@ private:
     void RequestUpgrade(const Url& url) {
         const auto response = std::make_shared<Beast::websocket::response_type>();
         _frames->async_handshake(*response, url.Authority(), url.Target,
-                                [self = shared_from_this(), response](ErrorCode error) {
-                                    if (error == Beast::websocket::error::upgrade_declined) {
-                                        self->_error = SocketClosed::Refused(response->result_int()).Error;
-                                    }
-                                    self->Opened(error);
-                                });
+                                 [self = shared_from_this(), response](ErrorCode error) {
+                                     if (error == Beast::websocket::error::upgrade_declined) {
+                                         self->_error = SocketClosed::Refused(response->result_int()).Error;
+                                     }
+                                     self->Opened(error);
+                                 });
     }
 
     void Opened(ErrorCode error) {
