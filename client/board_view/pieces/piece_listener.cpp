@@ -33,26 +33,29 @@ void PieceListener::OnPiece(GameEntity entity, PieceColor color) {
 }
 
 void PieceListener::ChangeColor(const GameEntity& piece, PieceColor shownColor, float delay) {
-    // A view that is only just being bound must not go on showing the piece that it was before.
-    if (!piece.hasView()) return ShowSprite(piece, shownColor);
-
-    const auto change = [this, piece, shownColor] {
-        if (!piece) return;
-        ShowSprite(piece, shownColor);
-        Controller().Pop();
-    };
-    if (delay > 0) {
-        After(*this, Seconds(delay), change);
+    if (!piece.hasView()) {
+        // The view is only just being bound, and must not go on showing the piece that it was before.
+        Controller().GetSpriteRenderer().SetSprite(SpriteFor(piece, shownColor));
+    } else if (delay > 0) {
+        After(*this, Seconds(delay), [this, piece, shownColor] { Repaint(piece, shownColor); });
     } else {
-        change();
+        Repaint(piece, shownColor);
     }
 }
 
-void PieceListener::ShowSprite(const GameEntity& piece, PieceColor shownColor) const {
+/// A new piece is also announced as a change, in the step of its making. That is no reason to pop.
+void PieceListener::Repaint(const GameEntity& piece, PieceColor shownColor) const {
+    if (!piece) return;
+    SpriteRenderer& renderer = Controller().GetSpriteRenderer();
+    const Sprite& sprite = SpriteFor(piece, shownColor);
+    if (sprite != renderer.GetSprite() || piece.isGameEndAnimationPiece()) Controller().Pop();
+    renderer.SetSprite(sprite);
+}
+
+const Sprite& PieceListener::SpriteFor(const GameEntity& piece, PieceColor shownColor) const {
     const auto& variables = Containers::PieceVariablesContainer::Instance(GetEngine());
-    Controller().GetSpriteRenderer().SetSprite(
-        piece.hasSpecialPiece() ? variables.GetSpecialPieceSprite(piece.specialPiece().Type, shownColor)
-                                : variables.GetSimplePieceSprite(shownColor));
+    return piece.hasSpecialPiece() ? variables.GetSpecialPieceSprite(piece.specialPiece().Type, shownColor)
+                                   : variables.GetSimplePieceSprite(shownColor);
 }
 
 PieceController& PieceListener::Controller() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/board_view/views/entity_listener.h"
+#include "platform/engine/render/sprite.h"
 
 namespace Game::Gameplay {
 
@@ -14,7 +15,8 @@ public:
 
 private:
     void ChangeColor(const GameEntity& piece, PieceColor shownColor, float delay);
-    void ShowSprite(const GameEntity& piece, PieceColor shownColor) const;
+    void Repaint(const GameEntity& piece, PieceColor shownColor) const;
+    const Sprite& SpriteFor(const GameEntity& piece, PieceColor shownColor) const;
     PieceController& Controller() const;
 
     RECORD(PieceListener, EntityListener);

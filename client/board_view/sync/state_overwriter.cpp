@@ -5,6 +5,7 @@
 #include "client/board_view/pieces/piece_extensions.h"
 #include "client/board_view/saturation/board_saturation.h"
 #include "client/board_view/sync/sync_events.h"
+#include "client/board_view/views/scene_view_service.h"
 #include "client/match/turns/turn_events.h"
 #include "client/net/user/i_user_data_service.h"
 #include "platform/engine/scene/scene_object.h"
@@ -26,7 +27,7 @@ void StateOverwriter::SyncTurn(const TurnSyncModel& turn) const {
     _context.ReplaceVisualCurrentTurn(isMyPlayer);
     _context.ReplaceRound(turn.CurrentRound);
     _context.isInteractionLock(false);
-    const float saturation = TurnSaturation(_client.GetOwner().GetEngine(), isMyPlayer);
+    const float saturation = TurnSaturation(_services.Engine, isMyPlayer);
     for (const GameEntity& piece : _context.GetEntities(GameMatcher::Piece())) piece.ReplaceSaturation(saturation);
 
     _client.Fire(EventNames::TurnSynced,
@@ -61,14 +62,18 @@ void StateOverwriter::SyncPlayer(const GameEntity& player, const PlayerModel& mo
     _client.Fire(EventNames::SyncMoveCount, MoveCountSyncEvent{player.isMyPlayer(), model.RemainingMove});
 }
 
-void StateOverwriter::SyncBoard(const BoardStateModel& board, SceneObject& pieceContainer) const {
+void StateOverwriter::SyncBoard(const BoardStateModel& board) const {
+    SceneObject& pieceContainer = *_services.Scene.PieceContainer;
     // The container also holds the views that are still fading after their entities have gone.
     for (IViewController* view : pieceContainer.FindAllInChildren<IViewController>()) view->Disappear();
     for (const GameEntity& piece : _context.GetEntities(GameMatcher::Piece())) piece.Destroy();
 
     if (!board.Pieces) return;
-    for (const std::optional<PieceInfoModel>& piece : *board.Pieces) {
-        if (piece) PieceExtensions::GetNewPiece(_context, *piece, pieceContainer);
+    for (const std::optional<PieceInfoModel>& model : *board.Pieces) {
+        if (!model) continue;
+        // This step's views have been loaded already, and the board must not be seen empty until the next.
+        const GameEntity piece = PieceExtensions::GetNewPiece(_context, *model, pieceContainer);
+        SceneViewService::LoadAsset(_client.GetOwner(), _services.Contexts, piece, _services.Scene.PoolMediator);
     }
 }
 

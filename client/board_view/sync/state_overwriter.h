@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "client/framework/event/event_layer.h"
-#include "client/game_state/game_context.h"
+#include "client/game_state/contexts.h"
+#include "client/match/simulation/visual_services.h"
 #include "shared/state/board/board_state_model.h"
 #include "shared/state/player/player_model.h"
 #include "shared/state/turn/turn_sync_model.h"
@@ -14,7 +15,8 @@ namespace Game::Gameplay {
 /// Writes one part of the server's state over the entities, and tells the match screen.
 class StateOverwriter {
 public:
-    StateOverwriter(GameContext& context, IEventLayer& client) : _context(context), _client(client) {}
+    StateOverwriter(const VisualServices& services, IEventLayer& client)
+        : _services(services), _context(services.Contexts.game), _client(client) {}
 
     void SyncTime(float remainingTime) const;
     /// A current player whom the match lacks is logged, and leaves the turn with nobody.
@@ -22,11 +24,12 @@ public:
     /// A player whom the match lacks is logged and skipped.
     void SyncPlayers(const std::vector<PlayerModel>& players) const;
     /// Every piece is made anew.
-    void SyncBoard(const BoardStateModel& board, SceneObject& pieceContainer) const;
+    void SyncBoard(const BoardStateModel& board) const;
 
 private:
     void SyncPlayer(const GameEntity& player, const PlayerModel& model) const;
 
+    const VisualServices& _services;
     GameContext& _context;
     IEventLayer& _client;
 };

@@ -49,7 +49,7 @@ public:
 
 private:
     void ProcessIncomingMessage(const float& remainingTime) override {
-        StateOverwriter(Context(), *this).SyncTime(remainingTime);
+        StateOverwriter(Services(), *this).SyncTime(remainingTime);
         LogInfo(fmt::format("Time synced to: {}", remainingTime));
         Fire(EventNames::TimeSynced, TimeSyncedEvent{remainingTime});
     }
@@ -63,7 +63,7 @@ public:
 private:
     void ProcessIncomingMessage(const SharedModel<TurnSyncModel>& turn) override {
         CancelTurnOpening(Context());
-        StateOverwriter(Context(), *this).SyncTurn(*turn);
+        StateOverwriter(Services(), *this).SyncTurn(*turn);
     }
 };
 
@@ -74,7 +74,7 @@ public:
 
 private:
     void ProcessIncomingMessage(const SharedModel<std::vector<PlayerModel>>& players) override {
-        StateOverwriter(Context(), *this).SyncPlayers(*players);
+        StateOverwriter(Services(), *this).SyncPlayers(*players);
     }
 };
 
@@ -87,7 +87,7 @@ private:
     void ProcessIncomingMessage(const SharedModel<BoardStateModel>& board) override {
         CancelTurnOpening(Context());
         BoardEvents().ResetEventQueue();
-        StateOverwriter(Context(), *this).SyncBoard(*board, *Services().Scene.PieceContainer);
+        StateOverwriter(Services(), *this).SyncBoard(*board);
         LogInfo("Board synced.");
     }
 };
@@ -112,13 +112,15 @@ public:
 private:
     void ProcessIncomingMessage(const SharedModel<SnapshotModel>& snapshot) override {
         LogInfo("-->Syncing visual with manual snapshot.");
-        const StateOverwriter overwriter(Context(), *this);
+        const StateOverwriter overwriter(Services(), *this);
+        // The snapshot may have pushed the game's start out of the queue.
+        Context().isGameStart(true);
         DestroyPreviousEntities();
         SyncRound(overwriter, *snapshot);
         overwriter.SyncTime(snapshot->Time);
         LogInfo(fmt::format("Remaining time synced to: {}", snapshot->Time));
         if (snapshot->Players) overwriter.SyncPlayers(*snapshot->Players);
-        if (snapshot->BoardState) overwriter.SyncBoard(*snapshot->BoardState, *Services().Scene.PieceContainer);
+        if (snapshot->BoardState) overwriter.SyncBoard(*snapshot->BoardState);
         Fire(EventNames::GameReconnectFinished);
     }
 
