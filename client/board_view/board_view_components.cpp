@@ -7,6 +7,7 @@
 #include "client/board_view/pieces/piece_listener.h"
 #include "client/board_view/pieces/special_piece_controller.h"
 #include "client/board_view/saturation/saturation_listener.h"
+#include "client/board_view/shuffle/shuffle_sound.h"
 #include "client/board_view/views/pool_mediator.h"
 #include "client/board_view/views/view_listeners.h"
 
@@ -22,6 +23,7 @@ void AddBoardViewComponents(ComponentTable& components) {
     components.Add<BoardFrame>();
     components.Add<BoardSaturation>();
     components.Add<GridTileController>();
+    components.Add<ShuffleSound>();
 
     components.Add<PieceController>();
     components.Add<SpecialPieceController>();

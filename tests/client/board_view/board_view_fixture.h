@@ -41,7 +41,9 @@ protected:
 
     static SceneObject& ViewOf(const GameEntity& entity) { return entity.view().Instance->GetSceneObject(); }
     static Vector2 PlaceOf(const GameEntity& entity) { return ViewOf(entity).WorldPosition(); }
-    static SpriteRenderer& SpriteOf(const GameEntity& piece) { return ViewOf(piece).Get<PieceController>().GetSpriteRenderer(); }
+    static SpriteRenderer& SpriteOf(const GameEntity& piece) {
+        return ViewOf(piece).Get<PieceController>().GetSpriteRenderer();
+    }
     static std::string ArtOf(const GameEntity& piece) { return std::string(SpriteOf(piece).GetSprite().Name()); }
     static bool Plays(const GameEntity& piece, std::string_view clip) {
         return ViewOf(piece).Child("Body").Get<Animator>().IsPlaying(clip);

@@ -61,7 +61,8 @@ TEST_F(MatchFlow, TheWaveComesFromTheSideOfWhoeverHasTheTurnAndDimsTheRivalsBoar
 
 TEST(Spiral, RunsClockwiseInwardsOverAnyShape) {
     using Cells = std::vector<PieceIndex>;
-    EXPECT_EQ(GetSpiralPieceIndices(3, 3), (Cells{{0, 0}, {0, 1}, {0, 2}, {1, 2}, {2, 2}, {2, 1}, {2, 0}, {1, 0}, {1, 1}}));
+    EXPECT_EQ(GetSpiralPieceIndices(3, 3),
+              (Cells{{0, 0}, {0, 1}, {0, 2}, {1, 2}, {2, 2}, {2, 1}, {2, 0}, {1, 0}, {1, 1}}));
     for (int width = 1; width <= 8; ++width) {
         for (int height = 1; height <= 8; ++height) {
             const Cells cells = GetSpiralPieceIndices(width, height);
@@ -77,8 +78,9 @@ TEST_F(MatchFlow, TheBoardEndsBlueOnlyForTheWinner) {
         std::optional<Guid> Winner;
         std::string_view Art;
     };
-    for (const Case& ending : {Case{true, Guid::Parse(MyId), "pieces/drop"}, Case{false, Guid::Parse(MyId), "pieces/drop"},
-                               Case{true, Guid::Parse(RivalId), "pieces/heart"}, Case{false, {}, "pieces/heart"}}) {
+    for (const Case& ending :
+         {Case{true, Guid::Parse(MyId), "pieces/drop"}, Case{false, Guid::Parse(MyId), "pieces/drop"},
+          Case{true, Guid::Parse(RivalId), "pieces/heart"}, Case{false, {}, "pieces/heart"}}) {
         Start({.DoIStart = ending.DoIStart});
         BoardEvents().QueueGameFinishEvent(GameResultModel{.WinnerId = ending.Winner});
         AwaitPlayed();

@@ -120,6 +120,7 @@ TEST_F(PieceMoves, AShuffleLocksTheBoardAndSendsAStayingPieceByTheMiddle) {
     StepSeconds(1);
     EXPECT_THAT(PlaceOf(staying), IsNear(MiddleOf({3, 3}), 0.2f));
     EXPECT_EQ(PlaceOf(second).Y, 0);
+    EXPECT_EQ(std::ranges::count(Backend().Audio().History(), "shuffle", &Sdl::SilentAudio::Played::Name), 1);
     EXPECT_TRUE(Board().isInteractionLock());
 
     StepSeconds(0.3f);
@@ -147,7 +148,8 @@ TEST_F(PieceMoves, ADestroyedPieceFreesItsCellWaitsAndLeavesItsViewFitForAnother
     EXPECT_EQ(view.LocalScale(), Vector2::One());
     StepUntil([&view] { return !view.IsActive(); }, 0.3f);
 
-    const GameEntity next = PieceExtensions::GetNewPiece(Board(), {1000, {1, 1}, color}, *Driver().Board().Scene.PieceContainer);
+    const GameEntity next =
+        PieceExtensions::GetNewPiece(Board(), {1000, {1, 1}, color}, *Driver().Board().Scene.PieceContainer);
     Step();
     EXPECT_EQ(&ViewOf(next), &view);
     EXPECT_THAT(ViewFaults(), testing::IsEmpty());

@@ -31,13 +31,13 @@ protected:
     void DoAnything() {
         const PieceIndex cell{Below(6), Below(7)};
         switch (Below(10)) {
-        case 0: return UseTool(ToolType::Hammer, AnyCell());
-        case 1: return UseTool(ToolType::Shuffle);
-        case 2:
-        case 3: return UseBooster(AnyCell());
-        case 4: return Swap(cell, {cell.X + 1, cell.Y});
-        case 5: return SwapSpecialPiece();
-        default: return PlayMove();
+            case 0: return UseTool(ToolType::Hammer, AnyCell());
+            case 1: return UseTool(ToolType::Shuffle);
+            case 2:
+            case 3: return UseBooster(AnyCell());
+            case 4: return Swap(cell, {cell.X + 1, cell.Y});
+            case 5: return SwapSpecialPiece();
+            default: return PlayMove();
         }
     }
 

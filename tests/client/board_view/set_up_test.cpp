@@ -36,7 +36,8 @@ TEST_F(BoardSetUp, TheChequeredBoardLiesLowOnTheScreenAndCanBePicked) {
 TEST_F(BoardSetUp, TheCameraDrawsBackForAWideReference) {
     const auto sizeFor = [this](int width) {
         return Build(fmt::format("{{camera: {{}}, sprite: {{sprite: shapes/square, size: {}}}, "
-                                 "components: {{CameraController: {{referenceObject: .}}}}}}", width))
+                                 "components: {{CameraController: {{referenceObject: .}}}}}}",
+                                 width))
             .Get<Camera>()
             .OrthographicSize();
     };
@@ -62,7 +63,8 @@ TEST_F(BoardSetUp, BullseyeMarksTheMiddleAndAnnouncesItselfAfterASecond) {
     EXPECT_EQ(announcements.size(), 0);
     StepSeconds(0.2f);
     EXPECT_EQ(announcements.size(), 1);
-    EXPECT_THAT(Driver().Board().Scene.GridTileContainer->Child("BullseyeIndicator").WorldPosition(), IsNear(MiddleOf({3, 3})));
+    EXPECT_THAT(Driver().Board().Scene.GridTileContainer->Child("BullseyeIndicator").WorldPosition(),
+                IsNear(MiddleOf({3, 3})));
 }
 
 TEST_F(BoardSetUp, AViewThatCannotBeMadeIsLoggedAndHindersNoOther) {
@@ -79,7 +81,8 @@ TEST_F(BoardSetUp, AViewThatCannotBeMadeIsLoggedAndHindersNoOther) {
     gone.Destroy();
     Step(2);
 
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no pool of the type Default"), HasSubstr("'Board/Nothing' load failed")));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("no pool of the type Default"), HasSubstr("'Board/Nothing' load failed")));
     EXPECT_FALSE(poolless.hasView() || missing.hasView());
     EXPECT_TRUE(sound.hasView() && !sound.hasAsset());
 }

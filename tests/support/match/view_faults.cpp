@@ -29,11 +29,12 @@ std::string ExpectedSprite(const ServerEntity& piece, bool didIStart) {
         {PieceColor::Red, {"heart", "red"}},      {PieceColor::Yellow, {"star", "yellow"}},
         {PieceColor::Blue, {"drop", "blue"}},     {PieceColor::Orange, {"hexagon", "orange"}},
         {PieceColor::Green, {"square", "green"}}, {PieceColor::Purple, {"diamond", "purple"}}};
-    static const std::map<SpecialPieceType, std::string> Kinds{{SpecialPieceType::Propeller, "propeller"},
-                                                               {SpecialPieceType::HorizontalRocket, "rocket_horizontal"},
-                                                               {SpecialPieceType::VerticalRocket, "rocket_vertical"},
-                                                               {SpecialPieceType::Bomb, "bomb"},
-                                                               {SpecialPieceType::Lightning, "lightning"}};
+    static const std::map<SpecialPieceType, std::string> Kinds{
+        {SpecialPieceType::Propeller, "propeller"},
+        {SpecialPieceType::HorizontalRocket, "rocket_horizontal"},
+        {SpecialPieceType::VerticalRocket, "rocket_vertical"},
+        {SpecialPieceType::Bomb, "bomb"},
+        {SpecialPieceType::Lightning, "lightning"}};
     static const std::map<PieceColor, PieceColor> Exchanged{{PieceColor::Red, PieceColor::Blue},
                                                             {PieceColor::Blue, PieceColor::Red}};
     const PieceColor color = piece.piece().Color;
@@ -74,8 +75,9 @@ std::vector<std::string> FindViewFaults(const GameController& match) {
     for (const ServerEntity& piece : match.Rules().Context.GetEntities(ServerMatcher::PieceIndex())) {
         const PieceIndex cell = piece.pieceIndex().Value;
         const Vector2 middle = PositionHelper::GetPositionForPieceIndex(match.GetEngine(), cell);
-        const auto view = std::ranges::find_if(
-            views, [&](const PieceController* one) { return Distance(one->Object().WorldPosition(), middle) < Tolerance; });
+        const auto view = std::ranges::find_if(views, [&](const PieceController* one) {
+            return Distance(one->Object().WorldPosition(), middle) < Tolerance;
+        });
         if (view == views.end()) {
             faults.push_back(fmt::format("{} shows nothing", cell.ToString()));
             continue;
