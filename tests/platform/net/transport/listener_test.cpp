@@ -198,10 +198,13 @@ TEST_F(ListenerTest, ASignalStopsItInOrder) {
 TEST_F(ListenerTest, APeerThatAnswersACloseWithGarbageIsLetGo) {
     Serve({.CloseTimeout = 50ms});
     const auto peer = OpenRaw();
+    // One whole frame, whose echo tells that the half frame behind it is being read.
+    peer->Send(Frame(0x81, "echo") + Frame(0x81, std::string(100, 'x')).substr(0, 10));
+    Until([&] { return peer->Received().ends_with("echo"); });
     const auto sizeBeforeClose = peer->Received().size();
     Server.Peers[0]->Socket->Close();
     Until([&] { return peer->Received().size() > sizeBeforeClose; });
-    peer->Send(std::string(16, '\xff'));
+    peer->Send("no UTF-8: \xff\xff\xff\xff");
 
     Until([&] { return Server.Peers[0]->CloseCount == 1; });
     Listening->Stop();
