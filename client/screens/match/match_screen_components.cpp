@@ -3,6 +3,7 @@
 #include "client/screens/match/avatars/avatar_mediator.h"
 #include "client/screens/match/banner/round_banner_mediator.h"
 #include "client/screens/match/feedback/text_feedback_strategy_mediator.h"
+#include "client/screens/match/match_panel_components.h"
 #include "client/screens/match/moves/move_count_mediator.h"
 #include "client/screens/match/rival_finger/rival_switch_finger_mediator.h"
 #include "client/screens/match/rounds/round_bar_mediator.h"
@@ -39,6 +40,8 @@ void AddMatchScreenComponents(ComponentTable& components) {
     components.Add<RivalSwitchFingerMediator>();
     components.Add<RivalSwitchFingerViewController>();
     components.Add<SurrenderMediator>();
+
+    AddMatchPanelComponents(components);
 }
 
 } // namespace Game::Screens

@@ -3,14 +3,17 @@
 #include <stdexcept>
 
 #include "client/screens/match/banner/round_banner_mediator.h"
+#include "client/screens/match/boosters/booster_mediator.h"
 #include "client/screens/match/moves/move_count_mediator.h"
 #include "client/screens/match/rounds/round_bar_mediator.h"
+#include "client/screens/match/tools/tool_mediator.h"
 #include "platform/core/type_name.h"
 
 namespace Game::Screens {
 namespace {
 
 constexpr float StartDelay = 2;
+constexpr float BoosterDelay = 2.15f;
 constexpr float MoveCountDelay = 2.3f;
 
 template <std::derived_from<GameUiComponentMediator> Mediator>
@@ -27,7 +30,9 @@ GameUiComponentMediator& Beside(const SceneObject& object) {
 
 void GameStartAnimationMediator::OnStart() {
     Beside<RoundBannerMediator>(Object()).PlayStartAnimation(0);
+    Beside<ToolMediator>(Object()).PlayStartAnimation(StartDelay);
     Beside<RoundBarMediator>(Object()).PlayStartAnimation(StartDelay);
+    Beside<BoosterMediator>(Object()).PlayStartAnimation(BoosterDelay);
     Beside<MoveCountMediator>(Object()).PlayStartAnimation(MoveCountDelay);
 }
 
