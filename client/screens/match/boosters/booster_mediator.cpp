@@ -45,7 +45,8 @@ Task BoosterMediator::ShowOffCards(float startDelay) {
 
 void BoosterMediator::OnBoosterInitialized(const Gameplay::BoosterInitializedEvent& event) {
     const BoosterModel booster = GetService<Gameplay::IBoosterDefinitionService>().GetBoosterByType(event.BoosterType);
-    WidgetOf(event.IsMyPlayerBooster).Initialize(event.BoosterType, booster.RarityType, 0, event.ActivatingChargeAmount);
+    WidgetOf(event.IsMyPlayerBooster)
+        .Initialize(event.BoosterType, booster.RarityType, 0, event.ActivatingChargeAmount);
 }
 
 void BoosterMediator::OnBoosterCountChanged(const Gameplay::BoosterCountChangedEvent& event) {

@@ -110,7 +110,8 @@ void BoosterViewController::UpdateBoosterState(BoosterState state) {
 
 void BoosterViewController::UpdateFade(bool isFadeIn) {
     _isFaded = !isFadeIn;
-    const bool isReady = _currentState == BoosterState::ReadyAndActive || _currentState == BoosterState::ReadyAndInactive;
+    const bool isReady =
+        _currentState == BoosterState::ReadyAndActive || _currentState == BoosterState::ReadyAndInactive;
     if (_isPlayerBoosterButton && isReady)
         UpdateBoosterState(isFadeIn ? BoosterState::ReadyAndActive : BoosterState::ReadyAndInactive);
 
@@ -177,7 +178,8 @@ void BoosterViewController::ShowCardFace(bool isShown) {
 
 float BoosterViewController::BarPosition() const {
     if (_activatingCount <= 0) return 1;
-    return Lerp(EmptyBarPosition, 1.0f, static_cast<float>(_collectedPieceCount) / static_cast<float>(_activatingCount));
+    return Lerp(EmptyBarPosition, 1.0f,
+                static_cast<float>(_collectedPieceCount) / static_cast<float>(_activatingCount));
 }
 
 } // namespace Game::Screens

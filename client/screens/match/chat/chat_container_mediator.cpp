@@ -24,7 +24,8 @@ using Gameplay::IGameDefinitionService;
 
 void ChatContainerMediator::OnCreate() {
     const auto& players = GetService<IGameDefinitionService>().Players();
-    const auto rival = std::ranges::find_if(players, [this](const auto& player) { return !IsLocalPlayer(*this, player); });
+    const auto rival =
+        std::ranges::find_if(players, [this](const auto& player) { return !IsLocalPlayer(*this, player); });
     if (rival != players.end()) _rivalPlayerId = rival->UserId.ToString();
 
     _chatContainerViewController->Initialize(*this);
@@ -80,14 +81,16 @@ void ChatContainerMediator::ShowEmote(ReceivedChatMessageViewController& bubble,
                                       const std::string& code) {
     const auto& emotes = EmojiContainer::Instance(GetEngine());
     if (type == EmoteType::Emoji) {
-        if (const auto emoji = FindFirst(emotes.Emojis, &EmojiData::Key, code)) bubble.OnEnemyEmojiReceived(emoji->Icon);
+        if (const auto emoji = FindFirst(emotes.Emojis, &EmojiData::Key, code))
+            bubble.OnEnemyEmojiReceived(emoji->Icon);
     } else if (type == EmoteType::Text) {
         if (const auto phrase = FindFirst(emotes.Chats, &ChatData::Key, code))
             bubble.OnEnemyTextReceived(GetService<Localization::ILocalizationService>().GetWord(phrase->Text));
     }
 }
 
-void ChatContainerMediator::ReportEmote(std::string_view eventName, std::string_view code, std::string_view receiverId) {
+void ChatContainerMediator::ReportEmote(std::string_view eventName, std::string_view code,
+                                        std::string_view receiverId) {
     const std::string roomId = GetService<IGameDefinitionService>().RoomId().ToString();
     GetService<IAnalyticsService>().SendSpecialEvent(eventName, code, receiverId, roomId, ParentTable::GAMEEVENT);
 }

@@ -14,7 +14,8 @@ void EmoteButton::OnButtonClicked() {
 }
 
 void ChatEmojiButtonViewController::OnLoaded() {
-    _icon->SetSprite(FindFirst(EmojiContainer::Instance(GetEngine()).Emojis, &EmojiData::Key, EmojiCode()).value().Icon);
+    _icon->SetSprite(
+        FindFirst(EmojiContainer::Instance(GetEngine()).Emojis, &EmojiData::Key, EmojiCode()).value().Icon);
 }
 
 void ChatTextButtonViewController::OnLoaded() {

@@ -25,17 +25,16 @@ void ReceivedChatMessageViewController::OnEnemyTextReceived(const std::string& t
 
 void ReceivedChatMessageViewController::PlayBubble(const Handle<Image>& bubble,
                                                    const std::vector<Handle<Graphic>>& fadingParts) {
-    const Sequence sequence =
-        Sequence(*this)
-            .OnStart([bubble] { bubble->Object().SetActive(true); })
-            .Append(TweenScale(bubble, 1, EmojiPopupDuration).Ease(Ease::OutBack, OverShootRatio))
-            .AppendInterval(HoldDuration)
-            .Append(TweenScale(bubble, 0, EmojiPopupDuration).Ease(Ease::InBack, OverShootRatio))
-            .OnComplete([this, bubble] {
-                bubble->Object().SetActive(false);
-                bubble->Object().SetLocalScale(0);
-                if (_playerChatButton) _playerChatButton->SetActive(true);
-            });
+    const Sequence sequence = Sequence(*this)
+                                  .OnStart([bubble] { bubble->Object().SetActive(true); })
+                                  .Append(TweenScale(bubble, 1, EmojiPopupDuration).Ease(Ease::OutBack, OverShootRatio))
+                                  .AppendInterval(HoldDuration)
+                                  .Append(TweenScale(bubble, 0, EmojiPopupDuration).Ease(Ease::InBack, OverShootRatio))
+                                  .OnComplete([this, bubble] {
+                                      bubble->Object().SetActive(false);
+                                      bubble->Object().SetLocalScale(0);
+                                      if (_playerChatButton) _playerChatButton->SetActive(true);
+                                  });
     for (const Handle<Graphic>& part : fadingParts) {
         sequence.Insert(0, TweenAlpha(part, 1, FadeDuration));
         sequence.Insert(FadeOutStartTime, TweenAlpha(part, 0, FadeDuration));

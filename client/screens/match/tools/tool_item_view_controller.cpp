@@ -30,9 +30,8 @@ void ToolItemViewController::InitializeToolButton(ToolMediator& toolMediator, To
 
     _toolIcon->SetSprite(ToolIconContainer::Instance(GetEngine()).ToolIcons.at(static_cast<std::size_t>(type)));
     if (!isAvailable) _toolBackground->SetSprite(_usedBackground);
-    GetButton().Clicked.Connect(toolMediator, [&toolMediator, type, isPlayerTool] {
-        toolMediator.OnToolUsed(type, isPlayerTool);
-    });
+    GetButton().Clicked.Connect(toolMediator,
+                                [&toolMediator, type, isPlayerTool] { toolMediator.OnToolUsed(type, isPlayerTool); });
     UpdateFade(true);
     PlayAppearAnimation(index);
 }

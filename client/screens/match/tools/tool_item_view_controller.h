@@ -16,7 +16,8 @@ enum class ToolStates { Idle, Selected, Unavailable };
 class ToolItemViewController final : public Component {
 public:
     /// `index` staggers the buttons' appearance.
-    void InitializeToolButton(ToolMediator& toolMediator, ToolType type, bool isAvailable, bool isPlayerTool, int index);
+    void InitializeToolButton(ToolMediator& toolMediator, ToolType type, bool isAvailable, bool isPlayerTool,
+                              int index);
 
     ToolType GetToolType() const { return _toolType; }
     ToolStates Status() const { return _status; }

@@ -51,7 +51,8 @@ Task ToolMediator::CreateButtons(float startDelay) {
 
     const bool areAllUnlocked = AreAllToolsUnlocked(GetService<Tutorial::IGameTutorialService>());
     for (const PlayerModel& player : GetService<Gameplay::IGameDefinitionService>().Players()) {
-        for (const ToolType type : ToolsToShow(player, areAllUnlocked)) CreateButton(type, IsLocalPlayer(*this, player));
+        for (const ToolType type : ToolsToShow(player, areAllUnlocked))
+            CreateButton(type, IsLocalPlayer(*this, player));
     }
     MarkStartAnimationCompleted();
 }
@@ -88,7 +89,8 @@ void ToolMediator::OnExitedInputState(const Gameplay::ToolChangedInputStateEvent
 }
 
 Task ToolMediator::OnToolAccepted(Gameplay::ToolUsedEvent event) {
-    if (const Buttons buttons = ButtonsOf(event.IsMyPlayer, event.ToolType); !buttons.empty()) buttons.front()->OnUsed();
+    if (const Buttons buttons = ButtonsOf(event.IsMyPlayer, event.ToolType); !buttons.empty())
+        buttons.front()->OnUsed();
     if (!event.IsMyPlayer) co_return;
 
     co_await DisplayDelay(Containers::VfxVariables::Instance(GetEngine()).HammerVfxDuration);

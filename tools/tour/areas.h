@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+#include "tools/tour/tour.h"
+
+namespace Game::Touring {
+
+// Each lies in a file of its own in stops/.
+void VisitStartup(Tour& tour);
+void VisitMatch(Tour& tour);
+void VisitMatchPanels(Tour& tour);
+
+struct Area {
+    std::string_view Name;
+    void (*Visit)(Tour&);
+};
+
+inline constexpr Area Areas[] = {
+    {"startup", VisitStartup},
+    {"match", VisitMatch},
+    {"match-panels", VisitMatchPanels},
+};
+
+} // namespace Game::Touring

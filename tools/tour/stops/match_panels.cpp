@@ -1,0 +1,65 @@
+#include "tests/support/world/matches.h"
+#include "tools/tour/areas.h"
+
+namespace Game::Touring {
+namespace {
+
+void OpenEmotes(Tour& tour, TestClient& client) {
+    tour.Reach(client, "ChatButton");
+    client.Tap("ChatButton");
+    tour.StepFor(400ms);
+}
+
+void VisitChat(Tour& tour, TestClient& player, TestClient& rival) {
+    OpenEmotes(tour, player);
+    OpenEmotes(tour, rival);
+    tour.Shoot(player, "match-emote-panel");
+
+    player.Tap("EmotePanel/FirstEmojis/sunGlasses");
+    rival.Tap("EmotePanel/SecondPhrases/emtGoodGame");
+    tour.StopAt(player, "RivalBubble/Speech", "match-emotes", 700ms);
+    tour.Shoot(rival, "match-emotes-of-rival");
+
+    OpenEmotes(tour, player);
+    player.Tap("EmotePanel/Mute");
+    tour.StopAt(player, "MutedIcon", "match-muted");
+    player.Tap("CloseEmotes");
+}
+
+void VisitSettings(Tour& tour, TestClient& player) {
+    player.Tap("SettingsButton");
+    tour.StepFor(400ms);
+    player.Tap("Content/Music");
+    tour.StopAt(player, "Music/Unlit", "match-settings");
+
+    player.Tap("SurrenderButton");
+    tour.StopAt(player, "SurrenderPanel", "match-surrender");
+    player.Tap("KeepPlaying");
+}
+
+void VisitOutage(Tour& tour, TestClient& player, TestClient& rival) {
+    player.Link.Conditions().IsCut = true;
+    tour.StopAt(player, "Reconnect/Popup", "match-reconnect");
+    tour.Reach(rival, "TechnicalWin/Popup", 1min);
+    tour.StopAt(rival, "TechnicalWin/Popup", "match-technical-win");
+    tour.Reach(player, "Expired", 1min);
+    tour.Shoot(player, "match-reconnect-failed");
+    // Each attempt to connect has logged one.
+    player.TakeErrors();
+}
+
+} // namespace
+
+void VisitMatchPanels(Tour& tour) {
+    TestClient& player = tour.BootRegular();
+    TestClient& rival = tour.BootRegular();
+    Testing::StartOnlineMatch(tour, {&player, &rival});
+    player.Match().WaitForMove();
+    tour.StepFor(2s);
+
+    VisitChat(tour, player, rival);
+    VisitSettings(tour, player);
+    VisitOutage(tour, player, rival);
+}
+
+} // namespace Game::Touring

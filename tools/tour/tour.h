@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "client/app/game_namespace.h"
+#include "tests/support/world/world.h"
+
+namespace Game::Touring {
+
+using Testing::TestClient;
+
+struct TourOptions {
+    std::filesystem::path Folder;
+    /// The language of the visitors' devices.
+    std::string Language = "en";
+    PixelSize Size{720, 1280};
+};
+
+/// One area's walk through the real game, in a world of its own. What cannot be reached throws.
+class Tour : public Testing::World {
+public:
+    explicit Tour(TourOptions options) : _options(std::move(options)) {}
+
+    /// A new player in the tour's language, not yet started. The tutorial awaits them.
+    TestClient& AddNewcomer();
+    /// A player who has the tutorial behind them, and whose game has booted.
+    TestClient& BootRegular();
+
+    /// Steps until the client shows an object: "EmotePanel", "Reconnect/Popup".
+    void Reach(TestClient& client, std::string_view path, Seconds limit = 30s);
+    /// Saves what the client shows now as `name`.png.
+    void Shoot(TestClient& client, std::string_view name);
+    /// Reaches the object, lets it finish appearing, and shoots. It must still be there by then.
+    void StopAt(TestClient& client, std::string_view path, std::string_view name, Seconds settling = 500ms);
+
+private:
+    TourOptions _options;
+};
+
+} // namespace Game::Touring
