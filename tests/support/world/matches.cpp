@@ -9,6 +9,7 @@
 #include "client/net/socket/i_socket_service.h"
 #include "client/net/socket/socket_events.h"
 #include "platform/engine/device/visual_random.h"
+#include "platform/engine/scene/scene_tree.h"
 
 namespace Testing {
 
@@ -83,6 +84,15 @@ void PlayToEnd(World& world, const Clients& clients) {
             return playing.empty();
         },
         LongestGame);
+}
+
+void LeaveMatch(World& world, TestClient& client) {
+    // The service takes each name only once, and does not tell which it has.
+    const std::string name = "Nowhere " + Guid::NewGuid().ToString();
+    auto& screens = client.GetService<ISingleScreenService>();
+    screens.RegisterScreen({.Name = name});
+    screens.OpenScreen(name);
+    world.StepUntil([&client] { return client.GetEngine().Scenes().Loaded().empty() && !client.Match().IsInMatch(); });
 }
 
 } // namespace Testing

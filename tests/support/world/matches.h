@@ -23,4 +23,7 @@ void StartOnlineMatch(World& world, const Clients& clients,
 /// Each client swipes whenever it can, until "EndGame" has fired for all of them.
 void PlayToEnd(World& world, const Clients& clients);
 
+/// Puts an empty screen in place of the match, or of whatever followed it.
+void LeaveMatch(World& world, TestClient& client);
+
 } // namespace Testing

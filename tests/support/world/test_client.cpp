@@ -88,7 +88,8 @@ std::vector<std::string> TestClient::TakeErrors() {
 
 void TestClient::Log(Severity severity, std::string_view text) {
     NoteLogLine(text);
-    if (severity == Severity::Error) _errors.emplace_back(text);
+    // The rules' lines all reach the log as information, each headed by its own level.
+    if (severity == Severity::Error || text.starts_with("Server-  Error")) _errors.emplace_back(text);
     if (text.find("Boot finished.") != std::string_view::npos) _hasBooted = true;
 }
 
