@@ -14,6 +14,15 @@ namespace {
 
 using Testing::TestClient;
 
+std::size_t CountTweens(Engine& engine) {
+    std::size_t count = 0;
+    engine.Use<Tweener>().IsAnyPlaying([&count](const Playback&) {
+        ++count;
+        return false;
+    });
+    return count;
+}
+
 class ManyMatches : public Testing::JourneyFixture {
 protected:
     /// All that a match could leave behind, by name.
@@ -24,7 +33,7 @@ protected:
             {"spawned copies", SpawnedCount(engine)},
             {"subscriptions", dynamic_cast<EventDispatcher&>(Ada.GetService<IEventDispatcher>()).ListenerCount()},
             {"tasks", engine.Tasks().RunningCount()},
-            {"tweens", engine.Use<Tweener>().Count()},
+            {"tweens", CountTweens(engine)},
         };
     }
 

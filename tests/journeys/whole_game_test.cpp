@@ -21,9 +21,9 @@ struct Conditions {
     bool HasHitches;
 };
 
-std::string NameOf(const testing::TestParamInfo<Conditions>& info) {
-    const auto& [mode, rate, hasHitches] = info.param;
-    return fmt::format("{}At{}{}", mode, rate, hasHitches ? "WithHitches" : "");
+void PrintTo(const Conditions& conditions, std::ostream* stream) {
+    const auto& [mode, rate, hasHitches] = conditions;
+    *stream << fmt::format("{}At{}{}", mode, rate, hasHitches ? "WithHitches" : "");
 }
 
 class WholeGame : public Testing::JourneyFixture, public testing::WithParamInterface<Conditions> {
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(, SinglePlayerGame,
                                          Conditions{GameMode::Bullseye, 30, false},
                                          Conditions{GameMode::SpecialGifts, 60, false},
                                          Conditions{GameMode::SpecialGifts, 30, true}),
-                         NameOf);
+                         testing::PrintToStringParamName());
 
 TEST_P(OnlineGame, ShowsBothPlayersTheSameBoardAfterEveryTurn) {
     TestClient& ada = BootClient();
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(, OnlineGame,
                          testing::Values(Conditions{GameMode::Classic, 60, false},
                                          Conditions{GameMode::SpecialGifts, 30, false},
                                          Conditions{GameMode::Bullseye, 45, true}),
-                         NameOf);
+                         testing::PrintToStringParamName());
 
 } // namespace
 } // namespace Game::Gameplay

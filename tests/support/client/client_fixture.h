@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/app/game_namespace.h"
-#include "tests/support/client/recording_analytics.h"
+#include "tests/support/link/recording_analytics.h"
 #include "tests/support/framework/framework_fixture.h"
 #include "tests/support/link/memory_link.h"
 

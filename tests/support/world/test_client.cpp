@@ -15,6 +15,7 @@ TestClient::TestClient(Platform::IClock& clock, std::function<void()> stepWorld)
     : Link(clock), _clock(clock), _stepWorld(std::move(stepWorld)) {
     Settings.ForEngine.ProfileFolder = _profile.Path();
     Settings.ForEngine.VisualSeed = 1;
+    Settings.Parts.Services.Replace<Game::Analytics::IAnalyticsService>(Analytics);
     Settings.ForEngine.Log = [this](Severity severity, std::string_view text) { Log(severity, text); };
     Settings.ProvideModules = [this](Engine& engine) {
         engine.GetDevice().Language = "en";

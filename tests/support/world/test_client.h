@@ -10,6 +10,7 @@
 #include "platform/sdl/headless_backend.h"
 #include "tests/support/files/temporary_folder.h"
 #include "tests/support/link/memory_link.h"
+#include "tests/support/link/recording_analytics.h"
 #include "tests/support/play/match_player.h"
 #include "tests/support/probe/client_probe.h"
 
@@ -62,6 +63,8 @@ public:
     /// Every start begins from these.
     Game::ApplicationSettings Settings;
     MemoryLink Link;
+    /// Stands behind `IAnalyticsService`.
+    RecordingAnalytics Analytics;
 
 private:
     Platform::Engine::Engine& ProbedEngine() override { return GetEngine(); }

@@ -1,4 +1,4 @@
-#include "tests/support/client/recording_analytics.h"
+#include "tests/support/link/recording_analytics.h"
 
 namespace Testing {
 namespace {
