@@ -37,7 +37,8 @@ int TurnAudit::TurnCount() const {
 
 std::vector<std::string> TurnAudit::FaultsAgainst(const TurnAudit& other) const {
     std::vector<std::string> faults = _viewFaults;
-    if (_ofBoard.size() != other._ofRules.size()) faults.push_back("The board and the rules count different turns.");
+    // The other way round is no fault: an authority hands the turn on once more before it finds the game over.
+    if (_ofBoard.size() > other._ofRules.size()) faults.push_back("The board showed a turn that the rules never had.");
 
     for (std::size_t turn = 0; turn < std::min(_ofBoard.size(), other._ofRules.size()); ++turn) {
         for (const std::string& line : FindDifferences(other._ofRules[turn], _ofBoard[turn]))

@@ -11,6 +11,16 @@ namespace Testing {
 
 using namespace Platform::Engine;
 
+namespace {
+
+/// The rules' lines all reach the log as information, each headed by its own level.
+bool IsErrorOfRules(std::string_view line) {
+    constexpr std::string_view SaidInEverySinglePlayerGame = "Auto snapshot config is null.";
+    return line.starts_with("Server-  Error") && line.find(SaidInEverySinglePlayerGame) == std::string_view::npos;
+}
+
+} // namespace
+
 TestClient::TestClient(Platform::IClock& clock, std::function<void()> stepWorld)
     : Link(clock), _clock(clock), _stepWorld(std::move(stepWorld)) {
     Settings.ForEngine.ProfileFolder = _profile.Path();
@@ -89,8 +99,7 @@ std::vector<std::string> TestClient::TakeErrors() {
 
 void TestClient::Log(Severity severity, std::string_view text) {
     NoteLogLine(text);
-    // The rules' lines all reach the log as information, each headed by its own level.
-    if (severity == Severity::Error || text.starts_with("Server-  Error")) _errors.emplace_back(text);
+    if (severity == Severity::Error || IsErrorOfRules(text)) _errors.emplace_back(text);
     if (text.find("Boot finished.") != std::string_view::npos) _hasBooted = true;
 }
 
