@@ -23,9 +23,18 @@ TEST_F(StrayTouches, ChangeNothingForEitherPlayer) {
         Step();
     };
     const std::pair<const char*, std::function<void()>> touches[] = {
-        {"from beside the board onto it", [&] { player.Swipe({-1, 3}, {0, 3}); }},
-        {"off the board", [&] { player.Swipe({6, 3}, {7, 3}); }},
-        {"diagonal", [&] { player.Swipe({3, 3}, {4, 4}); }},
+        {"from beside the board onto it",
+         [&] {
+             player.Swipe({-1, 3}, {0, 3});
+         }},
+        {"off the board",
+         [&] {
+             player.Swipe({6, 3}, {7, 3});
+         }},
+        {"diagonal",
+         [&] {
+             player.Swipe({3, 3}, {4, 4});
+         }},
         {"in the rival's turn", [&] { rival.Swipe(move.SourceIndex, move.DestinationIndex); }},
         {"with a second finger",
          [&] {

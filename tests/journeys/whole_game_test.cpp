@@ -34,7 +34,8 @@ protected:
 
     /// Every second or so, for up to four tenths of one.
     void MaybeHitch(TestClient& client) {
-        if (GetParam().HasHitches && _chance.Value() < FrameTime.count()) client.Hitch(Seconds(_chance.Range(0.05f, 0.4f)));
+        if (GetParam().HasHitches && _chance.Value() < FrameTime.count())
+            client.Hitch(Seconds(_chance.Range(0.05f, 0.4f)));
     }
 
     static GameFinishedDto ResultOf(TestClient& client) {
@@ -95,7 +96,8 @@ TEST_P(OnlineGame, ShowsBothPlayersTheSameBoardAfterEveryTurn) {
             MaybeHitch(ben);
         };
         const BoosterType booster = BoosterType::Thunder;
-        Testing::StartOnlineMatch(*this, {&ada, &ben}, {.Booster = booster, .CustomSeed = seed, .GameMode = GetParam().Mode});
+        Testing::StartOnlineMatch(*this, {&ada, &ben},
+                                  {.Booster = booster, .CustomSeed = seed, .GameMode = GetParam().Mode});
         Testing::PlayToEnd(*this, {&ada, &ben});
         AfterFrame = {};
 

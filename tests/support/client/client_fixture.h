@@ -1,9 +1,9 @@
 #pragma once
 
 #include "client/app/game_namespace.h"
-#include "tests/support/link/recording_analytics.h"
 #include "tests/support/framework/framework_fixture.h"
 #include "tests/support/link/memory_link.h"
+#include "tests/support/link/recording_analytics.h"
 
 namespace Testing {
 

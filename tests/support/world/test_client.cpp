@@ -1,6 +1,7 @@
 #include "tests/support/world/test_client.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "client/framework/screen/i_single_screen_service.h"
 #include "platform/engine/device/device.h"
@@ -21,8 +22,8 @@ bool IsErrorOfRules(std::string_view line) {
 
 } // namespace
 
-TestClient::TestClient(Platform::IClock& clock, std::function<void()> stepWorld)
-    : Link(clock), _clock(clock), _stepWorld(std::move(stepWorld)) {
+TestClient::TestClient(std::string name, Platform::IClock& clock, std::function<void()> stepWorld)
+    : Link(clock), _name(std::move(name)), _clock(clock), _stepWorld(std::move(stepWorld)) {
     Settings.ForEngine.ProfileFolder = _profile.Path();
     Settings.ForEngine.VisualSeed = 1;
     Settings.Parts.Services.Replace<Game::Analytics::IAnalyticsService>(Analytics);
@@ -99,6 +100,7 @@ std::vector<std::string> TestClient::TakeErrors() {
 
 void TestClient::Log(Severity severity, std::string_view text) {
     NoteLogLine(text);
+    if (std::getenv("GLIMORA_SHOW_LOG")) fmt::print("[{}] {}\n", _name, text);
     if (severity == Severity::Error || IsErrorOfRules(text)) _errors.emplace_back(text);
     if (text.find("Boot finished.") != std::string_view::npos) _hasBooted = true;
 }

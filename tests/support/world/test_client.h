@@ -20,7 +20,7 @@ namespace Testing {
 class TestClient final : public ClientProbe {
 public:
     /// `stepWorld` runs one frame of everything, so that the world goes on while this player touches the screen.
-    TestClient(Platform::IClock& clock, std::function<void()> stepWorld);
+    TestClient(std::string name, Platform::IClock& clock, std::function<void()> stepWorld);
     ~TestClient();
 
     /// Starts the game on the profile as the last run left it, ending that run first. The boot takes frames.
@@ -70,6 +70,8 @@ private:
     Platform::Engine::Engine& ProbedEngine() override { return GetEngine(); }
     void Log(Platform::Engine::Severity severity, std::string_view text);
 
+    /// Heads its lines when the environment has GLIMORA_SHOW_LOG.
+    std::string _name;
     Platform::IClock& _clock;
     std::function<void()> _stepWorld;
     TemporaryFolder _profile;

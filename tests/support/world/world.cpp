@@ -13,7 +13,8 @@ World::World()
                      }}) {}
 
 TestClient& World::AddClient() {
-    TestClient& client = *_clients.emplace_back(std::make_unique<TestClient>(Clock, [this] { Step(); }));
+    const std::string name = fmt::format("client {}", _clients.size() + 1);
+    TestClient& client = *_clients.emplace_back(std::make_unique<TestClient>(name, Clock, [this] { Step(); }));
     client.Link.Settings.CreditingSecret = CreditingSecret;
     client.Link.Network.Serve(MemoryLink::ApiUrl, Server.ApiEndpoint());
     client.Link.Network.Serve(MemoryLink::HubUrl, Server.HubEndpoint());
@@ -45,11 +46,11 @@ void World::StepFor(Seconds span) {
     Step(static_cast<int>(std::lround(span / FrameTime)));
 }
 
-World::Seconds World::StepUntil(const std::function<bool()>& isReached, Seconds limit) {
+World::Seconds World::StepUntil(const std::function<bool()>& isReached, Seconds limit, const char* file, int line) {
     const auto start = Clock.Elapsed();
     while (!isReached()) {
         if (Clock.Elapsed() - start > limit)
-            throw std::runtime_error(fmt::format("What is waited for did not happen in {} s.", limit.count()));
+            throw std::runtime_error(fmt::format("{}:{} waited in vain for {} s.", file, line, limit.count()));
         Step();
     }
     return Clock.Elapsed() - start;

@@ -30,8 +30,9 @@ public:
     /// Steps the clock, the server, and every client that runs.
     void Step(int frames = 1);
     void StepFor(Seconds span);
-    /// Returns the time that it took. Throws when the limit passes first.
-    Seconds StepUntil(const std::function<bool()>& isReached, Seconds limit = std::chrono::seconds(30));
+    /// Returns the time that it took. Throws, naming the caller, when the limit passes first.
+    Seconds StepUntil(const std::function<bool()>& isReached, Seconds limit = std::chrono::seconds(30),
+                      const char* file = __builtin_FILE(), int line = __builtin_LINE());
 
     /// Changes a player's account on the server. The client learns of it with its next login, or a reply that says so.
     void EditAccount(TestClient& client, const std::function<void(LocalServer::Account&)>& change);
