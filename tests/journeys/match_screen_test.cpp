@@ -1,0 +1,84 @@
+#include "client/app/names/event_names.h"
+#include "client/match/driver/game_controller.h"
+#include "client/match/turns/turn_queries.h"
+#include "platform/engine/ui/image.h"
+#include "shared/state/context/server_context.h"
+#include "tests/support/journey/journey_fixture.h"
+#include "tests/support/world/matches.h"
+
+namespace Game::Gameplay {
+namespace {
+
+using Testing::TestClient;
+
+class MatchScreenJourney : public Testing::JourneyFixture {
+protected:
+    /// Plays to the end, and before each move holds every client's screen against its rules.
+    void PlayAndCompare(const Testing::Clients& clients, const std::function<void(int move)>& afterMove = {}) {
+        const auto canMove = [](TestClient* client) { return client->Match().CanMove(); };
+        const auto isOver = [&] { return clients.front()->Match().IsOver(); };
+
+        int moves = 0;
+        while (true) {
+            StepUntil([&] { return isOver() || std::ranges::any_of(clients, canMove); }, 120s);
+            if (isOver()) break;
+
+            TestClient& mover = **std::ranges::find_if(clients, canMove);
+            StepFor(CountingTime);
+            SCOPED_TRACE(fmt::format("before move {}", ++moves));
+            for (TestClient* client : clients) ExpectScreenToAgree(*client, client == &mover);
+
+            mover.Match().PlayMove();
+            if (afterMove) afterMove(moves);
+        }
+        EXPECT_GE(moves, 6);
+    }
+
+private:
+    /// Enough for the last points to fly, gather and be handed over.
+    static constexpr auto CountingTime = 3500ms;
+
+    static int BallsIn(const SceneObject& row) {
+        return static_cast<int>(std::ranges::count_if(row.FindAllInChildren<Image>(), [](const Image* image) {
+            return image->Object().Name() == "Ball" && image->IsEnabled();
+        }));
+    }
+
+    static void ExpectScreenToAgree(TestClient& client, bool isItsTurn) {
+        const Sprite& timeBar = client.Find("Timer").Child("Track/Fill").Get<Image>().GetSprite();
+        EXPECT_EQ(timeBar.Name(), isItsTurn ? "ui/bar_fill@blue" : "ui/bar_fill@red");
+        EXPECT_EQ(client.IsShown("PlayerSpotlight"), isItsTurn);
+        EXPECT_EQ(client.IsShown("RivalSpotlight"), !isItsTurn);
+        EXPECT_FALSE(client.IsShown("RoundBanner/Strip"));
+
+        for (const ServerEntity& player : client.Match().Rules().GetEntities(ServerMatcher::Player())) {
+            const bool isLocal = player.player().PlayerId == MyPlayerId(client.Match().Board());
+            const std::string side = isLocal ? "Player" : "Rival";
+            EXPECT_EQ(client.TextOf(side + "ScoreBoard"), std::to_string(player.totalScore().Value)) << side;
+            EXPECT_EQ(BallsIn(client.Find(side + "Moves")), player.remainingMove().Value) << side;
+        }
+    }
+};
+
+TEST_F(MatchScreenJourney, AgreesWithTheRulesAgainstTheBot) {
+    TestClient& ada = BootClient();
+    Testing::StartSinglePlayerMatch(*this, ada);
+    PlayAndCompare({&ada});
+}
+
+TEST_F(MatchScreenJourney, AgreesWithTheRulesOnlineAlsoAfterASnapshotInTheMiddleOfAMove) {
+    TestClient& ada = BootClient();
+    TestClient& bob = BootClient();
+    Testing::StartOnlineMatch(*this, {&ada, &bob});
+    const auto& catchUps = ada.Watch(EventNames::GameReconnectFinished);
+
+    PlayAndCompare({&ada, &bob}, [&](int move) {
+        if (move % 3 != 0) return;
+        StepFor(600ms);
+        ada.Match().Driver().Reconnect();
+    });
+    EXPECT_GE(catchUps.size(), 3u);
+}
+
+} // namespace
+} // namespace Game::Gameplay
