@@ -2,10 +2,11 @@
 
 #include "client/app/game_namespace.h"
 #include "client/framework/locator/i_service.h"
+#include "platform/core/enumeration.h"
 
 namespace Game::Gameplay {
 
-enum class CurrencyTypes { Gold };
+ENUMERATION(CurrencyTypes, Gold = 0);
 
 /// What the signed-in user owns: 0 without a user.
 class IEconomyService : public IService {
