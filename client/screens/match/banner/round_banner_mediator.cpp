@@ -2,7 +2,7 @@
 
 #include "client/app/names/event_names.h"
 #include "client/match/definition/i_game_definition_service.h"
-#include "shared/state/host/server_logger.h"
+#include "platform/core/truth_text.h"
 
 namespace Game::Screens {
 
@@ -42,9 +42,8 @@ void RoundBannerMediator::OnHideRoundBanner() {
 }
 
 void RoundBannerMediator::OnTurnSynced(const Gameplay::TurnSyncedEvent& turn) {
-    using ZQ::Tessaro::SharedSimulation::TrueOrFalse;
-    LogInfo(fmt::format("-TURN- SYNCED RECEIVED{} {} {} {}", TrueOrFalse(turn.IsTurnStarted),
-                        TrueOrFalse(turn.IsTurnFinished), turn.CurrentRound, TrueOrFalse(turn.IsPlayerTurn)));
+    LogInfo(fmt::format("-TURN- SYNCED RECEIVED{} {} {} {}", TruthText(turn.IsTurnStarted),
+                        TruthText(turn.IsTurnFinished), turn.CurrentRound, TruthText(turn.IsPlayerTurn)));
     if (turn.IsTurnStarted) {
         LogInfo("-TURN- INSTANTLY CLOSE BANNER");
         _viewController->CloseBannerInstantly();
