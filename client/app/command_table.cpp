@@ -7,6 +7,8 @@
 #include "client/net/socket/socket_commands.h"
 #include "client/net/user/update_user_info_command.h"
 #include "client/screens/match/screen/open_game_screen_command.h"
+#include "client/screens/meta/home/home_commands.h"
+#include "client/screens/meta/win_streak/open_on_fire_popup_screen_command.h"
 #include "client/tutorial/game_end/game_end_for_tutorial_command.h"
 #include "client/tutorial/progress/complete_tutorial_step_on_complete_step_event_command.h"
 
@@ -17,6 +19,8 @@ CommandTable GameCommands() {
     AddFrameworkCommands(commands);
     commands.Bind<Localization::ChangeLocalizationCommand>(EventNames::ChangeLocalization);
     commands.Bind<Screens::OpenStartupScreenCommand>(EventNames::OpenStartupScreen);
+    commands.Bind<Screens::OpenHomeScreenCommand>(EventNames::OpenHomeScreen);
+    commands.Bind<Screens::OpenOnFirePopupScreenCommand>(EventNames::OpenOnFirePopupScreen);
     commands.Bind<Screens::OpenGameScreenCommand>(EventNames::OpenGameScreen);
 
     commands.Bind<Network::ConnectSocketCommand>(EventNames::SocketConnect);

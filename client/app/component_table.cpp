@@ -6,6 +6,7 @@
 #include "client/match/match_components.h"
 #include "client/net/connectivity/connectivity_components.h"
 #include "client/screens/match/match_screen_components.h"
+#include "client/screens/meta/home/home_components.h"
 #include "platform/engine/engine_settings.h"
 
 namespace Game {
@@ -18,6 +19,7 @@ ComponentTable GameComponents() {
     Gameplay::AddMatchComponents(components);
     Gameplay::AddEffectComponents(components);
 
+    Screens::AddHomeComponents(components);
     Network::AddConnectivityComponents(components);
     Screens::AddMatchScreenComponents(components);
     return components;

@@ -8,6 +8,7 @@ namespace Game::Touring {
 
 // Each lies in a file of its own in stops/.
 void VisitStartup(Tour& tour);
+void VisitHome(Tour& tour);
 void VisitMatch(Tour& tour);
 void VisitMatchPanels(Tour& tour);
 
@@ -18,6 +19,7 @@ struct Area {
 
 inline constexpr Area Areas[] = {
     {"startup", VisitStartup},
+    {"home", VisitHome},
     {"match", VisitMatch},
     {"match-panels", VisitMatchPanels},
 };

@@ -16,6 +16,7 @@
 #include "client/net/settings/client_settings.h"
 #include "client/net/settings/environment_commands.h"
 #include "client/net/user/i_user_data_service.h"
+#include "client/screens/meta/home/home_commands.h"
 #include "platform/engine/device/device.h"
 #include "platform/engine/engine.h"
 
@@ -67,10 +68,12 @@ void AddBootSteps(CommandChain& chain) {
     chain.Add<ProgressiveEvents::GetProgressiveEventDefinitionCommand>();
 
     // A moment for the startup screen
+    chain.Add<Screens::DelayInitialHomeScreenCommand>();
 
     // SDKs
 
     // Home
+    chain.Add<Screens::OpenHomeScreenCommand>();
 
     // Reminders
 }

@@ -10,6 +10,8 @@ namespace Game::Facebook {
 
 /// The preference that is true once a Facebook account has been linked.
 inline constexpr std::string_view HasFacebookLoginActivatedKey = "HasFacebookLoginActivated";
+/// The preference that is true once the player has declined the advice to log in.
+inline constexpr std::string_view IsFacebookAdviceRejectedKey = "IsFacebookAdviceRejected";
 
 /// The player's Facebook session, name and picture.
 class IFacebookService : public IService {

@@ -28,7 +28,7 @@ int SnapList::PageCount() const {
 }
 
 float SnapList::OffsetOf(int page) const {
-    return -static_cast<float>(page) * Rectangle().Size().X;
+    return -static_cast<float>(page - _firstPage) * Rectangle().Size().X;
 }
 
 void SnapList::ArrangePages() {
@@ -60,14 +60,14 @@ void SnapList::JumpToPage(int page) {
 }
 
 void SnapList::Select(int page) {
-    if (page < 0 || page >= PageCount()) {
+    if (page < _firstPage || page > LastPage()) {
         throw std::out_of_range(fmt::format("{} has no page {}.", Object().Path(), page));
     }
     if (std::exchange(_page, page) != page) PageChanged.Emit(page);
 }
 
 void SnapList::SelectNearestTo(int page) {
-    if (PageCount() > 0) Select(std::clamp(page, 0, PageCount() - 1));
+    if (PageCount() > 0) Select(std::clamp(page, _firstPage, LastPage()));
 }
 
 void SnapList::AnnounceArrival() {
@@ -77,7 +77,7 @@ void SnapList::AnnounceArrival() {
 
 void SnapList::OnRelease(const Finger& finger, bool isOver) {
     Scroller::OnRelease(finger, isOver);
-    const float place = Offset() / OffsetOf(1);
+    const float place = Offset() / OffsetOf(_firstPage + 1);
     // A tap, which has not moved the pages, leaves a glide to go on.
     if (std::abs(finger.TotalDelta().X) <= TouchRouter::DragThreshold) return;
 
@@ -85,7 +85,7 @@ void SnapList::OnRelease(const Finger& finger, bool isOver) {
     const float page = speed < -FlickSpeed  ? std::ceil(place)
                        : speed > FlickSpeed ? std::floor(place)
                                             : std::round(place);
-    SelectNearestTo(static_cast<int>(page));
+    SelectNearestTo(_firstPage + static_cast<int>(page));
 }
 
 bool SnapList::OnWheel(Vector2 turn) {

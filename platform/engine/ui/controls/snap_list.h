@@ -30,12 +30,15 @@ private:
     bool OnWheel(Vector2 turn) override;
 
     void ArrangePages();
+    int LastPage() const { return _firstPage + PageCount() - 1; }
     float OffsetOf(int page) const;
     void Select(int page);
     void SelectNearestTo(int page);
     void AnnounceArrival();
 
     RECORD(SnapList, Scroller);
+    /// The number that the first page goes by.
+    FIELD(int, _firstPage);
     FIELD(int, _page);
 
     int _centeredPage = 0;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "client/screens/meta/change_name/change_name_events.h"
+#include "client/screens/meta/change_name/change_name_popup_view_controller.h"
+
+namespace Game::Screens {
+
+/// Opens the name popup on request, and takes the new name to the server.
+class ChangeNamePopupMediator final : public BaseMediator {
+    void OnEnable() override;
+    void OnDisable() override { UnsubscribeAll(); }
+
+    void Open();
+    void SendName(const ChangeNameRequestEvent& request);
+    Task OnReply(UserNameChangedEvent reply);
+    void Accept(const UserInfoModel& renamed);
+    void Refuse();
+    void Report(std::string_view event) const;
+
+    RECORD(ChangeNamePopupMediator, BaseMediator);
+    FIELD(Handle<ChangeNamePopupViewController>, _changeNamePopupViewController);
+};
+
+} // namespace Game::Screens

@@ -1,0 +1,23 @@
+#include "client/screens/meta/home/home_commands.h"
+
+#include "client/app/names/screen_names.h"
+#include "client/framework/screen/i_single_screen_service.h"
+#include "platform/engine/task/waits.h"
+
+namespace Game::Screens {
+namespace {
+
+constexpr auto HomeScreenOpenDelay = 1000ms;
+
+} // namespace
+
+void OpenHomeScreenCommand::Execute(const Payload&) {
+    GetService<ISingleScreenService>().OpenScreen(ScreenNames::Home);
+    Completed();
+}
+
+Task DelayInitialHomeScreenCommand::Run(Payload) {
+    co_await Delay(HomeScreenOpenDelay);
+}
+
+} // namespace Game::Screens
