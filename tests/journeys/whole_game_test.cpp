@@ -109,7 +109,7 @@ TEST_P(OnlineGame, ShowsBothPlayersTheSameBoardAfterEveryTurn) {
         EXPECT_EQ(ResultOf(ada).WinnerUserId, ResultOf(ben).WinnerUserId);
         EXPECT_THAT(ScoresOf(ResultOf(ada)), testing::Each(testing::Gt(0)));
         for (TestClient* client : {&ada, &ben}) {
-            EXPECT_EQ(client->CountLogged("Requesting snapshot"), 0) << "Neither had to be put right.";
+            EXPECT_EQ(client->CountLogged("Syncing board."), 0) << "Neither had to be put right.";
             Testing::LeaveMatch(*this, *client);
         }
     }

@@ -1,22 +1,18 @@
 #include "client/match/touches/input_service.h"
 
 #include "client/framework/event/framework_event_names.h"
-#include "client/framework/input/touch_event.h"
 
 namespace Game::Gameplay {
 
 void InputService::Start() {
-    namespace Names = FrameworkEventNames;
-    using Touch = const TouchEvent&;
-
-    Subscribe(Names::FingerDown, [this](Touch touch) { GetInputEntity().AddFingerDown(touch.Finger); });
-    Subscribe(Names::FingerUp, [this](Touch touch) { GetInputEntity().AddFingerUp(touch.Finger); });
-    Subscribe(Names::FingerTap, [this](Touch touch) { GetInputEntity().AddFingerTap(touch.Finger); });
-    Subscribe(Names::FingerUpdate, [this](Touch touch) { GetInputEntity().AddFingerMove(touch.Finger); });
-    Subscribe(Names::SwipeDown, [this](Touch touch) { GetSwipeEntity(touch.Finger).isFingerSwipeDown(true); });
-    Subscribe(Names::SwipeUp, [this](Touch touch) { GetSwipeEntity(touch.Finger).isFingerSwipeUp(true); });
-    Subscribe(Names::SwipeLeft, [this](Touch touch) { GetSwipeEntity(touch.Finger).isFingerSwipeLeft(true); });
-    Subscribe(Names::SwipeRight, [this](Touch touch) { GetSwipeEntity(touch.Finger).isFingerSwipeRight(true); });
+    Subscribe(FrameworkEventNames::FingerDown, &InputService::OnFingerDown);
+    Subscribe(FrameworkEventNames::FingerUp, &InputService::OnFingerUp);
+    Subscribe(FrameworkEventNames::FingerTap, &InputService::OnFingerTap);
+    Subscribe(FrameworkEventNames::FingerUpdate, &InputService::OnFingerSet);
+    Subscribe(FrameworkEventNames::SwipeDown, &InputService::OnFingerSwipeDown);
+    Subscribe(FrameworkEventNames::SwipeUp, &InputService::OnFingerSwipeUp);
+    Subscribe(FrameworkEventNames::SwipeLeft, &InputService::OnFingerSwipeLeft);
+    Subscribe(FrameworkEventNames::SwipeRight, &InputService::OnFingerSwipeRight);
 }
 
 InputEntity InputService::GetInputEntity() {

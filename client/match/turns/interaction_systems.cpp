@@ -27,8 +27,11 @@ public:
 
 private:
     void Initialize() override {
-        Subscribe(EventNames::PieceAnimationCompleted, [this] { Context().isInteractionLock(false); });
+        Subscribe(EventNames::PieceAnimationCompleted,
+                  &EnableInteractionOnTurnChangeFinishSystem::OnPieceAnimationCompleted);
     }
+
+    void OnPieceAnimationCompleted() { Context().isInteractionLock(false); }
 };
 
 } // namespace

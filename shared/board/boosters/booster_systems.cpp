@@ -58,6 +58,10 @@ private:
         } else if (!IsCurrentPlayer(this->Context(), playerId)) {
             this->Log().Error("Player {} is not the current player, ignoring booster use attempt for {}", playerId,
                               type);
+        } else if (Kind == GameplayMessageType::BoosterUseAttempt && HasServerClosedTurn(this->Services())) {
+            this->Log().Error("Player {} tried to use booster {} but the turn is over", playerId, type);
+            this->template Raise<GameplayMessageType::BoosterUsed>(
+                BoosterUseDto{.Type = type, .PlayerId = playerId, .UsedIndex = request->UsedIndex});
         } else {
             CreateBoosterUseAttempt(this->Context(), type, request->UsedIndex, playerId)
                 .isFromServer(Kind == GameplayMessageType::BoosterUseAttemptReceivedFromServer);

@@ -20,6 +20,16 @@ bool MayUseItemNow(const SimulationServices& services, const std::string& player
     return true;
 }
 
+bool HasServerClosedTurn(const SimulationServices& services) {
+    if (services.IsServer) return false;
+
+    ServerContext& context = services.Context;
+    const ServerEntity player = context.currentPlayerEntity();
+    const bool isOutOfMoves = context.hasTurnFinished() && player && player.remainingMove().Value == 0;
+    const ServerEntity timeout = context.roundTimeoutEntity();
+    return isOutOfMoves || (timeout && !timeout.isMarkedForDispose());
+}
+
 int GetUsedPieceId(const ServerContext& context, PieceIndex cell) {
     constexpr int NoPieceId = -1;
     const ServerEntity piece = context.GetEntityWithPieceIndex(cell);

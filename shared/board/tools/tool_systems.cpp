@@ -24,12 +24,6 @@ bool IsUseOf(ToolType type, const ServerEntity& result) {
     return result.hasToolUseResult() && result.toolUseResult().Type == type;
 }
 
-/// From a follower's checkpoint to the change of turn. The server takes no tool then, and no comparison would follow.
-bool HasServerClosedTurn(const SimulationServices& services) {
-    const ServerEntity timeout = services.Context.roundTimeoutEntity();
-    return !services.IsServer && timeout && !timeout.isMarkedForDispose();
-}
-
 class AddToolsForPlayersSystem final : public InitializeRule {
 public:
     using InitializeRule::InitializeRule;
@@ -64,6 +58,8 @@ private:
         }
         if (Kind == GameplayMessageType::ToolUseAttempt && HasServerClosedTurn(this->Services())) {
             this->Log().Error("Player {} tried to use tool {} but the turn is over", playerId, request->ToolType);
+            this->template Raise<GameplayMessageType::ToolUsed>(
+                ToolUseDto{.PlayerId = playerId, .ToolType = request->ToolType, .PieceIndex = request->PieceIndex});
             return;
         }
         CreateToolUseAttempt(this->Context(), request->ToolType, request->PieceIndex, playerId)

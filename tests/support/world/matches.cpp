@@ -21,6 +21,14 @@ namespace {
 
 constexpr Seconds LongestGame = 20min;
 
+void ProvideBooster(LocalServer::Account& account, BoosterType type) {
+    if (std::ranges::count(account.Boosters, type, &UserBoosterModel::BoosterType) == 0)
+        account.Boosters.push_back({.BoosterType = type});
+
+    int& quantity = account.StockOf(type).Quantity;
+    quantity = std::max(quantity, 1);
+}
+
 void OpenGameScreen(TestClient& client) {
     client.GetService<ISingleScreenService>().OpenScreen(ScreenNames::Game);
 }
@@ -63,6 +71,8 @@ void StartOnlineMatch(World& world, const Clients& clients, MatchMakingRequestDt
         });
 
     for (TestClient* client : clients) {
+        world.EditAccount(*client,
+                          [&request](LocalServer::Account& account) { ProvideBooster(account, request.Booster); });
         auto& socket = client->GetService<ISocketService>();
         if (!socket.IsReady()) client->Fire(EventNames::SocketConnect);
         world.StepUntil([&socket] { return socket.IsReady(); });
@@ -71,7 +81,11 @@ void StartOnlineMatch(World& world, const Clients& clients, MatchMakingRequestDt
     for (TestClient* client : clients) StepUntilStarted(world, *client);
 }
 
-void PlayToEnd(World& world, const Clients& clients) {
+void SwipeWhenAble(TestClient& client) {
+    if (client.Match().CanMove()) client.Match().PlayMove();
+}
+
+void PlayToEnd(World& world, const Clients& clients, const Tactic& tactic) {
     Clients playing = clients;
     const auto listeners = ListenIn(clients, EventNames::EndGame,
                                     [&playing](TestClient& client, const Payload&) { std::erase(playing, &client); });
@@ -79,7 +93,7 @@ void PlayToEnd(World& world, const Clients& clients) {
     world.StepUntil(
         [&] {
             for (TestClient* client : clients) {
-                if (client->Match().CanMove()) client->Match().PlayMove();
+                if (!client->Match().IsOver()) tactic(*client);
             }
             return playing.empty();
         },

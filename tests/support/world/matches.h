@@ -16,12 +16,17 @@ void StartSinglePlayerMatch(World& world, TestClient& client, Game::GameMode mod
                             std::uint32_t seed = 1);
 
 /// Has the hub match two clients, or one with a bot, and steps until the game runs for each.
-/// With a `CustomSeed` the first client starts.
+/// With a `CustomSeed` the first client starts. An account that lacks the booster is given one.
 void StartOnlineMatch(World& world, const Clients& clients,
                       Game::MatchMakingRequestDto request = {.Booster = Game::BoosterType::Thunder, .CustomSeed = 1});
 
-/// Each client swipes whenever it can, until "EndGame" has fired for all of them.
-void PlayToEnd(World& world, const Clients& clients);
+/// What a player does in a frame. It may take more frames, or do nothing.
+using Tactic = std::function<void(TestClient&)>;
+
+void SwipeWhenAble(TestClient& client);
+
+/// Lets the clients play until "EndGame" has fired for all of them.
+void PlayToEnd(World& world, const Clients& clients, const Tactic& tactic = SwipeWhenAble);
 
 /// Puts an empty screen in place of the match, or of whatever followed it.
 void LeaveMatch(World& world, TestClient& client);

@@ -3,6 +3,7 @@
 
 #include "shared/state/game/game_result_model.h"
 #include "shared/state/switch/switch_attempt_model.h"
+#include "shared/state/tools/tool_use_dto.h"
 #include "tests/shared/flow/linked_games.h"
 #include "tests/support/simulation/turn_steps.h"
 #include "tools/sim/players/inputs.h"
@@ -98,7 +99,9 @@ TEST(TurnCheckpoint, AToolThatComesAfterItIsRefused) {
     games.Client.Tick(5, 0.5f);
     games.Client.Send(GlimoraSim::ToolInput(FirstPlayer, ToolType::Shuffle, {0, 0}));
     games.Client.Settle();
-    EXPECT_THAT(games.Client.SentKinds(), AllOf(Contains(Kind::ReadyForTurnStart), Not(Contains(Kind::ToolUsed))));
+    EXPECT_THAT(games.Client.SentKinds(),
+                AllOf(Contains(Kind::ReadyForTurnStart), Not(Contains(Kind::ToolUseAttempt))));
+    EXPECT_FALSE(games.Client.Sent<Kind::ToolUsed>().at(0)->IsSuccess) << "The screen waits for an answer.";
 }
 
 TEST(TurnCheckpoint, NeverUndoesASurrender) {
