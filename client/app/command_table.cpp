@@ -7,7 +7,9 @@
 #include "client/net/socket/socket_commands.h"
 #include "client/net/user/update_user_info_command.h"
 #include "client/screens/match/screen/open_game_screen_command.h"
+#include "client/screens/meta/game_end/game_end_commands.h"
 #include "client/screens/meta/home/home_commands.h"
+#include "client/screens/meta/matchmaking/open_matchmaking_screen_command.h"
 #include "client/screens/meta/win_streak/open_on_fire_popup_screen_command.h"
 #include "client/tutorial/game_end/game_end_for_tutorial_command.h"
 #include "client/tutorial/progress/complete_tutorial_step_on_complete_step_event_command.h"
@@ -22,6 +24,10 @@ CommandTable GameCommands() {
     commands.Bind<Screens::OpenHomeScreenCommand>(EventNames::OpenHomeScreen);
     commands.Bind<Screens::OpenOnFirePopupScreenCommand>(EventNames::OpenOnFirePopupScreen);
     commands.Bind<Screens::OpenGameScreenCommand>(EventNames::OpenGameScreen);
+    commands.Bind<Screens::OpenMatchmakingScreenCommand>(EventNames::OpenMatchmakingScreen);
+    commands.Bind<Screens::OpenGameEndScreenCommand>(EventNames::EndGame);
+    commands.Bind<Screens::SocketGameEndReceivedCommand>(EventNames::SocketGameEnd);
+    commands.Bind<Screens::GameEndResultReceivedCommand>(EventNames::SocketGameEndResult);
 
     commands.Bind<Network::ConnectSocketCommand>(EventNames::SocketConnect);
     commands.Bind<Network::DisconnectSocketCommand>(EventNames::SocketDisconnect);

@@ -6,7 +6,10 @@
 #include "client/match/match_components.h"
 #include "client/net/connectivity/connectivity_components.h"
 #include "client/screens/match/match_screen_components.h"
+#include "client/screens/meta/game_end/game_end_components.h"
 #include "client/screens/meta/home/home_components.h"
+#include "client/screens/meta/matchmaking/matchmaking_components.h"
+#include "client/screens/meta/versus/versus_components.h"
 #include "platform/engine/engine_settings.h"
 
 namespace Game {
@@ -22,6 +25,9 @@ ComponentTable GameComponents() {
     Screens::AddHomeComponents(components);
     Network::AddConnectivityComponents(components);
     Screens::AddMatchScreenComponents(components);
+    Screens::AddMatchmakingComponents(components);
+    Screens::AddVersusComponents(components);
+    Screens::AddGameEndComponents(components);
     return components;
 }
 

@@ -136,6 +136,22 @@ SOUNDS = {
         *((start, 0.8, drum()) for start in (0.78, 0.87, 0.96)),
         *((start, 0.7, burst(1700, 250, 0.3)) for start in (0.78, 0.87, 0.96)),
     ]),
+    "versus": (FANFARE, [
+        (0, 0.7, whoosh(400, 3400, 0.2)),
+        (0.18, 1, drum(0.8)),
+        (0.18, 0.7, burst(3000, 200, 0.6)),
+        (0.18, 0.6, run(piano, "A2 A3 E4 A4", 0.005)),
+        *((start, gain, drum(0.25)) for start, gain in ((0.9, 0.5), (1.08, 0.35), (1.5, 0.65), (1.68, 0.45))),
+        *((start, 0.6, drum(0.2)) for start in (2.05, 2.2, 2.35)),
+        (1.7, 0.35, whoosh(300, 3000, 0.85)),
+        (2.5, 0.7, run(bell, "C5 G5 C6", 0.015)),
+        (2.5, 0.5, bass("C3", 0.7)),
+    ]),
+    "bonus": (EVENT, [
+        (0, 0.7, pop("E5", "C6")),
+        (0.1, 0.8, run(lambda note: bell(note, 0.4), "G6 C7", 0.08)),
+        (2.5, 0.6, run(lambda note: bell(note, 0.3), "C6 E6 G6 A6 C7", 0.1)),
+    ]),
     "win": (FANFARE, [
         (0, 0.8, run(marimba, "G4 C5 E5 G5", 0.11)),
         (0.50, 0.7, run(marimba, "F5 A5", 0.01)),

@@ -11,6 +11,8 @@ void VisitStartup(Tour& tour);
 void VisitHome(Tour& tour);
 void VisitMatch(Tour& tour);
 void VisitMatchPanels(Tour& tour);
+void VisitMatchmaking(Tour& tour);
+void VisitGameEnd(Tour& tour);
 
 struct Area {
     std::string_view Name;
@@ -22,6 +24,8 @@ inline constexpr Area Areas[] = {
     {"home", VisitHome},
     {"match", VisitMatch},
     {"match-panels", VisitMatchPanels},
+    {"matchmaking", VisitMatchmaking},
+    {"game-end", VisitGameEnd},
 };
 
 } // namespace Game::Touring

@@ -18,6 +18,9 @@ public:
     /// Several screens may report the same return: each leave counts once.
     virtual void OnApplicationResume() = 0;
     virtual void OnApplicationLeft() = 0;
+
+    /// The one or the other, as a component's `OnPause` hears it.
+    void ReportPause(bool isPaused) { isPaused ? OnApplicationLeft() : OnApplicationResume(); }
 };
 
 } // namespace Game::Network

@@ -1,0 +1,216 @@
+#include "client/screens/meta/matchmaking/match_making_mediator.h"
+
+#include "client/app/localization/i_localization_service.h"
+#include "client/app/names/event_names.h"
+#include "client/app/overlays/floating_text_event.h"
+#include "client/match/definition/i_game_definition_service.h"
+#include "client/net/connectivity/i_application_resume_service.h"
+#include "client/net/economy/i_economy_service.h"
+#include "client/net/pictures/picture_download.h"
+#include "client/net/socket/i_socket_service.h"
+#include "client/net/socket/socket_events.h"
+#include "client/net/user/i_user_data_service.h"
+#include "client/screens/meta/booster_selection/booster_chose_event.h"
+#include "client/screens/meta/matchmaking/opponent.h"
+#include "client/screens/meta/matchmaking/single_player_choice.h"
+#include "client/services/analytics/i_analytics_service.h"
+#include "client/services/analytics/screen_visit.h"
+#include "client/tutorial/progress/i_game_tutorial_service.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/task/waits.h"
+#include "platform/engine/tween/object_tweens.h"
+
+namespace Game::Screens {
+namespace {
+
+using namespace Network;
+using namespace Analytics;
+using Gameplay::IGameDefinitionService;
+
+constexpr Seconds SinglePlayerSearchTime = 4s;
+constexpr Seconds FoundTime = 1s;
+constexpr Seconds VersusLead = 1s;
+constexpr Seconds LongestSilence = 5s;
+constexpr float VanishSeconds = 0.125f;
+
+} // namespace
+
+void MatchMakingMediator::Initialize() {
+    ShowTrophies();
+    _isSinglePlayerGame = IsNextGameSinglePlayer(*this);
+    if (_isSinglePlayerGame) return;
+
+    Subscribe(EventNames::SocketConnected, &MatchMakingMediator::FindMatch);
+    Subscribe(EventNames::SocketMatchMakingResponse, &MatchMakingMediator::OnResponse);
+    Subscribe(EventNames::SocketMatchMakingSuccess, &MatchMakingMediator::OnSuccess);
+    Subscribe(EventNames::ApplicationResumeTimeOut, [this] { _sequence.Stop(); });
+    // A new search forfeits a game that was left running.
+    Subscribe(EventNames::UserInfoUpdated, &MatchMakingMediator::ShowTrophies);
+}
+
+void MatchMakingMediator::WillAppear(const SceneData& data, const Payload& param) {
+    SingleSceneMediator::WillAppear(data, param);
+    _cancelButton->Clicked.Connect(*this, &MatchMakingMediator::Cancel);
+    SetCancelButton(false);
+    _searchingText->SetKey("SearchingForOpponent");
+    _matchMakingEnemySearchViewController->StartSearchingAnimations();
+
+    BeginSearch(param);
+    SendScreenVisit(*this, AnalyticsConstants::MatchmakingScreen);
+}
+
+void MatchMakingMediator::WillDisappear(bool willDestroy) {
+    _cancelButton->Clicked.DisconnectAll();
+    UnsubscribeAll();
+    SingleSceneMediator::WillDisappear(willDestroy);
+}
+
+void MatchMakingMediator::OnFrame() {
+    if (_search == Search::Over) return;
+    SetCancelButton(_search != Search::AwaitingServer || !GetService<ISocketService>().IsReady());
+}
+
+void MatchMakingMediator::OnPause(bool isPaused) {
+    GetService<IApplicationResumeService>().ReportPause(isPaused);
+}
+
+void MatchMakingMediator::BeginSearch(const Payload& param) {
+    // No game can be played after a boot that did not reach the server.
+    if (!GetService<IUserDataService>().UserId() || !GetService<IGameDefinitionService>().DelayDefinitions())
+        return LeaveWith("SomethingWentWrong");
+
+    if (_isSinglePlayerGame) {
+        SetUpSinglePlayerGame(*this);
+        _sequence = PlaySinglePlayerSequence();
+    } else {
+        if (const auto* choice = param.Find<BoosterChoseEvent>()) _selectedBooster = choice->selectedBoosterType;
+        AwaitServer();
+        Fire(EventNames::SocketConnect);
+    }
+}
+
+Task MatchMakingMediator::PlaySinglePlayerSequence() {
+    _cancelButton->SetInteractable(true);
+    co_await Delay(SinglePlayerSearchTime);
+
+    _searchingText->SetKey("OpponentFound");
+    _cancelButton->SetInteractable(false);
+    StartVersus();
+    co_await Delay(VersusLead);
+
+    auto& tutorial = GetService<Tutorial::IGameTutorialService>();
+    if (tutorial.AreRequirementsMet(Tutorial::Steps::FindFirstGame))
+        tutorial.CompleteStep(Tutorial::Steps::FindFirstGame);
+    Fire(EventNames::OpenGameScreen);
+}
+
+void MatchMakingMediator::FindMatch() {
+    auto& socket = GetService<ISocketService>();
+    const GameMode mode = GetService<IUserDataService>().GetActiveGameMode();
+    GetEngine().Log().Info(fmt::format("GAME MODE: {}", mode));
+    socket.FindMatch({.GameType = GameType::Normal,
+                      .Booster = _selectedBooster,
+                      .PerkIds = std::vector<std::uint32_t>{},
+                      .BotType = BotType::Easy,
+                      .CustomSeed = socket.CustomGameSeed(),
+                      .GameMode = mode});
+}
+
+void MatchMakingMediator::OnResponse(const MatchMakingResponseEvent& event) {
+    using enum MatchMakingResultType;
+    switch (event.GetInnerMessage<MatchMakingResponseDto>().value().MatchMakingResultType) {
+        case Waiting:
+            if (!_sequence.IsRunning()) SetSearch(Search::Waiting);
+            return;
+        case Matched:
+            _searchingText->SetKey("OpponentFound");
+            if (!_sequence.IsRunning()) AwaitServer();
+            return;
+        case Canceled: return Leave();
+        case CannotAdded: return LeaveWith("CannotAddedErrorText");
+        case Error:
+            LogError("MatchMakingResultType is Error, Returning to home screen");
+            return LeaveWith("SomethingWentWrong");
+    }
+}
+
+void MatchMakingMediator::OnSuccess(const MatchMakingSuccessEvent& event) {
+    // Unpacked first: a message that lacks something throws while the player can still cancel.
+    const auto match = event.GetInnerMessage<MatchMakingResponseDto>().value();
+    const GameDefinitionModel& definition = match.GameDefinition.value();
+    const std::vector<PlayerModel>& players = match.Players.value();
+
+    _sequence.Stop();
+    _sequence = PlaySuccessSequence(definition, players, match.RoomId, match.StarterUserId);
+}
+
+Task MatchMakingMediator::PlaySuccessSequence(GameDefinitionModel definition, std::vector<PlayerModel> players,
+                                              Guid roomId, Guid starterId) {
+    _searchingText->SetKey("OpponentFound");
+    SetSearch(Search::Over);
+    co_await Delay(FoundTime);
+
+    const PlayerModel* opponent = FindOpponent(*this, players);
+    PictureDownload download(*this, opponent ? opponent->Picture.value_or("") : "", "opponentFacebookProfilePic");
+    const Sprite picture = co_await download;
+    GetService<IGameDefinitionService>().SetMultiplayerGameData(definition, players, roomId, starterId, picture);
+
+    _matchMakingEnemySearchViewController->PlayMatchFoundAnimation();
+    StartVersus();
+    co_await Delay(VersusLead);
+    Fire(EventNames::OpenGameScreen);
+}
+
+void MatchMakingMediator::StartVersus() {
+    TweenScale(_cancelButton, 0, VanishSeconds);
+    TweenScale(_searchingText, 0, VanishSeconds);
+    Fire(EventNames::StartMatchMakingSeparatorSequence);
+}
+
+void MatchMakingMediator::AwaitServer() {
+    SetSearch(Search::AwaitingServer);
+    _patience = After(*this, LongestSilence, [this] { _search = Search::Unanswered; });
+}
+
+void MatchMakingMediator::SetSearch(Search search) {
+    _search = search;
+    _patience.Stop();
+    SetCancelButton(search == Search::Waiting);
+}
+
+void MatchMakingMediator::Cancel() {
+    _searchingText->SetKey("OpponentSearchCanceled");
+    if (_search == Search::Waiting && GetService<ISocketService>().IsReady()) {
+        GetService<ISocketService>().CancelMatch();
+        AwaitServer();
+    } else {
+        Leave();
+    }
+    GetService<IAnalyticsService>().SendUIClickEvent(AnalyticsConstants::CancelButton,
+                                                     AnalyticsConstants::MatchmakingScreen);
+}
+
+void MatchMakingMediator::Leave() {
+    _sequence.Stop();
+    SetSearch(Search::Over);
+    Fire(EventNames::OpenHomeScreen);
+    if (!_isSinglePlayerGame) Fire(EventNames::SocketDisconnect);
+}
+
+void MatchMakingMediator::LeaveWith(std::string_view messageKey) {
+    Leave();
+    Fire(EventNames::ShowFloatingText,
+         Common::FloatingTextEvent{GetService<Localization::ILocalizationService>().GetWord(messageKey)});
+}
+
+void MatchMakingMediator::ShowTrophies() {
+    _trophyBarViewController->UpdateTrophyAmount(GetService<Gameplay::IEconomyService>().GetTrophyAmount());
+}
+
+void MatchMakingMediator::SetCancelButton(bool isOn) {
+    _cancelButton->SetInteractable(isOn);
+    _activeGradient->SetActive(isOn);
+    _passiveGradient->SetActive(!isOn);
+}
+
+} // namespace Game::Screens
