@@ -22,6 +22,9 @@ void ChangeNamePopupMediator::OnEnable() {
 }
 
 void ChangeNamePopupMediator::Open() {
+    // The reply to an earlier visit must not close this one.
+    _closing.Stop();
+
     const auto user = GetService<IUserDataService>().UserInfo();
     _changeNamePopupViewController->Open(user ? user->Name.value_or("") : "");
 }
@@ -32,12 +35,10 @@ void ChangeNamePopupMediator::SendName(const ChangeNameRequestEvent& request) {
     GetService<INetworkService>().ApiCall(ChangeNameCall(std::move(profile)));
 }
 
-Task ChangeNamePopupMediator::OnReply(UserNameChangedEvent reply) {
+void ChangeNamePopupMediator::OnReply(const UserNameChangedEvent& reply) {
     const UserInfoModel* renamed = DataOf(reply.UserInfoResponse);
     renamed ? Accept(*renamed) : Refuse();
-
-    co_await Delay(ResultShowDuration);
-    _changeNamePopupViewController->Close();
+    _closing = After(*this, ResultShowDuration, [this] { _changeNamePopupViewController->Close(); });
 }
 
 void ChangeNamePopupMediator::Accept(const UserInfoModel& renamed) {

@@ -12,13 +12,15 @@ class ChangeNamePopupMediator final : public BaseMediator {
 
     void Open();
     void SendName(const ChangeNameRequestEvent& request);
-    Task OnReply(UserNameChangedEvent reply);
+    void OnReply(const UserNameChangedEvent& reply);
     void Accept(const UserInfoModel& renamed);
     void Refuse();
     void Report(std::string_view event) const;
 
     RECORD(ChangeNamePopupMediator, BaseMediator);
     FIELD(Handle<ChangeNamePopupViewController>, _changeNamePopupViewController);
+
+    Task _closing;
 };
 
 } // namespace Game::Screens

@@ -2,6 +2,8 @@
 
 #include "client/app/names/screen_names.h"
 #include "client/framework/screen/i_single_screen_service.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/render/renderer.h"
 #include "platform/engine/task/waits.h"
 
 namespace Game::Screens {
@@ -17,6 +19,7 @@ void OpenHomeScreenCommand::Execute(const Payload&) {
 }
 
 Task DelayInitialHomeScreenCommand::Run(Payload) {
+    GetEngine().Get<Renderer>().WarmFolder("home");
     co_await Delay(HomeScreenOpenDelay);
 }
 

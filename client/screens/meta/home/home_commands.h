@@ -10,7 +10,7 @@ class OpenHomeScreenCommand final : public BaseCommand {
     void Execute(const Payload&) override;
 };
 
-/// Leaves the startup screen a moment to be seen.
+/// Leaves the startup screen a moment to be seen, in which the home screen's drawings are made.
 class DelayInitialHomeScreenCommand final : public TaskCommand {
     Task Run(Payload) override;
 };

@@ -22,8 +22,8 @@ void HomeMediator::Initialize(const std::optional<SceneData>& data) {
     const auto panel = _settingsPanelViewController;
     _settingsButton->Clicked.Connect(*this, [panel] { panel->Initialize(SettingsPanelPage::Settings); });
     _profilePictureButton->Clicked.Connect(*this, [panel] { panel->Initialize(SettingsPanelPage::Profile); });
-    panel->Opening.Connect(*this, [this] { PointAtCloseButton(); });
-    panel->Closing.Connect(*this, [this] { Fire(EventNames::HomeSettingsClosed); });
+    panel->Opening.Connect(*this, [this] { _pointing = PointAtCloseButton(); });
+    panel->Closing.Connect(*this, &HomeMediator::OnSettingsClosing);
 
     Analytics::SendScreenVisit(*this, Analytics::AnalyticsConstants::HomeScreen);
     Fire(EventNames::CheckAndRequestNotificationAuthorization);
@@ -38,12 +38,16 @@ Task HomeMediator::PointAtCloseButton() {
 
     Fire(EventNames::HideTutorialFinger);
     co_await Delay(_settingsPanelViewController->panelMoveUpDuration * FingerDelayFactor);
-    if (!_settingsPanelViewController->IsOpened()) co_return;
 
     const auto& variables = Tutorial::TutorialVariables::Instance(GetEngine());
     Fire(EventNames::ShowTutorialFinger,
          Tutorial::ShowFingerEvent{variables.HomeSettingsCloseButtonFingerOffSet, variables.GenericFingerRotation,
                                    _settingsPanelViewController->CloseButton().Child(0)});
+}
+
+void HomeMediator::OnSettingsClosing() {
+    _pointing.Stop();
+    Fire(EventNames::HomeSettingsClosed);
 }
 
 } // namespace Game::Screens

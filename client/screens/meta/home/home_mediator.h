@@ -10,11 +10,14 @@ class HomeMediator final : public ScreenMediator {
     void Initialize(const std::optional<SceneData>& data) override;
     /// While the tutorial waits for the play button, which the panel covers.
     Task PointAtCloseButton();
+    void OnSettingsClosing();
 
     RECORD(HomeMediator, ScreenMediator);
     FIELD(Handle<Button>, _settingsButton);
     FIELD(Handle<Button>, _profilePictureButton);
     FIELD(Handle<HomeSettingsPanelViewController>, _settingsPanelViewController);
+
+    Task _pointing;
 };
 
 } // namespace Game::Screens

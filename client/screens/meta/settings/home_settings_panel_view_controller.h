@@ -22,8 +22,6 @@ public:
     void SetUserName(std::string_view name) { _userNameText->SetText(name); }
     void RefreshLanguage();
 
-    /// It has arrived, and has not begun to leave.
-    bool IsOpened() const { return _isOpened; }
     SceneObject& CloseButton() const { return _closeButton->Object(); }
 
     Signal<> Opening;
@@ -79,6 +77,7 @@ private:
     FIELD(Handle<SceneObject>, _notificationOff);
     FIELD(Handle<Text>, _currentLanguageText);
 
+    /// It has arrived, and has not begun to leave.
     bool _isOpened = false;
     bool _isCopied = false;
 };
