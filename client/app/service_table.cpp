@@ -4,6 +4,7 @@
 #include "client/app/localization/localization_service.h"
 #include "client/app/tables.h"
 #include "client/framework/framework_tables.h"
+#include "client/ladder/definition/ladder_definition_service.h"
 #include "client/match/activity/daily_user_activity_follow_service.h"
 #include "client/match/definition/game_definition_service.h"
 #include "client/match/definition/mock_data_service.h"
@@ -54,6 +55,7 @@ ServiceTable GameServices() {
     services.Add<Localization::LocalizationService, Localization::ILocalizationService>(Created::OnFirstRequest);
 
     // Ladder
+    services.Add<Ladder::LadderDefinitionService, Ladder::ILadderDefinitionService>(Created::AtStart);
 
     // Match
     services.Add<Gameplay::DailyUserActivityFollowService, Gameplay::IDailyUserActivityFollowService>(Created::AtStart);

@@ -8,6 +8,7 @@
 #include "client/app/update_required/check_client_version_command.h"
 #include "client/framework/command/command_chain.h"
 #include "client/framework/logger/i_log.h"
+#include "client/ladder/definition/get_ladder_definition_command.h"
 #include "client/net/account/account_commands.h"
 #include "client/net/boosters/set_booster_config_command.h"
 #include "client/net/config_data/set_config_data_command.h"
@@ -63,6 +64,7 @@ void AddBootSteps(CommandChain& chain) {
     chain.Add<InitializeAudioServiceCommand>();
 
     // Ladder
+    chain.Add<Ladder::GetLadderDefinitionCommand>();
 
     // Progressive events
     chain.Add<ProgressiveEvents::GetProgressiveEventDefinitionCommand>();

@@ -7,7 +7,14 @@
 namespace Game::Ladder {
 
 struct LadderCheckpointRewardClaimedEvent {
+    explicit LadderCheckpointRewardClaimedEvent(Reply<LadderRewardClaimDto> reply);
+
+    /// As it was received.
     Reply<LadderRewardClaimDto> Response;
+    /// Empty unless the claim succeeded. Its rewards are typed models, up to the first that is malformed.
+    LadderRewardClaimDto Data;
+    /// What was wrong with that reward.
+    std::optional<std::string> ConversionError;
 };
 
 inline auto ClaimLadderCheckpointRewardCall(int checkpointId) {

@@ -2,14 +2,19 @@
 
 #include "client/ladder/claim/claim_ladder_checkpoint_reward_call.h"
 #include "client/net/user/i_user_data_service.h"
+#include "platform/engine/engine.h"
 
 namespace Game::Ladder {
 
 Task ClaimLadderCheckpointRewardCommand::Run(Payload) {
     const auto answer = co_await Ask(*this, ClaimLadderCheckpointRewardCall(_checkpointId));
-    if (!answer || !answer.Data().UserInfo) co_return;
+    if (!answer) co_return;
 
-    GetService<Network::IUserDataService>().SetUserInfo(answer.Data().UserInfo.value());
+    const LadderCheckpointRewardClaimedEvent& claimed = *answer.Event();
+    if (claimed.ConversionError) GetEngine().Log().Info(*claimed.ConversionError);
+    if (!claimed.Data.UserInfo) co_return;
+
+    GetService<Network::IUserDataService>().SetUserInfo(*claimed.Data.UserInfo);
     Fire(EventNames::UserInfoUpdated);
 }
 
