@@ -73,7 +73,10 @@ void GameEndResultReceivedCommand::Execute(const Payload& event) {
 }
 
 void OpenGameEndScreenCommand::Execute(const Payload&) {
-    GetService<ISingleScreenService>().OpenScreen(ScreenNames::GameEnd);
+    auto& screens = GetService<ISingleScreenService>();
+    // Opened over itself, the screen would count the game again and lose its buttons' listeners.
+    const auto active = screens.GetActiveScreen();
+    if (!active || active->Name != ScreenNames::GameEnd) screens.OpenScreen(ScreenNames::GameEnd);
     Completed();
 }
 

@@ -118,12 +118,14 @@ void GameEndMediator::AllowNotificationRequest() const {
 }
 
 void GameEndMediator::ShowRewards(const GameOutcome& outcome, Earnings earnings) {
-    _gameEndViewController->ShowTrophy(earnings.Trophies, outcome.IsWin());
+    // The tutorial pays for a defeat too, and takes no booster.
+    const bool isGain = outcome.IsWin() || earnings.Trophies > 0;
+    _gameEndViewController->ShowTrophy(earnings.Trophies, isGain);
     _gameEndViewController->ShowGold(earnings.Gold);
     _gameEndViewController->UpdateBottomPanelTitle(
-        GetService<ILocalizationService>().GetWord(outcome.IsWin() ? "YouEarned" : "YouLost"));
+        GetService<ILocalizationService>().GetWord(isGain ? "YouEarned" : "YouLost"));
 
-    if (const auto& booster = outcome.Player.SelectedBoosterModel; booster && !outcome.IsWin())
+    if (const auto& booster = outcome.Player.SelectedBoosterModel; booster && !isGain)
         _gameEndViewController->ShowBoosterLost(booster->BoosterType, RarityOf(booster->BoosterType));
 }
 

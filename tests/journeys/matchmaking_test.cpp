@@ -1,0 +1,270 @@
+#include <set>
+
+#include "client/app/data/hints_container.h"
+#include "client/framework/persistence/i_persistence_service.h"
+#include "client/match/definition/i_game_definition_service.h"
+#include "client/net/user/i_user_data_service.h"
+#include "client/screens/meta/matchmaking/single_player_choice.h"
+#include "tests/journeys/play_loop_fixture.h"
+
+namespace Game::Screens {
+namespace {
+
+using Gameplay::IGameDefinitionService;
+using testing::Contains;
+using testing::HasSubstr;
+
+class Matchmaking : public PlayLoopFixture {
+protected:
+    /// From now on the client's hub messages that hold the text are counted, and lost if that is asked for.
+    static void Intercept(TestClient& client, std::string part, int& count, bool areLost) {
+        client.Link.Conditions().AlterTextToServer = [part, &count, areLost](std::string& text) {
+            if (text.find(part) == std::string::npos) return;
+            ++count;
+            if (areLost) text.clear();
+        };
+    }
+
+    int Intercepted = 0;
+};
+
+TEST_F(Matchmaking, PresentsTwoPlayersToEachOtherAndStartsTheirGameOnce) {
+    TestClient& ada = BootRegular();
+    TestClient& bob = BootRegular();
+    EditAccount(bob, [](LocalServer::Account& account) {
+        account.Name = "<size=9%>Işıl";
+        account.AddTrophies(42);
+        account.Boosters.push_back({.BoosterType = BoosterType::Salvo, .Quantity = 1});
+    });
+    Intercept(ada, "FindMatch", Intercepted, false);
+
+    Search(ada);
+    Search(ada);
+    Search(bob, BoosterType::Salvo);
+    Reach(ada, "Versus/Clash");
+    EXPECT_EQ(ada.TextOf("Opponent/Name"), "<size=9%>Işıl");
+    EXPECT_EQ(ada.TextOf("OpponentTrophies"), "42");
+    EXPECT_EQ(ada.TextOf("PlayerProfile"), ada.GetService<Network::IUserDataService>().UserInfo().value().Name);
+
+    EXPECT_NEAR(StepUntil([&ada] { return ada.ActiveScreen() == ScreenNames::Game; }).count(), 1, 0.1);
+    EXPECT_NEAR(StepUntil([&ada] { return !ada.IsShown("Versus"); }).count(), 2.25, 0.1);
+    StepUntil([&] { return ada.Match().CanMove() || bob.Match().CanMove(); });
+
+    EXPECT_EQ(Intercepted, 1);
+    EXPECT_EQ(ada.GetService<IGameDefinitionService>().Players().at(1).SelectedBoosterModel.value().BoosterType,
+              BoosterType::Salvo);
+    EXPECT_THAT(ada.Analytics.Lines(), Contains(HasSubstr("MatchmakingScreen Home")).Times(1));
+}
+
+TEST_F(Matchmaking, CancelAsksTheServerOnceAndLeadsHome) {
+    TestClient& ada = BootRegular();
+    ada.Link.Conditions().Delay = 300ms;
+    Intercept(ada, "CancelMatch", Intercepted, false);
+    Search(ada);
+    Reach(ada, "CancelButton/Active");
+    StepFor(3s);
+
+    const Vector2 cancel = ada.Find("CancelButton").WorldPosition();
+    ada.Touch().Tap(cancel);
+    ada.Touch().Tap(cancel);
+    EXPECT_EQ(ada.TextOf("Status"), "Search cancelled");
+    ExpectHome(ada);
+    EXPECT_EQ(Intercepted, 1);
+}
+
+TEST_F(Matchmaking, ACancelThatCrossesTheSuccessComesTooLate) {
+    TestClient& ada = BootRegular();
+    TestClient& bob = BootRegular();
+    const auto& bobsMatches = bob.Watch(EventNames::SocketMatchMakingSuccess);
+    Search(ada);
+    StepFor(1s);
+    ada.Link.Conditions().Delay = 800ms;
+    Search(bob);
+    StepUntil([&] { return !bobsMatches.empty(); });
+
+    ada.Tap("CancelButton");
+    ASSERT_EQ(ada.TextOf("Status"), "Search cancelled");
+    AwaitGame(ada);
+    StepUntil([&] { return ada.Match().CanMove() || bob.Match().CanMove(); });
+}
+
+TEST_F(Matchmaking, CanBeLeftWhileTheHubCannotBeReached) {
+    for (const auto fault : {&Net::NetworkConditions::IsCut, &Net::NetworkConditions::IsStalled}) {
+        TestClient& ada = BootRegular();
+        ada.Link.Conditions().*fault = true;
+        Search(ada);
+        StepFor(500ms);
+        ada.Tap("CancelButton");
+
+        ada.Link.Conditions().*fault = false;
+        ExpectHome(ada);
+        ada.TakeErrors();
+    }
+}
+
+TEST_F(Matchmaking, CanBeLeftWhenTheServerLeavesACallUnanswered) {
+    for (const std::string call : {"FindMatch", "CancelMatch"}) {
+        SCOPED_TRACE(call);
+        TestClient& ada = BootRegular();
+        Intercept(ada, call, Intercepted, true);
+        // Nor does a match get through.
+        ada.Link.Conditions().AlterTextToClient = [](std::string& text) {
+            if (text.find("[301,") != std::string::npos) text.clear();
+        };
+        Search(ada);
+        StepFor(1s);
+        if (call == "CancelMatch") ada.Tap("CancelButton");
+        EXPECT_TRUE(ada.IsShown("CancelButton/Passive"));
+
+        Reach(ada, "CancelButton/Active", 6s);
+        ada.Tap("CancelButton");
+        ExpectHome(ada);
+        ada.Quit();
+    }
+}
+
+TEST_F(Matchmaking, ARefusalLeadsHomeWithItsMessage) {
+    TestClient& ada = BootRegular();
+    for (const auto& [result, message] :
+         {std::pair{3, "Could not join a match. Try again."}, std::pair{4, "Something went wrong."}}) {
+        Search(ada);
+        StepFor(1s);
+        ada.Link.InjectGameMessage(static_cast<int>(GameMessageTag::MatchError),
+                                   fmt::format(R"({{"MatchMakingResultType":{}}})", result));
+        StepUntil([&ada, words = message] { return ada.Shows(words); }, 1s);
+        ExpectHome(ada);
+    }
+    EXPECT_THAT(ada.TakeErrors(), testing::ElementsAre(HasSubstr("MatchMakingResultType is Error")));
+}
+
+TEST_F(Matchmaking, LeadsBackHomeAfterAFailedLogin) {
+    TestClient& ada = AddClient();
+    ada.Link.AnswerWith(500, "oops");
+    Boot(ada);
+    Reach(ada, "PlayButton");
+    ada.TakeErrors();
+
+    ada.Fire(EventNames::OpenMatchmakingScreen);
+    StepUntil([&ada] { return ada.Shows("Something went wrong."); }, 1s);
+    ExpectHome(ada);
+}
+
+TEST_F(Matchmaking, ALongAbsenceEndsTheSequenceAtHome) {
+    TestClient& ada = BootRegular();
+    Search(ada);
+    Reach(ada, "Versus/Clash");
+    ada.Backend().Send(BackgroundEvent{true});
+    Step();
+    Clock.Advance(16s);
+    ada.Backend().Send(BackgroundEvent{false});
+    ExpectHome(ada);
+    ada.TakeErrors();
+}
+
+TEST_F(Matchmaking, FetchesTheRivalsPictureWithCareAndNeverWaitsLongForIt) {
+    const std::string owl = fmt::format("{}/pictures/owl.png", Testing::MemoryLink::HubUrl);
+    const struct {
+        std::string Address;
+        std::string Reply;
+        bool IsSilent = false;
+        bool IsShown = false;
+        int Errors = 0;
+    } cases[] = {
+        {.Address = owl, .IsShown = true},
+        {.Address = "file:///etc/passwd"},
+        {.Address = owl, .Reply = "no picture", .Errors = 1},
+        {.Address = owl, .IsSilent = true, .Errors = 1},
+    };
+
+    for (const auto& picture : cases) {
+        SCOPED_TRACE(&picture - cases);
+        TestClient& ada = BootRegular();
+        TestClient& bob = BootRegular();
+        EditAccount(bob, [&picture](LocalServer::Account& account) { account.Picture = picture.Address; });
+        ada.Link.Conditions().AlterResult = [&picture](const Net::HttpRequest& request, Net::HttpResult& result) {
+            if (request.Url != picture.Address) return;
+            EXPECT_FALSE(request.Headers.Find("Authorization"));
+            if (!picture.Reply.empty()) result.Response.Body = picture.Reply;
+        };
+
+        Search(ada);
+        Search(bob);
+        StepUntil([&ada] { return ada.Shows("Rival found!"); });
+        ada.Link.Conditions().IsStalled = picture.IsSilent;
+        Reach(ada, "Versus/Clash", 5s);
+
+        EXPECT_EQ(static_cast<bool>(ada.GetService<IGameDefinitionService>().OpponentSprite()), picture.IsShown);
+        EXPECT_THAT(ada.TakeErrors(), testing::SizeIs(picture.Errors));
+        ada.Quit();
+        bob.Quit();
+    }
+}
+
+TEST_F(Matchmaking, TheFirstGameIsAgainstTheInstructorAndCanBeCancelled) {
+    using namespace Tutorial;
+    TestClient& ada = BootClient();
+    auto& tutorial = ada.GetService<IGameTutorialService>();
+    tutorial.CompleteStep(Steps::PressPlay);
+
+    ada.Fire(EventNames::OpenMatchmakingScreen);
+    StepFor(3500ms);
+    ada.Tap("CancelButton");
+    ExpectHome(ada);
+    EXPECT_FALSE(tutorial.IsStepComplete(Steps::FindFirstGame));
+
+    ada.Fire(EventNames::OpenMatchmakingScreen);
+    Reach(ada, "Versus/Clash");
+    EXPECT_EQ(ada.TextOf("PlayerProfile"), "You");
+    EXPECT_EQ(ada.TextOf("Opponent/Name"), "Coach");
+    EXPECT_THAT(std::stoi(ada.TextOf("OpponentTrophies")), testing::AllOf(testing::Ge(100), testing::Le(129)));
+
+    AwaitGame(ada);
+    EXPECT_TRUE(tutorial.IsStepComplete(Steps::FindFirstGame));
+    EXPECT_EQ(ada.GetService<IGameDefinitionService>().StarterUserId(), Guid());
+}
+
+TEST_F(Matchmaking, TheTutorialsProgressChoosesTheGame) {
+    using namespace Tutorial;
+    TestClient& ada = BootClient();
+    auto& tutorial = ada.GetService<IGameTutorialService>();
+    const auto complete = [&tutorial](int stage, std::initializer_list<int> steps) {
+        for (const int step : steps) tutorial.CompleteStep(stage, step);
+    };
+    const auto nextGame = [&ada]() -> std::string {
+        if (!IsNextGameSinglePlayer(ada.Events())) return "online";
+        SetUpSinglePlayerGame(ada.Events());
+        return ada.GetService<IGameDefinitionService>().GameCode();
+    };
+
+    complete(Stages::FirstGame, {1});
+    EXPECT_EQ(nextGame(), "tutorial1001");
+    complete(Stages::FirstGame, {3, 4, 6});
+    complete(Stages::Boosters, {1, 2, 10, 11, 3});
+    EXPECT_EQ(nextGame(), "tutorial1002");
+    complete(Stages::Boosters, {4, 5, 6, 7, 8, 9});
+    EXPECT_EQ(nextGame(), "tutorial1003");
+    complete(Stages::Tools, {7, 8});
+    EXPECT_EQ(nextGame(), "tutorial1004");
+    tutorial.CompleteTutorial();
+    EXPECT_EQ(nextGame(), "online");
+    ada.GetService<IPersistenceService>().SaveData(SinglePlayerModeKey, 1);
+    EXPECT_EQ(nextGame(), "Single");
+    EXPECT_EQ(ada.GetService<IGameDefinitionService>().GameDefinition().GameMode, GameMode::SpecialGifts);
+}
+
+TEST_F(Matchmaking, ShowsEachHintOnceAndThenAny) {
+    TestClient& ada = BootRegular();
+    const auto hintCount = std::ssize(Containers::HintsContainer::Instance(ada.GetEngine()).Hints);
+    std::set<std::string> hints;
+    for (int visit = 0; visit <= hintCount; ++visit) {
+        Search(ada);
+        StepFor(500ms);
+        EXPECT_EQ(hints.insert(ada.TextOf("Words")).second, visit < hintCount);
+        ada.Tap("CancelButton");
+        StepFor(1s);
+    }
+    EXPECT_EQ(ada.GetService<IPersistenceService>().GetInt("ShowedHintCount"), hintCount);
+}
+
+} // namespace
+} // namespace Game::Screens
