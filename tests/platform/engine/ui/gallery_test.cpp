@@ -20,7 +20,7 @@ children:
         children:
           - {name: Title, style: title, text: Çağrı}
           - {name: Heading, style: [heading, blue-text], text: YOUR TURN}
-          - {name: Label, style: label, text: '<sprite="Currencies" index="0"> 1250'}
+          - {name: Label, style: label, text: '<sprite="Currencies" index="1"> 1250'}
           - {name: Caption, style: caption, text: Round 2}
       - {template: UI/Button, style: gold, rect: {size: [560, 180]}, text: {value: PLAY, size: 88}}
       - name: Buttons
@@ -33,7 +33,7 @@ children:
         layout: {direction: horizontal, spacing: 20}
         children:
           - {template: UI/SmallButton, text: Settings}
-          - {template: UI/SmallButton, style: green, text: '<sprite="Currencies" index="0"> 50'}
+          - {template: UI/SmallButton, style: green, text: '<sprite="Currencies" index="1"> 50'}
           - {template: UI/SmallButton, style: gold, text: Disabled, button: {interactable: false}}
       - name: Icons
         layout: {direction: horizontal, spacing: 24}
