@@ -7,6 +7,8 @@
 #include "client/net/socket/socket_commands.h"
 #include "client/net/user/update_user_info_command.h"
 #include "client/screens/match/screen/open_game_screen_command.h"
+#include "client/screens/meta/booster_selection/open_booster_selection_screen_command.h"
+#include "client/screens/meta/booster_unlocked/open_booster_unlocked_screen_on_booster_unlock_command.h"
 #include "client/screens/meta/game_end/game_end_commands.h"
 #include "client/screens/meta/home/home_commands.h"
 #include "client/screens/meta/matchmaking/open_matchmaking_screen_command.h"
@@ -23,6 +25,8 @@ CommandTable GameCommands() {
     commands.Bind<Screens::OpenStartupScreenCommand>(EventNames::OpenStartupScreen);
     commands.Bind<Screens::OpenHomeScreenCommand>(EventNames::OpenHomeScreen);
     commands.Bind<Screens::OpenOnFirePopupScreenCommand>(EventNames::OpenOnFirePopupScreen);
+    commands.Bind<Screens::OpenBoosterSelectionScreenCommand>(EventNames::OpenBoosterSelectionScreen);
+    commands.Bind<Screens::OpenBoosterUnlockedScreenOnBoosterUnlockCommand>(EventNames::BoosterUnlocked);
     commands.Bind<Screens::OpenGameScreenCommand>(EventNames::OpenGameScreen);
     commands.Bind<Screens::OpenMatchmakingScreenCommand>(EventNames::OpenMatchmakingScreen);
     commands.Bind<Screens::OpenGameEndScreenCommand>(EventNames::EndGame);

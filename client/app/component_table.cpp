@@ -6,6 +6,7 @@
 #include "client/match/match_components.h"
 #include "client/net/connectivity/connectivity_components.h"
 #include "client/screens/match/match_screen_components.h"
+#include "client/screens/meta/booster_selection/booster_screen_components.h"
 #include "client/screens/meta/game_end/game_end_components.h"
 #include "client/screens/meta/home/home_components.h"
 #include "client/screens/meta/matchmaking/matchmaking_components.h"
@@ -23,6 +24,7 @@ ComponentTable GameComponents() {
     Gameplay::AddEffectComponents(components);
 
     Screens::AddHomeComponents(components);
+    Screens::AddBoosterScreenComponents(components);
     Network::AddConnectivityComponents(components);
     Screens::AddMatchScreenComponents(components);
     Screens::AddMatchmakingComponents(components);

@@ -9,6 +9,7 @@ namespace Game::Touring {
 // Each lies in a file of its own in stops/.
 void VisitStartup(Tour& tour);
 void VisitHome(Tour& tour);
+void VisitBoosters(Tour& tour);
 void VisitMatch(Tour& tour);
 void VisitMatchPanels(Tour& tour);
 void VisitMatchmaking(Tour& tour);
@@ -20,11 +21,9 @@ struct Area {
 };
 
 inline constexpr Area Areas[] = {
-    {"startup", VisitStartup},
-    {"home", VisitHome},
-    {"match", VisitMatch},
-    {"match-panels", VisitMatchPanels},
-    {"matchmaking", VisitMatchmaking},
+    {"startup", VisitStartup},          {"home", VisitHome},
+    {"boosters", VisitBoosters},        {"match", VisitMatch},
+    {"match-panels", VisitMatchPanels}, {"matchmaking", VisitMatchmaking},
     {"game-end", VisitGameEnd},
 };
 

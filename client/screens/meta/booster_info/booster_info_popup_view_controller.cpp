@@ -67,7 +67,8 @@ void BoosterInfoPopupViewController::ClosePopup() {
     _closeBackground->SetActive(false);
     GetService<Analytics::IAnalyticsService>().SendUIClickEvent(BoosterInfoCloseButton, BoosterInfoScreen);
     _slide.Kill();
-    _slide = TweenAnchoredY(_panel, HiddenHeight, ClosingDuration).Ease(Ease::InBack).OnComplete([this] { OnClosed(); });
+    _slide =
+        TweenAnchoredY(_panel, HiddenHeight, ClosingDuration).Ease(Ease::InBack).OnComplete([this] { OnClosed(); });
 }
 
 void BoosterInfoPopupViewController::OnClosed() {

@@ -112,7 +112,8 @@ void BoosterCardViewController::PayAndPlay() {
     const int gold = GetService<Gameplay::IEconomyService>().GetCurrencyAmount(Gameplay::CurrencyTypes::Gold);
     if (_boosterInfo.PriceType == PriceType::Gold && gold < _boosterInfo.Price) {
         OpenInfoPopup();
-        GetService<Analytics::IAnalyticsService>().SendSpecialEvent(LackOfGoldEvent, {}, {}, {}, Analytics::ParentTable::GAMEEVENT);
+        GetService<Analytics::IAnalyticsService>().SendSpecialEvent(LackOfGoldEvent, {}, {}, {},
+                                                                    Analytics::ParentTable::GAMEEVENT);
         return;
     }
 
@@ -142,7 +143,8 @@ void BoosterCardViewController::OpenInfoPopup() {
 }
 
 void BoosterCardViewController::ReportClick(std::string_view button) const {
-    GetService<Analytics::IAnalyticsService>().SendUIClickEvent(button, Analytics::AnalyticsConstants::BoosterSelectionScreen);
+    GetService<Analytics::IAnalyticsService>().SendUIClickEvent(button,
+                                                                Analytics::AnalyticsConstants::BoosterSelectionScreen);
 }
 
 } // namespace Game::Screens

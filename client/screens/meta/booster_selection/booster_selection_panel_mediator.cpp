@@ -15,7 +15,8 @@ void BoosterSelectionPanelMediator::OnEnable() {
 void BoosterSelectionPanelMediator::RebuildCards() {
     _view->ShowCards(GetService<Network::IUserDataService>().GetSelectionBoosters());
 
-    const auto lastChoice = GetService<IPersistenceService>().GetObject(LastSelectedBoosterTypeKey, BoosterType::Thunder);
+    const auto lastChoice =
+        GetService<IPersistenceService>().GetObject(LastSelectedBoosterTypeKey, BoosterType::Thunder);
     _view->OnPreviewClicked(_view->FindCard(lastChoice));
 }
 

@@ -22,7 +22,8 @@ void BoosterSelectionPanelViewController::OnCreate() {
 void BoosterSelectionPanelViewController::OnBack() {
     _backButton->Clicked.DisconnectAll();
     Fire(EventNames::CloseBoosterSelectionScreen);
-    GetService<Analytics::IAnalyticsService>().SendUIClickEvent(BackButton, Analytics::AnalyticsConstants::BoosterSelectionScreen);
+    GetService<Analytics::IAnalyticsService>().SendUIClickEvent(BackButton,
+                                                                Analytics::AnalyticsConstants::BoosterSelectionScreen);
 }
 
 void BoosterSelectionPanelViewController::ShowCards(const std::vector<Network::SelectionBoosterModel>& boosters) {
@@ -37,7 +38,8 @@ void BoosterSelectionPanelViewController::AddCard(const Network::SelectionBooste
 
     const auto [row, column] = std::div(static_cast<int>(_cards.size()), _columns);
     auto& rect = object.Get<RectTransform>();
-    rect.SetAnchoredPosition(rect.AnchoredPosition() + _cellStep * Vector2{static_cast<float>(column), static_cast<float>(row)});
+    rect.SetAnchoredPosition(rect.AnchoredPosition() +
+                             _cellStep * Vector2{static_cast<float>(column), static_cast<float>(row)});
 
     auto& card = object.Get<BoosterCardViewController>();
     _cards.emplace_back(card);
@@ -46,7 +48,8 @@ void BoosterSelectionPanelViewController::AddCard(const Network::SelectionBooste
 }
 
 BoosterCardViewController* BoosterSelectionPanelViewController::FindCard(BoosterType type) const {
-    const auto found = std::ranges::find_if(_cards, [type](const auto& card) { return card->GetBoosterType() == type; });
+    const auto found =
+        std::ranges::find_if(_cards, [type](const auto& card) { return card->GetBoosterType() == type; });
     return found == _cards.end() ? nullptr : &**found;
 }
 

@@ -24,7 +24,9 @@ Task BoosterSelectionTutorialMediator::PointAtThunder() {
 
     _panel->OnPreviewClicked(card);
     const auto& variables = Tutorial::TutorialVariables::Instance(GetEngine());
-    Fire(EventNames::ShowTutorialFinger, Tutorial::ShowFingerEvent{variables.BoosterSelectionPlayButtonFingerOffset, variables.GenericFingerRotation, card->PlayButton()});
+    Fire(EventNames::ShowTutorialFinger,
+         Tutorial::ShowFingerEvent{variables.BoosterSelectionPlayButtonFingerOffset, variables.GenericFingerRotation,
+                                   card->PlayButton()});
 }
 
 void BoosterSelectionTutorialMediator::OnBoosterChose() {

@@ -14,7 +14,8 @@ struct UserBoosterInfoUpdatedEvent {
 
 /// The server refills what is due before it answers.
 inline auto UpdateUserBoosterCall() {
-    return CallWithEventHandle(Get("/api/app/user/user-boosters"), EventNames::UserBoosterInfoUpdated, &UserBoosterInfoUpdatedEvent::Response);
+    return CallWithEventHandle(Get("/api/app/user/user-boosters"), EventNames::UserBoosterInfoUpdated,
+                               &UserBoosterInfoUpdatedEvent::Response);
 }
 
 } // namespace Game::Screens

@@ -11,7 +11,8 @@ struct BoosterBoughtEvent {
 };
 
 inline auto BuyBoosterCall(BuyBoosterInputDto order) {
-    return CallWithEventHandle(Post("/api/app/boosters/buy-booster-with-gold", order), EventNames::BoosterBought, &BoosterBoughtEvent::BoosterBoughtResponse);
+    return CallWithEventHandle(Post("/api/app/boosters/buy-booster-with-gold", order), EventNames::BoosterBought,
+                               &BoosterBoughtEvent::BoosterBoughtResponse);
 }
 
 } // namespace Game::Screens

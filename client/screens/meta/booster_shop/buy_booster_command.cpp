@@ -13,7 +13,8 @@ void Store(const BuyBoosterResponseDto& holdings, UserInfoModel& user) {
     if (!holdings.UserBooster || !user.Boosters) return;
 
     // The whole entry, for a purchase also ends a countdown.
-    const auto entry = std::ranges::find(*user.Boosters, holdings.UserBooster->BoosterType, &UserBoosterModel::BoosterType);
+    const auto entry =
+        std::ranges::find(*user.Boosters, holdings.UserBooster->BoosterType, &UserBoosterModel::BoosterType);
     if (entry != user.Boosters->end()) *entry = *holdings.UserBooster;
 }
 
@@ -23,7 +24,8 @@ Task BuyBoosterCommand::Run(Payload) {
     const auto answer = co_await Ask(*this, BuyBoosterCall(_order));
     const bool isBought = static_cast<bool>(answer);
     if (isBought) {
-        GetService<Network::IUserDataService>().EditUserInfo([&answer](UserInfoModel& user) { Store(answer.Data(), user); });
+        GetService<Network::IUserDataService>().EditUserInfo(
+            [&answer](UserInfoModel& user) { Store(answer.Data(), user); });
     }
 
     if (_buyer) {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <fmt/format.h>
 #include <string>
+
+#include <fmt/format.h>
 
 namespace Game::Screens {
 

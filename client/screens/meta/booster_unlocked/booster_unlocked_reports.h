@@ -8,7 +8,8 @@ namespace Game::Screens {
 
 /// The screen and the reveal popup report their close buttons alike.
 inline void ReportBoosterUnlockedClose(const IServiceLayer& services) {
-    services.GetService<Analytics::IAnalyticsService>().SendUIClickEvent("BoosterUnlockedClose", Analytics::AnalyticsConstants::BoosterUnlockedScreen);
+    services.GetService<Analytics::IAnalyticsService>().SendUIClickEvent(
+        "BoosterUnlockedClose", Analytics::AnalyticsConstants::BoosterUnlockedScreen);
 }
 
 } // namespace Game::Screens

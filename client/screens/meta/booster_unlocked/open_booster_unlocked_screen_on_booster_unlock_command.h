@@ -12,7 +12,8 @@ namespace Game::Screens {
 class OpenBoosterUnlockedScreenOnBoosterUnlockCommand final : public BaseCommand {
     void Execute(const Payload& event) override {
         const BoosterUnlockedScreenParams& params = event.As<BoosterUnlockedEvent>();
-        GetService<ISingleScreenService>().OpenScreen(ScreenNames::BoosterUnlocked, {{SceneNames::BoosterUnlocked, params}});
+        GetService<ISingleScreenService>().OpenScreen(ScreenNames::BoosterUnlocked,
+                                                      {{SceneNames::BoosterUnlocked, params}});
         Completed();
     }
 };
