@@ -3,6 +3,7 @@
 #include "client/app/startup/open_startup_screen_command.h"
 #include "client/app/tables.h"
 #include "client/framework/framework_tables.h"
+#include "client/ladder/screen/ladder_commands.h"
 #include "client/net/economy/crediting_commands.h"
 #include "client/net/socket/socket_commands.h"
 #include "client/net/user/update_user_info_command.h"
@@ -28,6 +29,8 @@ CommandTable GameCommands() {
     commands.Bind<Screens::OpenBoosterSelectionScreenCommand>(EventNames::OpenBoosterSelectionScreen);
     commands.Bind<Screens::OpenBoosterUnlockedScreenOnBoosterUnlockCommand>(EventNames::BoosterUnlocked);
     commands.Bind<Screens::OpenGameScreenCommand>(EventNames::OpenGameScreen);
+    commands.Bind<Ladder::OpenLadderScreenCommand>(EventNames::OpenLadderScreen);
+    commands.Bind<Ladder::OpenRewardRevealScreenCommand>(EventNames::OpenRewardRevealScreen);
     commands.Bind<Screens::OpenMatchmakingScreenCommand>(EventNames::OpenMatchmakingScreen);
     commands.Bind<Screens::OpenGameEndScreenCommand>(EventNames::EndGame);
     commands.Bind<Screens::SocketGameEndReceivedCommand>(EventNames::SocketGameEnd);

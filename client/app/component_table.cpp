@@ -3,6 +3,7 @@
 #include "client/board_view/board_view_components.h"
 #include "client/board_view/effects/effect_components.h"
 #include "client/framework/framework_tables.h"
+#include "client/ladder/ladder_components.h"
 #include "client/match/match_components.h"
 #include "client/net/connectivity/connectivity_components.h"
 #include "client/screens/match/match_screen_components.h"
@@ -30,6 +31,7 @@ ComponentTable GameComponents() {
     Screens::AddMatchmakingComponents(components);
     Screens::AddVersusComponents(components);
     Screens::AddGameEndComponents(components);
+    Ladder::AddLadderComponents(components);
     return components;
 }
 

@@ -14,6 +14,7 @@ struct LadderStyleModel {
     FIELD(Color, LinearColor);
     FIELD(Color, BgColor);
     FIELD(Color, StudioArtColor);
+    FIELD(Sprite, StudioSprite);
     FIELD(Sprite, GameModeSprite);
     /// The key of a text.
     FIELD(std::string, GameModeInfoText);
