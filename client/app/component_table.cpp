@@ -1,3 +1,4 @@
+#include "client/services/analytics/analytics_components.h"
 #include "client/app/app_components.h"
 #include "client/app/tables.h"
 #include "client/board_view/board_view_components.h"
@@ -20,6 +21,7 @@ ComponentTable GameComponents() {
     ComponentTable components = EngineComponents();
     AddFrameworkComponents(components);
     AddAppComponents(components);
+    Analytics::AddAnalyticsComponents(components);
     Gameplay::AddBoardViewComponents(components);
     Gameplay::AddMatchComponents(components);
     Gameplay::AddEffectComponents(components);

@@ -1,3 +1,7 @@
+#include "client/services/analytics/adjust_service.h"
+#include "client/services/analytics/analytics_service.h"
+#include "client/services/analytics/firebase_service.h"
+#include "client/services/sdk/sdk_service.h"
 #include "client/app/audio/audio_service.h"
 #include "client/app/device/device_identifier_service.h"
 #include "client/app/device/device_rank_service.h"
@@ -30,6 +34,7 @@ ServiceTable GameServices() {
     services.Add<Tutorial::GameTutorialService, Tutorial::IGameTutorialService>(Created::AtStart);
 
     // Start of the SDKs
+    services.Add<Sdk::SdkService, Sdk::ISdkService>(Created::AtStart);
 
     // Progressive events
     services.Add<ProgressiveEvents::ProgressEventDefinitionService, ProgressiveEvents::IProgressEventDefinitionService>(
@@ -74,6 +79,9 @@ ServiceTable GameServices() {
     services.Add<Audio::AudioService, Audio::IAudioService>(Created::OnFirstRequest);
 
     // Analytics
+    services.Add<Analytics::AdjustService, Analytics::IAdjustService>(Created::AtStart);
+    services.Add<Analytics::AnalyticsService, Analytics::IAnalyticsService>(Created::AtStart);
+    services.Add<Analytics::FirebaseService, Analytics::IFirebaseService>(Created::AtStart);
 
     AddFrameworkServices(services);
     return services;

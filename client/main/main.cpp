@@ -2,6 +2,8 @@
 #include <cstdlib>
 #include <exception>
 
+#include "platform/providers/adjust/local_adjust.h"
+#include "platform/providers/firebase/local_firebase.h"
 #include "client/app/application.h"
 #include "client/main/command_line.h"
 #include "client/main/server_access.h"
@@ -27,12 +29,18 @@ void Play(const LaunchOptions& options) {
     const auto profile = options.ProfileFolder ? *options.ProfileFolder : UserDataFolder("glimora");
     const FolderLock lock = LockProfile(profile);
     ServerAccess server(profile, options.Server);
+    Providers::LocalAdjust adjust;
+    Providers::LocalFirebase firebase(clock);
     Sdl::WindowBackend window("Glimora");
 
     ApplicationSettings settings;
     settings.ForEngine.ProfileFolder = profile;
     settings.ForEngine.IsDebug = options.IsDebug;
-    settings.ProvideModules = [&server](Game::Engine& engine) { server.ProvideTo(engine); };
+    settings.ProvideModules = [&](Game::Engine& engine) {
+        server.ProvideTo(engine);
+        engine.Provide<Providers::IAdjustClient>(adjust);
+        engine.Provide<Providers::IFirebaseClient>(firebase);
+    };
     Application application(std::move(settings), window, clock);
 
     auto& sprites = application.GetEngine().Get<SpriteLibrary>();

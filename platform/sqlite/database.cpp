@@ -13,7 +13,11 @@ namespace {
 constexpr std::chrono::milliseconds BusyTimeout{5000};
 
 void Require(bool succeeded, sqlite3* connection) {
-    if (!succeeded) throw SqliteError(fmt::format("Database error: {}", sqlite3_errmsg(connection)));
+    if (succeeded) return;
+    const int code = sqlite3_errcode(connection);
+    const std::string message = fmt::format("Database error: {}", sqlite3_errmsg(connection));
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) throw DamagedDatabaseError(message);
+    throw SqliteError(message);
 }
 
 class Statement {

@@ -21,6 +21,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The file is no database, or no longer a whole one. Trying again will not help.
+class DamagedDatabaseError : public SqliteError {
+public:
+    using SqliteError::SqliteError;
+};
+
 /// The text of a statement. Only a constant compiles, so a value can get in no other way than by being bound.
 struct Sql {
     consteval Sql(const char* text) : Text(text) {}

@@ -1,5 +1,7 @@
 #include "client/app/boot/app_start_point.h"
 
+#include "client/services/analytics/analytics_environment_commands.h"
+#include "client/services/sdk/initialize_sdks_command.h"
 #include "client/app/audio/i_audio_service.h"
 #include "client/app/boot/boot_commands.h"
 #include "client/app/localization/i_localization_service.h"
@@ -46,6 +48,8 @@ void AddBootSteps(CommandChain& chain) {
     chain.Add<Network::SetSocketEnvironmentCommand>(environment);
 
     // Environment of the analytics, then the social login
+    chain.Add<Analytics::RegisterAnalyticsEnvironmentCommand>();
+    chain.Add<Analytics::SetAnalyticsEnvironmentCommand>(environment);
 
     // Screens
     chain.Add<Common::RegisterScreensCommand>();
@@ -73,6 +77,7 @@ void AddBootSteps(CommandChain& chain) {
     chain.Add<Screens::DelayInitialHomeScreenCommand>();
 
     // SDKs
+    chain.Add<Sdk::InitializeSdksCommand>();
 
     // Home
     chain.Add<Screens::OpenHomeScreenCommand>();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "client/services/analytics/analytics_settings.h"
 #include "client/app/game_namespace.h"
 #include "client/framework/network/environments.h"
 #include "platform/core/record.h"
@@ -36,6 +37,7 @@ struct ClientSettings {
 
     RECORD(ClientSettings);
     FIELD(ServerMap, Servers);
+    FIELD(Game::Analytics::AnalyticsSettings, Analytics);
     /// A PEM file of authorities to trust beside the system's, relative to the profile.
     FIELD(std::optional<std::string>, TrustedCertificates);
     /// Encrypt the stored token: 16 and 8 letters. Left out, they are derived from the device's id.

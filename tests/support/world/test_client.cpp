@@ -27,6 +27,7 @@ TestClient::TestClient(std::string name, Platform::IClock& clock, std::function<
     Settings.ForEngine.ProfileFolder = _profile.Path();
     Settings.ForEngine.VisualSeed = 1;
     Settings.Parts.Services.Replace<Game::Analytics::IAnalyticsService>(Analytics);
+    Settings.Parts.Services.Replace<Game::Sdk::ISdkService>(Sdks);
     Settings.ForEngine.Log = [this](Severity severity, std::string_view text) { Log(severity, text); };
     Settings.ProvideModules = [this](Engine& engine) {
         engine.GetDevice().Language = "en";

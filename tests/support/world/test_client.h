@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/link/skipped_sdks.h"
 #include "client/app/application.h"
 #include "platform/sdl/headless_backend.h"
 #include "tests/support/files/temporary_folder.h"
@@ -65,6 +66,8 @@ public:
     MemoryLink Link;
     /// Stands behind `IAnalyticsService`.
     RecordingAnalytics Analytics;
+    /// Stands behind `ISdkService`.
+    SkippedSdks Sdks{*this};
 
 private:
     Platform::Engine::Engine& ProbedEngine() override { return GetEngine(); }
