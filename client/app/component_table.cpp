@@ -1,4 +1,3 @@
-#include "client/services/analytics/analytics_components.h"
 #include "client/app/app_components.h"
 #include "client/app/tables.h"
 #include "client/board_view/board_view_components.h"
@@ -13,6 +12,7 @@
 #include "client/screens/meta/home/home_components.h"
 #include "client/screens/meta/matchmaking/matchmaking_components.h"
 #include "client/screens/meta/versus/versus_components.h"
+#include "client/services/analytics/analytics_components.h"
 #include "platform/engine/engine_settings.h"
 
 namespace Game {

@@ -1,7 +1,3 @@
-#include "client/services/analytics/adjust_service.h"
-#include "client/services/analytics/analytics_service.h"
-#include "client/services/analytics/firebase_service.h"
-#include "client/services/sdk/sdk_service.h"
 #include "client/app/audio/audio_service.h"
 #include "client/app/device/device_identifier_service.h"
 #include "client/app/device/device_rank_service.h"
@@ -22,6 +18,10 @@
 #include "client/net/progressive_events/progress_event_definition_service.h"
 #include "client/net/socket/socket_service.h"
 #include "client/net/user/user_data_service.h"
+#include "client/services/analytics/adjust_service.h"
+#include "client/services/analytics/analytics_service.h"
+#include "client/services/analytics/firebase_service.h"
+#include "client/services/sdk/sdk_service.h"
 #include "client/tutorial/progress/game_tutorial_service.h"
 
 namespace Game {

@@ -2,8 +2,6 @@
 #include <cstdlib>
 #include <exception>
 
-#include "platform/providers/adjust/local_adjust.h"
-#include "platform/providers/firebase/local_firebase.h"
 #include "client/app/application.h"
 #include "client/main/command_line.h"
 #include "client/main/server_access.h"
@@ -12,6 +10,8 @@
 #include "platform/engine/backend/main_loop.h"
 #include "platform/engine/render/sprite_library.h"
 #include "platform/process/folder_lock.h"
+#include "platform/providers/adjust/local_adjust.h"
+#include "platform/providers/firebase/local_firebase.h"
 #include "platform/sdl/window_backend.h"
 
 namespace {

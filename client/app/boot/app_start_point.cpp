@@ -1,7 +1,5 @@
 #include "client/app/boot/app_start_point.h"
 
-#include "client/services/analytics/analytics_environment_commands.h"
-#include "client/services/sdk/initialize_sdks_command.h"
 #include "client/app/audio/i_audio_service.h"
 #include "client/app/boot/boot_commands.h"
 #include "client/app/localization/i_localization_service.h"
@@ -20,6 +18,8 @@
 #include "client/net/settings/environment_commands.h"
 #include "client/net/user/i_user_data_service.h"
 #include "client/screens/meta/home/home_commands.h"
+#include "client/services/analytics/analytics_environment_commands.h"
+#include "client/services/sdk/initialize_sdks_command.h"
 #include "platform/engine/device/device.h"
 #include "platform/engine/engine.h"
 

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "client/services/analytics/analytics_settings.h"
 #include "client/app/game_namespace.h"
 #include "client/framework/network/environments.h"
+#include "client/services/analytics/analytics_settings.h"
 #include "platform/core/record.h"
 
 namespace Game {

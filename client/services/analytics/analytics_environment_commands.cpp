@@ -10,7 +10,9 @@ void RegisterAnalyticsEnvironmentCommand::Execute(const Payload&) {
     const auto& settings = GetEngine().Get<ClientSettings>();
     const auto add = [&](Environments environment, const std::optional<std::string>& url, const std::string& key) {
         GetService<IAnalyticsService>().RegisterEnvironment(
-            {.Environment = environment, .BaseURL = url.value_or(settings.AddressesOf(environment).Api), .SocketURL = key});
+            {.Environment = environment,
+             .BaseURL = url.value_or(settings.AddressesOf(environment).Api),
+             .SocketURL = key});
     };
 
     const AnalyticsSettings& analytics = settings.Analytics;

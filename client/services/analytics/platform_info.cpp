@@ -23,9 +23,21 @@ std::optional<std::string> PlatformName(DevicePlatform platform) {
 
 std::string LanguageName(std::string_view code) {
     constexpr auto Names = std::to_array<std::pair<std::string_view, const char*>>({
-        {"ar", "Arabic"}, {"de", "German"}, {"en", "English"}, {"es", "Spanish"}, {"fr", "French"}, {"it", "Italian"},
-        {"ja", "Japanese"}, {"ko", "Korean"}, {"nl", "Dutch"}, {"pl", "Polish"}, {"pt", "Portuguese"},
-        {"ru", "Russian"}, {"tr", "Turkish"}, {"uk", "Ukrainian"}, {"zh", "Chinese"},
+        {"ar", "Arabic"},
+        {"de", "German"},
+        {"en", "English"},
+        {"es", "Spanish"},
+        {"fr", "French"},
+        {"it", "Italian"},
+        {"ja", "Japanese"},
+        {"ko", "Korean"},
+        {"nl", "Dutch"},
+        {"pl", "Polish"},
+        {"pt", "Portuguese"},
+        {"ru", "Russian"},
+        {"tr", "Turkish"},
+        {"uk", "Ukrainian"},
+        {"zh", "Chinese"},
     });
     for (const auto& [known, name] : Names) {
         if (known == code) return name;

@@ -22,7 +22,8 @@ struct SessionChangedArgs {
 /// The way into the analytics SDK. It belongs to the thread that makes it, but any thread may record.
 class VelkorGameAnalytics {
 public:
-    static constexpr const char* NotInitialized = "VelkorAnalytics: REMEMBER THE SDK NEEDS TO BE MANUALLY INITIALIZED NOW";
+    static constexpr const char* NotInitialized =
+        "VelkorAnalytics: REMEMBER THE SDK NEEDS TO BE MANUALLY INITIALIZED NOW";
 
     /// Starts no thread and touches no file. The host must outlive it.
     VelkorGameAnalytics(IAnalyticsHost& host, HookedPlatformInfo platformInfo, CollectorAddress collector,

@@ -31,9 +31,11 @@ VelkorGameAnalyticsManager::VelkorGameAnalyticsManager(Runtime& runtime, ClientC
     : _runtime(runtime),
       _client(client),
       _sessionFile(client.PlatformInfo().PersistentDataPath, collector.AppId, runtime.Log),
-      _session(runtime, std::chrono::seconds(config.SessionTimeout),
-               {.Record = [this](SessionProgress progress) { RecordSessionEvent(progress); },
-                .Save = [this](const SessionState& state) { _storing.Queue([this, state] { _sessionFile.Write(state); }); }}),
+      _session(
+          runtime, std::chrono::seconds(config.SessionTimeout),
+          {.Record = [this](SessionProgress progress) { RecordSessionEvent(progress); },
+           .Save =
+               [this](const SessionState& state) { _storing.Queue([this, state] { _sessionFile.Write(state); }); }}),
       _backgroundDeliveryClient(
           runtime, collector, config,
           std::make_unique<SQLiteEventStore>(client.PlatformInfo().PersistentDataPath, config, runtime.Log)),

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/link/skipped_sdks.h"
 #include "client/app/application.h"
 #include "platform/sdl/headless_backend.h"
 #include "tests/support/files/temporary_folder.h"
 #include "tests/support/link/memory_link.h"
 #include "tests/support/link/recording_analytics.h"
+#include "tests/support/link/skipped_sdks.h"
 #include "tests/support/play/match_player.h"
 #include "tests/support/probe/client_probe.h"
 

@@ -128,7 +128,8 @@ void DeliveryClient::FallBack() {
     Batch batch;
     for (const StoredEvent& row : _store->GetEvents(_appId, MAX_ALLOWED_SELECTS)) AddRow(batch, row);
     for (const ModelEvent& record : batch.Records) _fallback->Store(record);
-    if (Delete(batch.Ids)) _runtime.Log.DebugFormat("Fallback in-memory action worked for {} events.", batch.Ids.size());
+    if (Delete(batch.Ids))
+        _runtime.Log.DebugFormat("Fallback in-memory action worked for {} events.", batch.Ids.size());
 }
 
 void DeliveryClient::RaiseError(std::string message, const std::exception& cause, std::vector<ModelEvent> lost) const {

@@ -18,7 +18,8 @@ private:
 /// Describes the device. Its attributes are the hardware's, in place of any that were added.
 class DeviceEvent final : public CustomEvent {
 public:
-    DeviceEvent(Logger& log, VelkorGameAnalyticsSDK::DeviceProgress progress) : CustomEvent(EventType::DEVICE_EVENT, log), DeviceProgress(progress) {}
+    DeviceEvent(Logger& log, VelkorGameAnalyticsSDK::DeviceProgress progress)
+        : CustomEvent(EventType::DEVICE_EVENT, log), DeviceProgress(progress) {}
 
     VelkorGameAnalyticsSDK::DeviceProgress DeviceProgress;
 

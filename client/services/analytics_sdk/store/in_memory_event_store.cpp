@@ -18,7 +18,8 @@ void InMemoryEventStore::DeleteEvent(const std::vector<std::string>& rowIds) {
     const std::scoped_lock lock(_mutex);
     std::size_t removed = 0;
     for (auto& [appId, events] : _eventsByApp)
-        removed += std::erase_if(events, [&](const StoredEvent& event) { return Platform::Contains(rowIds, event.Id); });
+        removed +=
+            std::erase_if(events, [&](const StoredEvent& event) { return Platform::Contains(rowIds, event.Id); });
 
     if (removed != rowIds.size())
         Log().DebugFormat("in-memory delete counter is not equal row count {}/{}", removed, rowIds.size());

@@ -34,9 +34,9 @@ auto SQLiteEventStore::WithDatabase(Operation operation) {
 
 std::vector<StoredEvent> SQLiteEventStore::GetEvents(const std::string& appId, int maxAllowed) {
     const auto rows = WithDatabase([&](Database database) {
-        return database.Query(
-            "SELECT event_id,event FROM events WHERE app_id = @appId ORDER BY delivery_attempt_count, ROWID LIMIT @limit",
-            {appId, maxAllowed});
+        return database.Query("SELECT event_id,event FROM events WHERE app_id = @appId ORDER BY "
+                              "delivery_attempt_count, ROWID LIMIT @limit",
+                              {appId, maxAllowed});
     });
     return Platform::Transformed(rows, [](const Row& row) { return StoredEvent{row.Text(0), row.Text(1)}; });
 }
