@@ -1,6 +1,5 @@
 #include "client/app/device/i_device_identifier_service.h"
 #include "client/app/names/event_names.h"
-#include "client/app/tables.h"
 #include "client/match/definition/i_game_definition_service.h"
 #include "client/net/user/i_user_data_service.h"
 #include "client/services/analytics/analytics_host.h"
@@ -10,10 +9,9 @@
 #include "platform/core/file.h"
 #include "platform/core/lists.h"
 #include "platform/engine/device/preference_store.h"
-#include "platform/providers/adjust/local_adjust.h"
-#include "platform/providers/firebase/local_firebase.h"
 #include "tests/support/journey/journey_fixture.h"
 #include "tests/support/world/matches.h"
+#include "tests/support/world/real_sdks.h"
 
 namespace Game::Analytics {
 namespace {
@@ -26,12 +24,6 @@ using VelkorGameAnalyticsSDK::SessionProgress;
 class Reporting : public Testing::JourneyFixture {
 protected:
     Reporting() {
-        Ada.Settings.Parts.Services = GameServices();
-        Ada.Settings.ProvideModules = [this, provideOthers = Ada.Settings.ProvideModules](Engine& engine) {
-            provideOthers(engine);
-            engine.Provide<Providers::IAdjustClient>(Adjust);
-            engine.Provide<Providers::IFirebaseClient>(Firebase);
-        };
         // Frames pass faster here than a disk works.
         AfterFrame = [this] {
             if (Ada.IsRunning()) Sdk().WaitForWorkers();
@@ -75,9 +67,8 @@ protected:
         return Transformed(outcome.FailedSdks, [](const auto* front) { return ShortTypeName(typeid(*front)); });
     }
 
-    Providers::LocalAdjust Adjust;
-    Providers::LocalFirebase Firebase{Clock};
     Testing::TestClient& Ada = AddClient();
+    Testing::RealSdks Sdks{Ada, Clock};
 };
 
 std::string Attribute(const ModelEvent& event, std::string_view key) {
@@ -224,21 +215,22 @@ TEST_F(Reporting, AllThreeFrontsStartAndTheInstallationIsCountedOnce) {
     Ada.Link.Settings.Analytics.AdjustInstallEventToken = "event1";
     for (int run = 0; run < 2; ++run) EXPECT_THAT(BootAndListFailures(), IsEmpty());
 
-    EXPECT_TRUE(Firebase.HasDefaultApp());
-    EXPECT_EQ(Adjust.Config.value().AppToken, "apptoken0001");
+    EXPECT_TRUE(Sdks.Firebase.HasDefaultApp());
+    EXPECT_EQ(Sdks.Adjust.Config.value().AppToken, "apptoken0001");
     const std::string deviceId = Ada.GetService<Common::IDeviceIdentifierService>().GetDeviceId();
-    EXPECT_THAT(Adjust.TrackedEvents, ElementsAre(FieldsAre("event1", ElementsAre(Pair("hash_deviceid", deviceId)))));
+    EXPECT_THAT(Sdks.Adjust.TrackedEvents,
+                ElementsAre(FieldsAre("event1", ElementsAre(Pair("hash_deviceid", deviceId)))));
 }
 
 TEST_F(Reporting, TheBootGoesOnWithoutTheFrontsThatFail) {
-    Firebase.Delay = 5s;
-    Adjust.FailsToTrack = true;
+    Sdks.Firebase.Delay = 5s;
+    Sdks.Adjust.FailsToTrack = true;
     EXPECT_THAT(BootAndListFailures(), ElementsAre("FirebaseService"));
     EXPECT_THAT(Ada.TakeErrors(), ElementsAre(HasSubstr("did not take the event")));
 
-    Firebase.Delay = 1s;
-    Firebase.Status = Providers::DependencyStatus::Missing;
-    Adjust.FailsToStart = true;
+    Sdks.Firebase.Delay = 1s;
+    Sdks.Firebase.Status = Providers::DependencyStatus::Missing;
+    Sdks.Adjust.FailsToStart = true;
     Ada.Link.Settings.Analytics.AppId = "";
     EXPECT_THAT(BootAndListFailures(), ElementsAre("AnalyticsService", "AdjustService", "FirebaseService"));
     EXPECT_THAT(Ada.TakeErrors(), Contains("Could not resolve all Firebase dependencies: Missing"));

@@ -1,0 +1,203 @@
+#include <atomic>
+#include <thread>
+
+#include "client/services/analytics_sdk/store/in_memory_event_store.h"
+#include "client/services/analytics_sdk/store/sqlite_event_store.h"
+#include "platform/core/lists.h"
+#include "platform/sqlite/database.h"
+#include "tests/client/services/analytics_sdk/sdk_fixture.h"
+
+namespace VelkorGameAnalyticsSDK {
+namespace {
+
+using namespace Platform;
+using namespace testing;
+
+class Delivery : public SdkFixture {
+protected:
+    /// Starts, and lets the SDK's own first events go. The next attempt is less than three seconds away.
+    void StartAndSettle() {
+        Start();
+        StepFor(6s);
+        Collector.Requests.clear();
+    }
+
+    std::int64_t StoredRows() {
+        return SQLiteEventStore(Folder.Path(), Config, Sdk->GetLogger()).NumberOfEvents(Address.AppId);
+    }
+
+    std::vector<std::size_t> BatchSizes() const {
+        return Transformed(Collector.Requests,
+                           [](const auto& request) { return JsonReader(ParseJson(request.Body)).Size(); });
+    }
+};
+
+TEST_F(Delivery, TheDeviceIsReportedAtOnceAndTheRestInThirtiesFromTheFifthSecond) {
+    Address.EndPoint += '/';
+    Start();
+    for (int event = 0; event < 30; ++event) Record(std::to_string(event));
+    StepFor(4900ms);
+    EXPECT_THAT(Delivered(EventType::DEVICE_EVENT), SizeIs(1));
+    EXPECT_THAT(BatchSizes(), ElementsAre(1));
+
+    StepFor(4s);
+    EXPECT_THAT(BatchSizes(), ElementsAre(1, 30, 1));
+    EXPECT_EQ(DeliveredNames().back(), "29");
+    EXPECT_EQ(StoredRows(), 0);
+
+    const Net::IncomingRequest& request = Collector.Requests.back();
+    EXPECT_EQ(request.Method + " " + request.Path, "POST /bulk");
+    EXPECT_EQ(request.Headers.Find("appId"), "the-app");
+    EXPECT_EQ(request.Headers.Find("Content-Type"), "application/json");
+}
+
+TEST_F(Delivery, OnlySuccessAndBadRequestRemoveABatch) {
+    StartAndSettle();
+    for (const auto& [status, rowsLeft, notices] :
+         {std::tuple{500, 1, 1}, {204, 2, 0}, {404, 3, 1}, {400, 0, 1}, {200, 0, 0}}) {
+        CollectorStatus = status;
+        Notices.clear();
+        Record("Event");
+        StepFor(3s);
+
+        EXPECT_EQ(StoredRows(), rowsLeft) << status;
+        EXPECT_THAT(Notices, SizeIs(notices)) << status;
+        for (const auto& notice : Notices) {
+            EXPECT_EQ(notice.ErrorMessage, "Analytics Service returned an error.");
+            EXPECT_THAT(notice.UndeliveredEvents, SizeIs(status == 400 ? 4 : 0));
+        }
+    }
+}
+
+TEST_F(Delivery, LongRowsAreSplitOverBatchesAndOneThatFitsNoneIsDeleted) {
+    Config = FromJson<MobileAnalyticsManagerConfig>(R"({"MaxRequestSize": 5000})");
+    StartAndSettle();
+    for (const char* name : {"a", "b", "c", "d"}) Record(name, 1500);
+    Record("huge", 5000);
+    Record("e");
+    StepFor(6s);
+
+    EXPECT_THAT(DeliveredNames(), ElementsAre("a", "b", "d", "e", "c"));
+    EXPECT_THAT(BatchSizes(), ElementsAre(2, 2, 1));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("too large")));
+    EXPECT_EQ(StoredRows(), 0);
+}
+
+TEST_F(Delivery, AHostileRowGoesWithItsBatchAndHarmsNoOther) {
+    StartAndSettle();
+    Sqlite::Database(DatabaseFile())
+        .Execute("INSERT INTO events VALUES ('{', ?, 'the-app', 0), ('{}', 'kept', 'another-app', 0)", {"') OR ('1"});
+    Record("Sound");
+    StepFor(3s);
+
+    EXPECT_THAT(DeliveredNames(), ElementsAre("Sound"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Could not load event from event store, discarding.")));
+    EXPECT_EQ(Sqlite::Database(DatabaseFile()).Query("SELECT group_concat(event_id) FROM events").at(0).Text(0),
+              "kept");
+}
+
+TEST_F(Delivery, ADeviceEventThatCannotGoAtOnceMovesToTheDatabase) {
+    for (const auto& [isOffline, status, requests] : {std::tuple{true, 200, 0}, {false, 204, 1}, {false, 500, 1}}) {
+        IsOffline = isOffline;
+        CollectorStatus = status;
+        Collector.Requests.clear();
+        Start();
+        StepFor(4s);
+        EXPECT_THAT(Collector.Requests, SizeIs(requests)) << status;
+
+        Sdk.reset();
+        Clock.Advance(1s);
+    }
+
+    CollectorStatus = 200;
+    Start();
+    StepFor(6s);
+    EXPECT_THAT(Delivered(EventType::DEVICE_EVENT), SizeIs(4));
+}
+
+TEST_F(Delivery, ASilentCollectorHoldsUpNeitherStoringNorLaterAttempts) {
+    StartAndSettle();
+    Network.Conditions.IsStalled = true;
+    Record("First");
+    StepFor(9s);
+    Record("Second");
+    StepFor(4s);
+    EXPECT_EQ(StoredRows(), 2);
+    EXPECT_THAT(Notices, ElementsAre(Field(&MobileAnalyticsErrorEventArgs::Exception, "Request timed out")));
+
+    Network.Conditions.IsStalled = false;
+    StepFor(3s);
+    EXPECT_THAT(DeliveredNames(), ElementsAre("First", "Second"));
+}
+
+TEST_F(Delivery, GoesOnAfterAnAttemptThatCouldNotReadTheStore) {
+    StartAndSettle();
+    Record("Patient");
+    StepFor(100ms);
+    {
+        Sqlite::Database other(DatabaseFile());
+        other.Execute("BEGIN EXCLUSIVE");
+        StepFor(3s);
+        EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("An exception occurred in Analytics Delivery Client : ")));
+    }
+    StepFor(3s);
+    EXPECT_THAT(DeliveredNames(), ElementsAre("Patient"));
+}
+
+TEST_F(Delivery, AFullStoreTakesEventsAgainOnceItIsEmptied) {
+    Config.MaxDBSize = 50'000;
+    Create();
+    SQLiteEventStore onDisk(Folder.Path(), Config, Sdk->GetLogger());
+    InMemoryEventStore inMemory(Config, Sdk->GetLogger());
+
+    for (IEventStore* store : std::initializer_list<IEventStore*>{&onDisk, &inMemory}) {
+        for (int event = 0; event < 3; ++event) store->PutEvent(std::string(30'000, 'x'), "app");
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("database size has exceeded the threshold limit")));
+        EXPECT_EQ(store->NumberOfEvents("app"), 2);
+
+        store->DeleteEvent(Transformed(store->GetEvents("app", 30), &StoredEvent::Id));
+        store->PutEvent("{}", "app");
+        EXPECT_THAT(store->GetEvents("app", 30), ElementsAre(Field(&StoredEvent::Text, "{}")));
+        EXPECT_THROW(store->PutEvent("{}", ""), std::invalid_argument);
+    }
+}
+
+TEST_F(Delivery, QuittingAtAnyPointOfADeliveryLosesNothing) {
+    std::vector<std::string> names;
+    for (int frames = 0; frames < 12; ++frames) {
+        Start();
+        Record(names.emplace_back(fmt::format("early {}", frames)));
+        // Up to the first attempt, which then races with the end.
+        Clock.Advance(4900ms);
+        for (int frame = 0; frame < frames; ++frame) frames % 2 == 0 ? Frame() : StepFor(1ms);
+        Record(names.emplace_back(fmt::format("late {}", frames)));
+        Sdk.reset();
+        Clock.Advance(1s);
+    }
+
+    Start();
+    StepFor(12s);
+    EXPECT_THAT(DeliveredNames(), IsSupersetOf(names));
+    EXPECT_THAT(Delivered(EventType::DEVICE_EVENT), SizeIs(Ge(13)));
+}
+
+TEST_F(Delivery, AnotherThreadMayRecordWhileTheMainLoopRuns) {
+    Start();
+    std::atomic<bool> hasRecorded = false;
+    const std::jthread recorder([&] {
+        Record("From afar");
+        hasRecorded = true;
+    });
+    while (!hasRecorded) Frame();
+
+    StepFor(6s);
+    EXPECT_THAT(DeliveredNames(), ElementsAre("From afar"));
+}
+
+TEST_F(Delivery, TheMainLoopRefusesToWaitForItself) {
+    WorkCounter work;
+    EXPECT_THROW(MainThreadRequestQueue(work).GetResponse({}), std::logic_error);
+}
+
+} // namespace
+} // namespace VelkorGameAnalyticsSDK
