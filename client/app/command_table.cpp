@@ -13,6 +13,8 @@
 #include "client/screens/meta/game_end/game_end_commands.h"
 #include "client/screens/meta/home/home_commands.h"
 #include "client/screens/meta/matchmaking/open_matchmaking_screen_command.h"
+#include "client/screens/meta/reveal/open_object_reveal_popup_command.h"
+#include "client/screens/meta/wheel/open_winners_wheel_screen_command.h"
 #include "client/screens/meta/win_streak/open_on_fire_popup_screen_command.h"
 #include "client/tutorial/game_end/game_end_for_tutorial_command.h"
 #include "client/tutorial/progress/complete_tutorial_step_on_complete_step_event_command.h"
@@ -28,6 +30,8 @@ CommandTable GameCommands() {
     commands.Bind<Screens::OpenOnFirePopupScreenCommand>(EventNames::OpenOnFirePopupScreen);
     commands.Bind<Screens::OpenBoosterSelectionScreenCommand>(EventNames::OpenBoosterSelectionScreen);
     commands.Bind<Screens::OpenBoosterUnlockedScreenOnBoosterUnlockCommand>(EventNames::BoosterUnlocked);
+    commands.Bind<Screens::OpenWinnersWheelScreenCommand>(EventNames::OpenWinnersWheelScreen);
+    commands.Bind<Screens::OpenObjectRevealPopupCommand>(EventNames::OpenObjectRevealPopup);
     commands.Bind<Screens::OpenGameScreenCommand>(EventNames::OpenGameScreen);
     commands.Bind<Ladder::OpenLadderScreenCommand>(EventNames::OpenLadderScreen);
     commands.Bind<Ladder::OpenRewardRevealScreenCommand>(EventNames::OpenRewardRevealScreen);

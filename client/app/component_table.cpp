@@ -13,6 +13,8 @@
 #include "client/screens/meta/matchmaking/matchmaking_components.h"
 #include "client/screens/meta/versus/versus_components.h"
 #include "client/services/analytics/analytics_components.h"
+#include "client/screens/meta/reveal/reveal_components.h"
+#include "client/screens/meta/wheel/wheel_components.h"
 #include "platform/engine/engine_settings.h"
 
 namespace Game {
@@ -28,6 +30,8 @@ ComponentTable GameComponents() {
 
     Screens::AddHomeComponents(components);
     Screens::AddBoosterScreenComponents(components);
+    Screens::AddWheelComponents(components);
+    Screens::AddRevealComponents(components);
     Network::AddConnectivityComponents(components);
     Screens::AddMatchScreenComponents(components);
     Screens::AddMatchmakingComponents(components);

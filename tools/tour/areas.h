@@ -10,6 +10,8 @@ namespace Game::Touring {
 void VisitStartup(Tour& tour);
 void VisitHome(Tour& tour);
 void VisitBoosters(Tour& tour);
+void VisitWheel(Tour& tour);
+void VisitReveals(Tour& tour);
 void VisitMatch(Tour& tour);
 void VisitMatchPanels(Tour& tour);
 void VisitMatchmaking(Tour& tour);
@@ -22,7 +24,9 @@ struct Area {
 
 inline constexpr Area Areas[] = {
     {"startup", VisitStartup},          {"home", VisitHome},
-    {"boosters", VisitBoosters},        {"match", VisitMatch},
+    {"boosters", VisitBoosters},
+    {"wheel", VisitWheel},
+    {"reveal", VisitReveals},        {"match", VisitMatch},
     {"match-panels", VisitMatchPanels}, {"matchmaking", VisitMatchmaking},
     {"game-end", VisitGameEnd},
 };

@@ -3,6 +3,7 @@
 #include "client/app/names/event_names.h"
 #include "client/match/session/i_game_session_service.h"
 #include "client/net/user/i_user_data_service.h"
+#include "client/screens/meta/reveal/reveal_events.h"
 #include "tests/support/world/matches.h"
 
 namespace Game {
@@ -14,7 +15,7 @@ GameEndResultDto WinOf(Guid userId) {
 }
 
 /// From the event until the last of the screen's parts is there, in a fresh game, which has yet to read its assets.
-void OpenFirstTime(benchmark::State& state, std::string_view eventName, std::string_view lastPart) {
+void OpenFirstTime(benchmark::State& state, std::string_view eventName, std::string_view lastPart, const Payload& event = {}) {
     std::optional<Testing::World> world;
     for (auto _ : state) {
         state.PauseTiming();
@@ -24,7 +25,7 @@ void OpenFirstTime(benchmark::State& state, std::string_view eventName, std::str
             WinOf(client.GetService<Network::IUserDataService>().UserId().value()));
         state.ResumeTiming();
 
-        client.Fire(eventName);
+        client.Fire(eventName, event);
         world->StepUntil([&] { return client.IsShown(lastPart); });
     }
 }
@@ -32,6 +33,15 @@ BENCHMARK_CAPTURE(OpenFirstTime, Matchmaking, EventNames::OpenMatchmakingScreen,
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenFirstTime, GameEnd, EventNames::EndGame, "Celebration")
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenFirstTime, BoosterSelection, EventNames::OpenBoosterSelectionScreen, "Salvo")
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenFirstTime, WinnersWheel, EventNames::OpenWinnersWheelScreen, "SpinButton")
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenFirstTime, ObjectReveal, EventNames::OpenObjectRevealPopup, "SingleRevealPanel", Screens::RevealObjectEvent{.RevealObjects = {Screens::CurrencyRevealObjectModel{}}})
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "client/app/game_namespace.h"
+#include "client/app/names/screen_names.h"
+#include "client/framework/command/base_command.h"
+#include "client/framework/screen/i_single_screen_service.h"
+
+namespace Game::Screens {
+
+/// Answers "OpenWinnersWheelScreen".
+class OpenWinnersWheelScreenCommand final : public BaseCommand {
+    void Execute(const Payload&) override {
+        GetService<ISingleScreenService>().OpenScreen(ScreenNames::WinnersWheel);
+        Completed();
+    }
+};
+
+} // namespace Game::Screens
