@@ -11,10 +11,10 @@
 #include "client/screens/meta/game_end/game_end_components.h"
 #include "client/screens/meta/home/home_components.h"
 #include "client/screens/meta/matchmaking/matchmaking_components.h"
-#include "client/screens/meta/versus/versus_components.h"
-#include "client/services/analytics/analytics_components.h"
 #include "client/screens/meta/reveal/reveal_components.h"
+#include "client/screens/meta/versus/versus_components.h"
 #include "client/screens/meta/wheel/wheel_components.h"
+#include "client/services/analytics/analytics_components.h"
 #include "platform/engine/engine_settings.h"
 
 namespace Game {

@@ -20,9 +20,10 @@ protected:
     void Visit(int gold) {
         Restart([&](Account& account) {
             account.Gold = gold;
-            account.Boosters = {{.BoosterType = BoosterType::Thunder, .LastUsingDateTime = Clock.UtcNow(), .HasCountDown = true},
-                                {.BoosterType = BoosterType::MrX, .Quantity = 12},
-                                {.BoosterType = BoosterType::Salvo}};
+            account.Boosters = {
+                {.BoosterType = BoosterType::Thunder, .LastUsingDateTime = Clock.UtcNow(), .HasCountDown = true},
+                {.BoosterType = BoosterType::MrX, .Quantity = 12},
+                {.BoosterType = BoosterType::Salvo}};
         });
         Enter();
     }
@@ -43,7 +44,8 @@ protected:
     /// Which of a card's changing parts are there.
     std::vector<std::string> PartsOf(std::string_view card) {
         std::vector<std::string> parts;
-        for (const std::string part : {"CardPlayButton", "PayAndPlayButton", "Stock/AddButton", "Stock/Amount", "Lock", "Refill/RefillTimer"}) {
+        for (const std::string part :
+             {"CardPlayButton", "PayAndPlayButton", "Stock/AddButton", "Stock/Amount", "Lock", "Refill/RefillTimer"}) {
             if (Ada.IsShown(fmt::format("{}/{}", card, part))) parts.push_back(part);
         }
         return parts;
@@ -52,6 +54,7 @@ protected:
 
 TEST_F(BoosterSelection, EachCardOffersWhatItsStateAllowsAndOnlyThePreviewedOnePlays) {
     Visit(100);
+    EXPECT_THAT(Ada.Analytics.Lines(), Contains("ScreenVisit BoosterSelectionScreen Home"));
     EXPECT_THAT(Ada.Analytics.Lines(), Contains("UIClick BoosterButton BoosterSelectionScreen").Times(1));
     EXPECT_THAT(PartsOf("Thunder"), ElementsAre("PayAndPlayButton", "Refill/RefillTimer"));
     EXPECT_THAT(PartsOf("MrX"), ElementsAre("Stock/AddButton", "Stock/Amount"));
@@ -144,7 +147,7 @@ TEST_F(BoosterSelection, APurchaseThatOutlastsTheScreenStillReachesHome) {
     TapTwice("BackButton");
     StepFor(3s);
     EXPECT_EQ(Ada.ActiveScreen(), ScreenNames::Home);
-    EXPECT_EQ(Ada.TextOf("GoldBar"), "90");
+    EXPECT_EQ(Ada.TextOf("Gold"), "90");
 }
 
 TEST_F(BoosterSelection, ARefusalChangesNothing) {
@@ -236,7 +239,8 @@ TEST_F(BoosterSelection, TheTutorialsFingerPointsAtThunderAndGivesWayToThePopup)
     bob.Fire(EventNames::OpenBoosterSelectionScreen);
     Reach(bob, "Thunder/CardPlayButton");
     ASSERT_THAT(shown, testing::Not(IsEmpty()));
-    EXPECT_THAT(shown.back().As<Tutorial::ShowFingerEvent>().TargetTransform->Path(), HasSubstr("Thunder/CardPlayButton"));
+    EXPECT_THAT(shown.back().As<Tutorial::ShowFingerEvent>().TargetTransform->Path(),
+                HasSubstr("Thunder/CardPlayButton"));
 
     StepFor(500ms);
     const auto& hidden = bob.Watch(EventNames::HideTutorialFinger);

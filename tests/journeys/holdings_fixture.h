@@ -18,7 +18,9 @@ protected:
         Boot(Ada);
     }
 
-    LocalServer::Account OnServer() { return Server.Accounts.Load(Ada.GetService<Network::IUserDataService>().UserId().value()); }
+    LocalServer::Account OnServer() {
+        return Server.Accounts.Load(Ada.GetService<Network::IUserDataService>().UserId().value());
+    }
 
     /// The second tap lands on whatever is in that place by then.
     void TapTwice(std::string_view path) {

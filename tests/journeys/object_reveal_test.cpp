@@ -29,7 +29,8 @@ protected:
     /// Without the screen underneath, which reports its language again.
     std::string Reports() {
         std::vector<std::string> reports = Ada.Analytics.Lines();
-        std::erase_if(reports, [](const std::string& line) { return line.find("LanguageButton") != std::string::npos; });
+        std::erase_if(reports,
+                      [](const std::string& line) { return line.find("LanguageButton") != std::string::npos; });
         return fmt::to_string(fmt::join(reports, "; "));
     }
 };
@@ -42,23 +43,30 @@ TEST_F(ObjectReveal, EachKindShowsItsCardIsReportedAndCloses) {
     };
     const Case cases[] = {
         {{RevealType::Single, {BoosterRevealObjectModel{BoosterType::MrX, 3}, CurrencyRevealObjectModel{}}},
-         "Congratulations! Continue Mr. X x3", "Screen BoosterReveal Startup; RevealedBooster MrX 3"},
+         "Congratulations! Continue Mr. X x3",
+         "ScreenVisit BoosterReveal; RevealedBooster MrX 3"},
         {{RevealType::Single, {CurrencyRevealObjectModel{.Amount = 50}}},
-         "Congratulations! Continue 50", "Screen CurrencyRevealScreen Startup; RevealedCurrency Gold 50"},
+         "Congratulations! Continue 50",
+         "ScreenVisit CurrencyRevealScreen; RevealedCurrency Gold 50"},
         {{RevealType::Single, {FeatureRevealObjectModel{FeatureType::OnFire}}},
-         "Congratulations! Continue Win Streak", "Screen UnlockedFeatureScreen Startup; UnlockedFeature OnFire"},
+         "Congratulations! Continue Win Streak",
+         "ScreenVisit UnlockedFeatureScreen; UnlockedFeature OnFire"},
         {{RevealType::Single, {ToolRevealObjectModel{ToolType::Hammer}}},
-         "Congratulations! Continue", "Screen ToolUnlockedScreen Startup; UnlockedTool Hammer"},
+         "Congratulations! Continue",
+         "ScreenVisit ToolUnlockedScreen; UnlockedTool Hammer"},
         {{RevealType::BoosterUnlocked, {BoosterUnlockedObjectModel{BoosterType::Salvo}}},
-         "New booster! Continue Salvo", "Screen BoosterUnlockedScreen Startup; UnlockedBooster Salvo"},
+         "New booster! Continue Salvo",
+         "ScreenVisit BoosterUnlockedScreen; UnlockedBooster Salvo"},
         {{RevealType::BoosterUnlocked, {TutorialBoosterUnlockedObjectModel{{BoosterType::Thunder}}}},
          "New booster! Continue Thunder",
-         "Screen TutorialBoosterUnlockedScreen Startup; UnlockedBooster Thunder; "
+         "ScreenVisit TutorialBoosterUnlockedScreen; UnlockedBooster Thunder; "
          "UIClick BoosterUnlockedClose BoosterUnlockedScreen"},
         {{RevealType::GameMode, {GameModeRevealObjectModel{GameMode::Bullseye}}},
          "New game mode Bullseye Continue Make a match on the bullseye to clear its whole row and column.",
-         "Screen GameModeRevealBullseye Startup"},
-        {{RevealType::GameMode, {GameModeRevealObjectModel{GameMode{7}}}}, "New game mode Continue", "Screen GameModeReveal7 Startup"},
+         "ScreenVisit GameModeRevealBullseye"},
+        {{RevealType::GameMode, {GameModeRevealObjectModel{GameMode{7}}}},
+         "New game mode Continue",
+         "ScreenVisit GameModeReveal7"},
         {{RevealType::GameMode, {}}, "New game mode Continue", ""},
         {{RevealType::Single, {GameModeRevealObjectModel{}}}, "Congratulations! Continue", ""},
         {{RevealType::Double, {CurrencyRevealObjectModel{}}}, "Continue", ""},
@@ -77,7 +85,9 @@ TEST_F(ObjectReveal, EachKindShowsItsCardIsReportedAndCloses) {
 
 TEST_F(ObjectReveal, TheWayOutComesLast) {
     Ada.Fire(EventNames::OpenObjectRevealPopup, RevealObjectEvent{RevealType::Single, {CurrencyRevealObjectModel{}}});
-    const auto timeUntil = [this](std::string_view path) { return StepUntil([&] { return Ada.IsShown(path); }).count(); };
+    const auto timeUntil = [this](std::string_view path) {
+        return StepUntil([&] { return Ada.IsShown(path); }).count();
+    };
     EXPECT_NEAR(timeUntil("RevealObjectCurrencyReward"), 0.75, 0.15);
     EXPECT_NEAR(timeUntil("RevealClose"), 1.75, 0.15);
 }

@@ -1,4 +1,5 @@
 #include "client/net/progressive_events/i_progress_event_definition_service.h"
+#include "shared/state/rewards/reward_models.h"
 #include "tests/journeys/holdings_fixture.h"
 
 namespace Game::Screens {
@@ -71,8 +72,9 @@ TEST_F(WinnersWheel, StopsOnTheServersSlotAndPaysOnce) {
     ClaimAndGoHome();
     EXPECT_EQ(claims.size(), 1u);
     EXPECT_EQ(OnServer().Gold, 250);
-    EXPECT_EQ(Ada.TextOf("GoldBar"), "250");
-    EXPECT_THAT(Ada.Analytics.Lines(), Contains("WinnersWheelReward ZQ.Tessaro.Shared.Rewards.CoinRewardModel 0 Wheels"));
+    EXPECT_EQ(Ada.TextOf("Gold"), "250");
+    EXPECT_THAT(Ada.Analytics.Lines(),
+                Contains("WinnersWheelReward ZQ.Tessaro.Shared.Rewards.CoinRewardModel 0 Wheels"));
 }
 
 TEST_F(WinnersWheel, CanBeSpunAgainAfterEveryKindOfFailureAndStillPaysOnce) {

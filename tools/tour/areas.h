@@ -24,9 +24,8 @@ struct Area {
 
 inline constexpr Area Areas[] = {
     {"startup", VisitStartup},          {"home", VisitHome},
-    {"boosters", VisitBoosters},
-    {"wheel", VisitWheel},
-    {"reveal", VisitReveals},        {"match", VisitMatch},
+    {"boosters", VisitBoosters},        {"wheel", VisitWheel},
+    {"reveal", VisitReveals},           {"match", VisitMatch},
     {"match-panels", VisitMatchPanels}, {"matchmaking", VisitMatchmaking},
     {"game-end", VisitGameEnd},
 };

@@ -15,7 +15,8 @@ GameEndResultDto WinOf(Guid userId) {
 }
 
 /// From the event until the last of the screen's parts is there, in a fresh game, which has yet to read its assets.
-void OpenFirstTime(benchmark::State& state, std::string_view eventName, std::string_view lastPart, const Payload& event = {}) {
+void OpenFirstTime(benchmark::State& state, std::string_view eventName, std::string_view lastPart,
+                   const Payload& event = {}) {
     std::optional<Testing::World> world;
     for (auto _ : state) {
         state.PauseTiming();
@@ -41,7 +42,8 @@ BENCHMARK_CAPTURE(OpenFirstTime, BoosterSelection, EventNames::OpenBoosterSelect
 BENCHMARK_CAPTURE(OpenFirstTime, WinnersWheel, EventNames::OpenWinnersWheelScreen, "SpinButton")
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenFirstTime, ObjectReveal, EventNames::OpenObjectRevealPopup, "SingleRevealPanel", Screens::RevealObjectEvent{.RevealObjects = {Screens::CurrencyRevealObjectModel{}}})
+BENCHMARK_CAPTURE(OpenFirstTime, ObjectReveal, EventNames::OpenObjectRevealPopup, "SingleRevealPanel",
+                  Screens::RevealObjectEvent{.RevealObjects = {Screens::CurrencyRevealObjectModel{}}})
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
 

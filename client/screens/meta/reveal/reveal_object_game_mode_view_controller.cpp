@@ -17,11 +17,14 @@ void RevealObjectGameModeViewController::Show(GameMode mode, std::string_view de
     const int index = ToNumber(mode);
     _image->SetSprite(index >= 0 && index < std::ssize(_sprites) ? _sprites.at(index) : Sprite());
     _text->SetText(description);
-    if (const auto layout = FindFirst(_textAdjustments, &GameModeTextAdjustmentModel::GameMode, mode)) AdjustText(*layout);
+    if (const auto layout = FindFirst(_textAdjustments, &GameModeTextAdjustmentModel::GameMode, mode))
+        AdjustText(*layout);
 
     _image->SetColor(_transparentColor);
     _text->SetColor(_transparentColor);
-    Sequence(*this).Insert(ImageTime, TweenAlpha(_image, 1, ImageFadeDuration)).Insert(TextTime, TweenAlpha(_text, 1, TextFadeDuration));
+    Sequence(*this)
+        .Insert(ImageTime, TweenAlpha(_image, 1, ImageFadeDuration))
+        .Insert(TextTime, TweenAlpha(_text, 1, TextFadeDuration));
 }
 
 void RevealObjectGameModeViewController::AdjustText(const GameModeTextAdjustmentModel& layout) {

@@ -20,7 +20,10 @@ void RevealPanelCloseButtonMediator::OnCreate() {
 
 void RevealPanelCloseButtonMediator::AppearAfter(float seconds) {
     Object().SetLocalScale(0);
-    Sequence(*this).AppendInterval(seconds).Append(TweenScale(*this, Overshoot, GrowDuration)).Append(TweenScale(*this, 1, SettleDuration));
+    Sequence(*this)
+        .AppendInterval(seconds)
+        .Append(TweenScale(*this, Overshoot, GrowDuration))
+        .Append(TweenScale(*this, 1, SettleDuration));
 }
 
 void RevealPanelCloseButtonMediator::OnButtonClicked() {

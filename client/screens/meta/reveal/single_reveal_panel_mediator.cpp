@@ -23,7 +23,8 @@ void SingleRevealPanelMediator::Show(const BoosterRevealObjectModel& booster) {
 
 void SingleRevealPanelMediator::Show(const CurrencyRevealObjectModel& currency) {
     _currencyCard.Instantiate(Object()).Get<RevealObjectCurrencyRewardViewController>().Show(currency.Amount);
-    Report("CurrencyRevealScreen", "RevealedCurrency", ToString(currency.CurrencyType), std::to_string(currency.Amount));
+    Report("CurrencyRevealScreen", "RevealedCurrency", ToString(currency.CurrencyType),
+           std::to_string(currency.Amount));
 }
 
 void SingleRevealPanelMediator::Show(const FeatureRevealObjectModel& feature) {
@@ -43,7 +44,8 @@ void SingleRevealPanelMediator::Show(const BoosterUnlockedObjectModel& booster) 
 void SingleRevealPanelMediator::Show(const TutorialBoosterUnlockedObjectModel& booster) {
     ShowBoosterCard(booster.BoosterType, 0);
     _view->CloseButton().Clicked.Connect(*this, [this] { ReportBoosterUnlockedClose(*this); });
-    Report(Analytics::AnalyticsConstants::TutorialBoosterUnlockedScreen, UnlockedBooster, ToString(booster.BoosterType));
+    Report(Analytics::AnalyticsConstants::TutorialBoosterUnlockedScreen, UnlockedBooster,
+           ToString(booster.BoosterType));
 }
 
 void SingleRevealPanelMediator::ShowBoosterCard(BoosterType type, int amount) {
@@ -51,9 +53,11 @@ void SingleRevealPanelMediator::ShowBoosterCard(BoosterType type, int amount) {
     _boosterCard.Instantiate(Object()).Get<RevealObjectBoosterCardViewController>().Show(booster, amount);
 }
 
-void SingleRevealPanelMediator::Report(std::string_view screen, std::string_view event, std::string_view subject, std::string_view amount) const {
+void SingleRevealPanelMediator::Report(std::string_view screen, std::string_view event, std::string_view subject,
+                                       std::string_view amount) const {
     Analytics::SendScreenVisit(*this, screen);
-    GetService<Analytics::IAnalyticsService>().SendSpecialEvent(event, subject, amount, {}, Analytics::ParentTable::GAMEEVENT);
+    GetService<Analytics::IAnalyticsService>().SendSpecialEvent(event, subject, amount, {},
+                                                                Analytics::ParentTable::GAMEEVENT);
 }
 
 } // namespace Game::Screens

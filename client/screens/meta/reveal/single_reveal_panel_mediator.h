@@ -22,7 +22,8 @@ class SingleRevealPanelMediator final : public BaseRevealPanelMediator {
     void Show(std::monostate) {}
 
     void ShowBoosterCard(BoosterType type, int amount);
-    void Report(std::string_view screen, std::string_view event, std::string_view subject, std::string_view amount = {}) const;
+    void Report(std::string_view screen, std::string_view event, std::string_view subject,
+                std::string_view amount = {}) const;
 
     RECORD(SingleRevealPanelMediator, BaseRevealPanelMediator);
     FIELD(Handle<SingleRevealPanelViewController>, _view);

@@ -12,7 +12,9 @@ public:
     /// There and back within the time.
     void Tilt(float degrees, float seconds) {
         _tilt.Kill();
-        _tilt = Sequence(*this).Append(TweenRotation(*this, degrees, seconds / 2)).Append(TweenRotation(*this, 0, seconds / 2));
+        _tilt = Sequence(*this)
+                    .Append(TweenRotation(*this, degrees, seconds / 2))
+                    .Append(TweenRotation(*this, 0, seconds / 2));
         _tick->Play();
     }
 

@@ -13,7 +13,8 @@ constexpr float FullTurn = 360;
 
 } // namespace
 
-void WinnersWheelRevealViewController::RevealReward(Handle<SceneObject> reward, Handle<CanvasGroup> wheel, Handle<CanvasGroup> claimButton) {
+void WinnersWheelRevealViewController::RevealReward(Handle<SceneObject> reward, Handle<CanvasGroup> wheel,
+                                                    Handle<CanvasGroup> claimButton) {
     const Sequence reveal(*this);
     if (reward) AddLift(reveal, *reward);
 

@@ -62,11 +62,14 @@ Task WinnersWheelSceneMediator::ClaimSpin() {
 
 void WinnersWheelSceneMediator::OnClaimed(const ProgressiveEventClaimRewardDto& claim) {
     _wheel->StartSpin(_wheelData.value().WiningAwardIndex);
-    TweenAlpha(GroupOf(*_spinButton), 0, SpinButtonFadeDuration).OnComplete([this] { _spinButton->Object().SetActive(false); });
+    TweenAlpha(GroupOf(*_spinButton), 0, SpinButtonFadeDuration).OnComplete([this] {
+        _spinButton->Object().SetActive(false);
+    });
 
     if (claim.UserInfoModel) Fire(EventNames::UpdateUserInfo, Network::UpdateUserInfoEvent{*claim.UserInfoModel});
-    GetService<Analytics::IAnalyticsService>().SendSpecialEvent(WinnersWheelReward, claim.Reward.TypeName().value_or(""),
-        std::to_string(claim.CycleIndex), ToString(claim.Type), Analytics::ParentTable::GAMEEVENT);
+    GetService<Analytics::IAnalyticsService>().SendSpecialEvent(
+        WinnersWheelReward, claim.Reward.TypeName().value_or(""), std::to_string(claim.CycleIndex),
+        ToString(claim.Type), Analytics::ParentTable::GAMEEVENT);
 }
 
 void WinnersWheelSceneMediator::OnClaimFailed() {
@@ -78,7 +81,8 @@ void WinnersWheelSceneMediator::OnClaimFailed() {
 }
 
 void WinnersWheelSceneMediator::OnSpinFinished(const WinnersWheelItemSlotViewController* slot) {
-    _revealView->RevealReward(slot ? slot->DisplayedRewardObject() : Handle<SceneObject>(), GroupOf(*_wheel), GroupOf(*_claimButton));
+    _revealView->RevealReward(slot ? slot->DisplayedRewardObject() : Handle<SceneObject>(), GroupOf(*_wheel),
+                              GroupOf(*_claimButton));
 }
 
 void WinnersWheelSceneMediator::Leave() {

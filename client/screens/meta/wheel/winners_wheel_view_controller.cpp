@@ -34,7 +34,8 @@ Task WinnersWheelViewController::StartSpin(int index) {
     PlaySpinningLights();
 
     const bool isSlot = index >= 0 && index < std::ssize(_itemSlots);
-    co_await TurnTo(AnglePerItem() * static_cast<float>(isSlot ? index : 0) + FullTurn * static_cast<float>(_spinCount));
+    co_await TurnTo(AnglePerItem() * static_cast<float>(isSlot ? index : 0) +
+                    FullTurn * static_cast<float>(_spinCount));
 
     _isSpinActive = false;
     OnSpinFinished.Emit(isSlot ? &*_itemSlots.at(index) : nullptr);
@@ -72,7 +73,9 @@ void WinnersWheelViewController::PlayAlternatingLights() {
 void WinnersWheelViewController::PlaySpinningLights() {
     // The last group also takes what is left over.
     const int groupSize = static_cast<int>(_lightViews.size()) / LightGroups;
-    const auto groupOf = [groupSize](int index) { return groupSize > 0 ? std::min(index / groupSize, LightGroups - 1) : LightGroups - 1; };
+    const auto groupOf = [groupSize](int index) {
+        return groupSize > 0 ? std::min(index / groupSize, LightGroups - 1) : LightGroups - 1;
+    };
 
     const Sequence lights(*this);
     for (int group = 0; group < LightGroups; ++group) {
