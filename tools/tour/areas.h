@@ -16,6 +16,7 @@ void VisitMatch(Tour& tour);
 void VisitMatchPanels(Tour& tour);
 void VisitMatchmaking(Tour& tour);
 void VisitGameEnd(Tour& tour);
+void VisitLadder(Tour& tour);
 
 struct Area {
     std::string_view Name;
@@ -28,6 +29,7 @@ inline constexpr Area Areas[] = {
     {"reveal", VisitReveals},           {"match", VisitMatch},
     {"match-panels", VisitMatchPanels}, {"matchmaking", VisitMatchmaking},
     {"game-end", VisitGameEnd},
+    {"ladder", VisitLadder},
 };
 
 } // namespace Game::Touring

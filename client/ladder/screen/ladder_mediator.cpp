@@ -1,6 +1,7 @@
 #include "client/ladder/screen/ladder_mediator.h"
 
 #include "client/app/names/event_names.h"
+#include "client/framework/screen/i_single_screen_service.h"
 #include "client/ladder/checkpoint_lists.h"
 #include "client/ladder/definition/i_ladder_definition_service.h"
 #include "client/ladder/definition/ladder_reward_extension.h"
@@ -32,6 +33,7 @@ bool IsWithinStudio(LadderCheckpointType type) {
 void LadderMediator::Initialize() {
     _backButton->Clicked.Connect(*this, &LadderMediator::OnBackButtonClicked);
     Subscribe(EventNames::ResetLadderScene, &LadderMediator::ResetLadder);
+    Subscribe(EventNames::UserInfoUpdated, &LadderMediator::CatchUpWithLateClaim);
     Fire(EventNames::HideTutorialFinger);
 }
 
@@ -42,7 +44,7 @@ void LadderMediator::WillAppear(const SceneData& data, const Payload& param) {
 
 void LadderMediator::WillDisappear(bool willDestroy) {
     // Opened while it is open, the ladder keeps its scene and is not initialised again.
-    if (willDestroy) Unsubscribe(EventNames::ResetLadderScene);
+    if (willDestroy) UnsubscribeAll();
     SingleSceneMediator::WillDisappear(willDestroy);
 }
 
@@ -52,6 +54,16 @@ void LadderMediator::OnBackButtonClicked() {
     auto& analytics = GetService<IAnalyticsService>();
     analytics.SendUIClickEvent(AnalyticsConstants::LadderBackButton, AnalyticsConstants::LadderScreen);
     analytics.SendScreenEvent(AnalyticsConstants::HomeScreen, AnalyticsConstants::LadderScreen);
+}
+
+// When the server answers a claim only after its reveal has closed, the ladder would go on offering the reward.
+void LadderMediator::CatchUpWithLateClaim() {
+    if (GetService<ISingleScreenService>().GetActivePopup()) return;
+    const bool isOutdated = std::ranges::any_of(_ladderCheckpointMediators, [this](const auto& checkpoint) {
+        return checkpoint && checkpoint->IsClaimable() &&
+               StateOfCheckpoint(checkpoint->Definition().Id) == CheckpointState::Claimed;
+    });
+    if (isOutdated) ResetLadder();
 }
 
 // The new elements come in the frame in which the old ones go, so the ladder is never drawn empty.

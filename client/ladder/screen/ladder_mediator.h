@@ -29,6 +29,7 @@ private:
     void WillDisappear(bool willDestroy) override;
 
     void OnBackButtonClicked();
+    void CatchUpWithLateClaim();
     void ResetLadder();
     Task Build();
 
