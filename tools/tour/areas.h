@@ -28,8 +28,7 @@ inline constexpr Area Areas[] = {
     {"boosters", VisitBoosters},        {"wheel", VisitWheel},
     {"reveal", VisitReveals},           {"match", VisitMatch},
     {"match-panels", VisitMatchPanels}, {"matchmaking", VisitMatchmaking},
-    {"game-end", VisitGameEnd},
-    {"ladder", VisitLadder},
+    {"game-end", VisitGameEnd},         {"ladder", VisitLadder},
 };
 
 } // namespace Game::Touring

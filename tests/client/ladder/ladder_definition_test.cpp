@@ -23,7 +23,8 @@ TEST(LadderRewards, OnlyAClaimSaysWhetherABoosterIsNew) {
     EXPECT_EQ(promised.BoosterType, BoosterType::Salvo);
     EXPECT_EQ(promised.Count, 0);
     EXPECT_FALSE(promised.IsNew);
-    EXPECT_TRUE(std::get<LadderBoosterRewardResultModel>(LadderRewardExtension::GetReward(booster, true).value()).IsNew);
+    EXPECT_TRUE(
+        std::get<LadderBoosterRewardResultModel>(LadderRewardExtension::GetReward(booster, true).value()).IsNew);
     EXPECT_FALSE(LadderRewardExtension::GetReward(FromJson<AnyJson>(R"({"count": 3})"), false));
 }
 

@@ -117,8 +117,9 @@ TEST_F(LadderScreen, AClaimIsRevealedReportedAndLeavesTheHomeBadge) {
     CloseLadder();
     EXPECT_FALSE(Ada.IsShown("MultipleRewardsBadge"));
     EXPECT_TRUE(Ada.IsShown("ClaimRewardBadge/Icon"));
-    for (const char* line : {"UIClick LadderHomeButton HomeScreen", "LadderHomeButtonClaimRewardButtonNumOfUnclaimedRewards 2",
-                             "LadderCheckpointButton Reward 1", "UIClick LadderBackButton LadderScreen"}) {
+    for (const char* line :
+         {"UIClick LadderHomeButton HomeScreen", "LadderHomeButtonClaimRewardButtonNumOfUnclaimedRewards 2",
+          "LadderCheckpointButton Reward 1", "UIClick LadderBackButton LadderScreen"}) {
         EXPECT_TRUE(Contains(Ada.Analytics.Lines(), line)) << line;
     }
 }
@@ -130,7 +131,8 @@ TEST_F(LadderScreen, AFailedClaimCanBeTriedAgainAndPaysOnce) {
     const int before = Gold();
 
     // The server pays for the first of these already; only its replies are lost.
-    const std::pair<int, const char*> failures[] = {{503, ""}, {200, Refusal}, {200, R"({"data": {"checkPointId": 2}})"}};
+    const std::pair<int, const char*> failures[] = {
+        {503, ""}, {200, Refusal}, {200, R"({"data": {"checkPointId": 2}})"}};
     for (const auto& [status, body] : failures) {
         Ada.Link.AnswerWith(status, body, ClaimPath);
         Claim(2);

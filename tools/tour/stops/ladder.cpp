@@ -45,8 +45,10 @@ void VisitStudios(Tour& tour, TestClient& client) {
     client.Tap("RevealClose");
     tour.StepFor(1s);
 
-    for (const auto& [notches, name] :
-         {std::pair{10.0f, "ladder-feature"}, {8.0f, "ladder-studio"}, {12.0f, "ladder-locked-studio"}, {40.0f, "ladder-master-rank"}}) {
+    for (const auto& [notches, name] : {std::pair{10.0f, "ladder-feature"},
+                                        {8.0f, "ladder-studio"},
+                                        {12.0f, "ladder-locked-studio"},
+                                        {40.0f, "ladder-master-rank"}}) {
         ScrollUp(tour, client, notches);
         tour.Shoot(client, name);
     }
