@@ -12,7 +12,7 @@ namespace {
 constexpr int Events = 1000;
 
 /// What the frame pays for one report with a number of attributes of its own. The worker is asleep before each, as it
-/// is in the game, so waking it is part of the price.
+/// is in the game.
 void RecordEvent(benchmark::State& state) {
     Testing::World world;
     Testing::TestClient& client = world.AddClient();

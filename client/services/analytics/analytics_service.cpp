@@ -4,6 +4,7 @@
 #include "client/app/localization/i_localization_service.h"
 #include "client/app/names/constant_keys.h"
 #include "client/app/version/app_version_helper.h"
+#include "client/framework/logger/i_log.h"
 #include "client/framework/persistence/i_persistence_service.h"
 #include "client/match/definition/i_game_definition_service.h"
 #include "client/net/account/account_calls.h"
@@ -71,9 +72,10 @@ void AnalyticsService::SendGameLogEvent(std::string_view eventName, int gameResu
     const std::string roomId = GetService<Gameplay::IGameDefinitionService>().RoomId().ToString();
     Record(eventName, ParentTable::GAMELOG, {roomId, std::to_string(gameResult)},
            {GameName(), AppVersion(), InstallId(), Environment(), BuildNumber()}, attributes);
-    LogTrace(fmt::format("ANALYTICS : Game result {}", gameResult));
+    auto& log = GetService<ILog>();
+    log.LogTrace(fmt::format("ANALYTICS : Game result {}", gameResult));
     for (const auto& [key, value] : attributes)
-        LogTrace(fmt::format("ANALYTICS : Game result attribute key {} , attribute value {}", key, value));
+        log.LogTrace(fmt::format("ANALYTICS : Game result attribute key {} , attribute value {}", key, value));
 }
 
 void AnalyticsService::SendEconomyEvent(std::string_view source, int balance, int transaction,

@@ -69,6 +69,10 @@ void VelkorGameAnalytics::OnApplicationPause(bool isPaused) {
     if (_isInitialized) isPaused ? _manager->PauseSession() : _manager->ResumeSession();
 }
 
+void VelkorGameAnalytics::WaitForWorkers() {
+    if (_manager) _manager->WaitForWorkers();
+}
+
 VelkorGameAnalyticsManager& VelkorGameAnalytics::Manager() const {
     if (!_isInitialized) throw std::logic_error(NotInitialized);
     return *_manager;

@@ -52,7 +52,7 @@ public:
     void OnApplicationPause(bool isPaused);
 
     /// Returns when every worker is idle or waits for the main loop: for a host whose clock runs ahead of real time.
-    void WaitForWorkers() { _runtime.Work.WaitForNone(); }
+    void WaitForWorkers();
 
     Notice<MobileAnalyticsErrorEventArgs>& MobileAnalyticsErrorEvent() { return _runtime.MobileAnalyticsErrorEvent; }
     /// Raised in the first `Update` after the start, and after each change of session.

@@ -18,6 +18,8 @@ constexpr const char* ClassName = "VelkorGameAnalyticsManager";
 constexpr int DeliveringThreads = 3;
 /// So events and the session file reach the disk in the order in which they were made.
 constexpr int StoringThreads = 1;
+/// Waking the storing thread would cost the frame more than all the rest of recording.
+constexpr std::chrono::milliseconds StoringInterval{100};
 
 void Require(bool isPresent, std::string_view name) {
     if (!isPresent) throw std::invalid_argument(fmt::format("The analytics SDK's {} is missing.", name));
@@ -41,8 +43,8 @@ VelkorGameAnalyticsManager::VelkorGameAnalyticsManager(Runtime& runtime, ClientC
           std::make_unique<SQLiteEventStore>(client.PlatformInfo().PersistentDataPath, config, runtime.Log)),
       _fireForgetDeliveryClient(runtime, collector, config, std::make_unique<InMemoryEventStore>(config, runtime.Log),
                                 &_backgroundDeliveryClient),
-      _delivering(DeliveringThreads, runtime.Work, runtime.Log),
-      _storing(StoringThreads, runtime.Work, runtime.Log) {
+      _delivering(DeliveringThreads, std::nullopt, runtime.Work, runtime.Log),
+      _storing(StoringThreads, StoringInterval, runtime.Work, runtime.Log) {
     Require(!collector.AppId.empty(), "appId");
     Require(!collector.EndPoint.empty(), "endpoint");
     Require(!client.PlatformInfo().PersistentDataPath.empty(), "data folder");
@@ -59,9 +61,12 @@ VelkorGameAnalyticsManager::~VelkorGameAnalyticsManager() {
 
 void VelkorGameAnalyticsManager::RecordEvent(CustomEvent& customEvent, bool fireAndForget) {
     customEvent.Timestamp = _runtime.Clock.UtcNow();
+    EnqueueEventsForDelivery(customEvent.ConvertToMobileAnalyticsModelEvent(_session.State(), _client), fireAndForget);
+}
+
+void VelkorGameAnalyticsManager::EnqueueEventsForDelivery(ModelEvent record, bool fireAndForget) {
     DeliveryClient& client = fireAndForget ? _fireForgetDeliveryClient : _backgroundDeliveryClient;
-    _storing.Queue([this, &client, fireAndForget,
-                    record = customEvent.ConvertToMobileAnalyticsModelEvent(_session.State(), _client)] {
+    _storing.Queue([this, &client, fireAndForget, record = std::move(record)] {
         client.Store(record);
         if (fireAndForget) QueueAttempt(client);
     });
@@ -70,6 +75,11 @@ void VelkorGameAnalyticsManager::RecordEvent(CustomEvent& customEvent, bool fire
 void VelkorGameAnalyticsManager::StartWork() {
     _runtime.Log.DebugFormat("Analytics Manager is trying to deliver events in background thread.");
     QueueAttempt(_backgroundDeliveryClient);
+}
+
+void VelkorGameAnalyticsManager::WaitForWorkers() {
+    _storing.Wake();
+    _runtime.Work.WaitForNone();
 }
 
 void VelkorGameAnalyticsManager::UpdateSession() {

@@ -23,6 +23,7 @@ public:
     void RecordEvent(CustomEvent& customEvent, bool fireAndForget = false);
     /// Has a worker make one delivery attempt from the database.
     void StartWork();
+    void WaitForWorkers();
 
     Session& GetSession() { return _session; }
     /// Saves the session, and records that it goes on.
@@ -31,6 +32,7 @@ public:
     void ResumeSession();
 
 private:
+    void EnqueueEventsForDelivery(ModelEvent record, bool fireAndForget);
     void RecordSessionEvent(SessionProgress progress);
     void QueueAttempt(DeliveryClient& client);
 

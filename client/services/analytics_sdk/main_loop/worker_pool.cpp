@@ -15,7 +15,8 @@ void WorkCounter::WaitForNone() {
     _changed.wait(lock, [this] { return _items <= 0; });
 }
 
-WorkerPool::WorkerPool(int threadCount, WorkCounter& counter, Logger& log) : _counter(counter), _log(log) {
+WorkerPool::WorkerPool(int threadCount, LookInterval lookInterval, WorkCounter& counter, Logger& log)
+    : _lookInterval(lookInterval), _counter(counter), _log(log) {
     for (int thread = 0; thread < threadCount; ++thread) _threads.emplace_back([this] { Serve(); });
 }
 
@@ -31,7 +32,7 @@ void WorkerPool::Queue(std::function<void()> work) {
         const std::scoped_lock lock(_mutex);
         _queue.push_back(std::move(work));
     }
-    _queued.notify_one();
+    if (!_lookInterval) Wake();
 }
 
 void WorkerPool::Serve() {
@@ -47,7 +48,13 @@ void WorkerPool::Serve() {
 
 std::function<void()> WorkerPool::Take() {
     std::unique_lock lock(_mutex);
-    _queued.wait(lock, [this] { return _isEnding || !_queue.empty(); });
+    while (!_isEnding && _queue.empty()) {
+        if (_lookInterval) {
+            _queued.wait_for(lock, *_lookInterval);
+        } else {
+            _queued.wait(lock);
+        }
+    }
     if (_queue.empty()) return {};
 
     auto work = std::move(_queue.front());

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -26,17 +28,23 @@ private:
 /// Threads that take work items in the order queued. What an item throws is logged.
 class WorkerPool {
 public:
-    WorkerPool(int threadCount, WorkCounter& counter, Logger& log);
+    using LookInterval = std::optional<std::chrono::milliseconds>;
+
+    /// With an interval the threads look for work by themselves, which spares whoever queues it the system call.
+    WorkerPool(int threadCount, LookInterval lookInterval, WorkCounter& counter, Logger& log);
     /// Runs what is queued, then joins.
     ~WorkerPool();
 
     void Queue(std::function<void()> work);
+    /// Has a thread look for work now.
+    void Wake() { _queued.notify_one(); }
 
 private:
     void Serve();
     /// Empty when the pool is ending and nothing is left.
     std::function<void()> Take();
 
+    LookInterval _lookInterval;
     WorkCounter& _counter;
     Logger& _log;
     std::mutex _mutex;
