@@ -13,6 +13,7 @@ void VisitBoosters(Tour& tour);
 void VisitWheel(Tour& tour);
 void VisitReveals(Tour& tour);
 void VisitMatch(Tour& tour);
+void VisitMatchBooster(Tour& tour);
 void VisitMatchPanels(Tour& tour);
 void VisitMatchmaking(Tour& tour);
 void VisitGameEnd(Tour& tour);
@@ -24,11 +25,17 @@ struct Area {
 };
 
 inline constexpr Area Areas[] = {
-    {"startup", VisitStartup},          {"home", VisitHome},
-    {"boosters", VisitBoosters},        {"wheel", VisitWheel},
-    {"reveal", VisitReveals},           {"match", VisitMatch},
-    {"match-panels", VisitMatchPanels}, {"matchmaking", VisitMatchmaking},
-    {"game-end", VisitGameEnd},         {"ladder", VisitLadder},
+    {"startup", VisitStartup},
+    {"home", VisitHome},
+    {"boosters", VisitBoosters},
+    {"wheel", VisitWheel},
+    {"reveal", VisitReveals},
+    {"match", VisitMatch},
+    {"match-booster", VisitMatchBooster},
+    {"match-panels", VisitMatchPanels},
+    {"matchmaking", VisitMatchmaking},
+    {"game-end", VisitGameEnd},
+    {"ladder", VisitLadder},
 };
 
 } // namespace Game::Touring

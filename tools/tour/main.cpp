@@ -1,6 +1,11 @@
+#include <cerrno>
 #include <cstdlib>
+#include <map>
+#include <system_error>
 
 #include <CLI/CLI.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/core/lists.h"
 #include "tools/tour/areas.h"
@@ -28,6 +33,21 @@ bool Visit(const Area& area, const TourOptions& options) {
     return errors.empty();
 }
 
+/// Visits the area in a process of its own, so that all go side by side and a crash ends only one.
+pid_t StartVisit(const Area& area, const TourOptions& options) {
+    const pid_t child = fork();
+    if (child < 0) throw std::system_error(errno, std::generic_category(), "Cannot start a visit");
+    if (child == 0) std::exit(Visit(area, options) ? EXIT_SUCCESS : EXIT_FAILURE);
+    return child;
+}
+
+bool AwaitVisit(pid_t child, std::string_view areaName) {
+    int status = 0;
+    if (waitpid(child, &status, 0) < 0) throw std::system_error(errno, std::generic_category(), "Lost a visit");
+    if (WIFSIGNALED(status)) fmt::print(stderr, "glimora-tour: {}: Ended by signal {}.\n", areaName, WTERMSIG(status));
+    return status == 0;
+}
+
 int Run(int argumentCount, char** arguments) {
     TourOptions options;
     std::pair size{options.Size.Width, options.Size.Height};
@@ -51,10 +71,12 @@ int Run(int argumentCount, char** arguments) {
     options.Size = {size.first, size.second};
     std::filesystem::create_directories(options.Folder);
 
-    bool hasSucceeded = true;
+    std::map<pid_t, std::string_view> visits;
     for (const Area& area : Areas) {
-        if (Platform::Contains(areas, area.Name) && !Visit(area, options)) hasSucceeded = false;
+        if (Platform::Contains(areas, area.Name)) visits.emplace(StartVisit(area, options), area.Name);
     }
+    bool hasSucceeded = true;
+    for (const auto& [child, areaName] : visits) hasSucceeded &= AwaitVisit(child, areaName);
     return hasSucceeded ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "client/board_view/pieces/piece_extensions.h"
 #include "client/tutorial/progress/i_game_tutorial_service.h"
 #include "platform/engine/device/device.h"
 
@@ -26,12 +27,38 @@ TestClient& Tour::BootRegular() {
     return client;
 }
 
+Tour::Duel Tour::StartDuel(BoosterType booster, int seed) {
+    const Duel duel{BootRegular(), BootRegular()};
+    const Testing::Clients clients{&duel.Player, &duel.Rival};
+    for (TestClient* client : clients)
+        EditAccount(*client,
+                    [&](LocalServer::Account& account) { Server.Catalog.Boosters.Grant(account, booster, 1); });
+    Testing::StartOnlineMatch(*this, clients, {.Booster = booster, .CustomSeed = seed});
+    return duel;
+}
+
 void Tour::Reach(TestClient& client, std::string_view path, Seconds limit) {
     try {
         StepUntil([&] { return client.IsShown(path); }, limit);
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(fmt::format("{} was not reached. {}", path, error.what()));
     }
+}
+
+void Tour::PlayUntilShown(TestClient& client, std::string_view path, const Testing::Clients& players) {
+    const auto play = [&] {
+        if (client.IsShown(path)) return true;
+        if (client.Match().IsOver()) throw std::runtime_error(fmt::format("The game ended without {}.", path));
+        for (TestClient* player : players) {
+            Testing::MatchPlayer& match = player->Match();
+            // Everyone sees their own booster's colour as blue.
+            if (match.CanMove())
+                match.PlayMove(
+                    Gameplay::PieceExtensions::GetNormalPieceColorFromVisualColor(match.Board(), PieceColor::Blue));
+        }
+        return false;
+    };
+    StepUntil(play, 10min);
 }
 
 void Tour::Shoot(TestClient& client, std::string_view name) {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "client/app/game_namespace.h"
-#include "tests/support/world/world.h"
+#include "tests/support/world/matches.h"
 
 namespace Game::Touring {
 
@@ -28,8 +28,17 @@ public:
     /// A player who has the tutorial behind them, and whose game has booted.
     TestClient& BootRegular();
 
+    struct Duel {
+        TestClient& Player;
+        TestClient& Rival;
+    };
+    /// Two regulars in an online match that has just begun, both with this booster. The player has the first turn.
+    Duel StartDuel(BoosterType booster = BoosterType::Thunder, int seed = 1);
+
     /// Steps until the client shows an object: "EmotePanel", "Reconnect/Popup".
     void Reach(TestClient& client, std::string_view path, Seconds limit = 30s);
+    /// The same in a match, in which each of the players swipes whenever it can, and at its booster's colour.
+    void PlayUntilShown(TestClient& client, std::string_view path, const Testing::Clients& players);
     /// Saves what the client shows now as `name`.png.
     void Shoot(TestClient& client, std::string_view name);
     /// Reaches the object, lets it finish appearing, and shoots. It must still be there by then.

@@ -8,6 +8,7 @@
 #include "client/match/driver/game_controller.h"
 #include "client/match/simulation/visual_services.h"
 #include "client/match/turns/turn_queries.h"
+#include "platform/core/lists.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/scene/scene_tree.h"
@@ -83,8 +84,11 @@ bool MatchPlayer::IsOver() {
     return !IsInMatch() || Board().hasGameFinish();
 }
 
-MatchPlayer::Move MatchPlayer::FindMove() {
-    const std::optional<Move> move = Driver().Rules().MoveFinder.GetPotentialMove(Rules());
+MatchPlayer::Move MatchPlayer::FindMove(std::optional<Game::PieceColor> preferred) {
+    auto& finder = Driver().Rules().MoveFinder;
+    std::optional<Move> move;
+    if (preferred) move = FindFirst(finder.GetAllPotentialMoves(Rules()), &Move::MatchColor, *preferred);
+    if (!move) move = finder.GetPotentialMove(Rules());
     if (!move) throw std::logic_error("The board has no move.");
     return *move;
 }
@@ -98,9 +102,9 @@ bool MatchPlayer::WaitForMove() {
     return !IsOver();
 }
 
-void MatchPlayer::PlayMove() {
+void MatchPlayer::PlayMove(std::optional<Game::PieceColor> preferred) {
     const std::size_t swaps = SwapCount();
-    const Move move = FindMove();
+    const Move move = FindMove(preferred);
     Swipe(move.SourceIndex, move.DestinationIndex);
     WaitUntil("an answer to the swipe", LongestAnswer, [&] { return IsOver() || SwapCount() > swaps; });
 }

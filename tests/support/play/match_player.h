@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,15 +50,15 @@ public:
     bool CanMove();
     /// The board has the result, or the match is gone.
     bool IsOver();
-    /// A swap that makes a match. Throws when the board has none.
-    Move FindMove();
+    /// A swap that makes a match, of the preferred colour if there is one. Throws when the board has none.
+    Move FindMove(std::optional<Game::PieceColor> preferred = {});
     /// The swaps of both players that the rules have answered.
     std::size_t SwapCount();
 
     /// Steps until the player can move, and then returns true, or until the game is over.
     bool WaitForMove();
     /// Swipes `FindMove()`, and returns once the rules have answered.
-    void PlayMove();
+    void PlayMove(std::optional<Game::PieceColor> preferred = {});
     /// Waits for the player's turn and makes all of its moves. It returns when the turn has passed or the game is over.
     void PlayTurn();
 

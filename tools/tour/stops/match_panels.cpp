@@ -1,4 +1,3 @@
-#include "tests/support/world/matches.h"
 #include "tools/tour/areas.h"
 
 namespace Game::Touring {
@@ -38,22 +37,23 @@ void VisitSettings(Tour& tour, TestClient& player) {
 }
 
 void VisitOutage(Tour& tour, TestClient& player, TestClient& rival) {
-    player.Link.Conditions().IsCut = true;
-    tour.StopAt(player, "Reconnect/Popup", "match-reconnect");
-    tour.Reach(rival, "TechnicalWin/Popup", 1min);
-    tour.StopAt(rival, "TechnicalWin/Popup", "match-technical-win");
-    tour.Reach(player, "Expired", 1min);
-    tour.Shoot(player, "match-reconnect-failed");
+    rival.Link.Conditions().IsCut = true;
+    tour.StopAt(rival, "Reconnect/Popup", "match-reconnect");
+
+    // The rival is missed only at the end of a turn.
+    tour.PlayUntilShown(player, "TechnicalWin/Popup", {&player});
+    tour.StopAt(player, "TechnicalWin/Popup", "match-technical-win");
+
+    tour.Reach(rival, "Expired", 1min);
+    tour.Shoot(rival, "match-reconnect-failed");
     // Each attempt to connect has logged one.
-    player.TakeErrors();
+    rival.TakeErrors();
 }
 
 } // namespace
 
 void VisitMatchPanels(Tour& tour) {
-    TestClient& player = tour.BootRegular();
-    TestClient& rival = tour.BootRegular();
-    Testing::StartOnlineMatch(tour, {&player, &rival});
+    const auto [player, rival] = tour.StartDuel();
     player.Match().WaitForMove();
     tour.StepFor(2s);
 

@@ -6,6 +6,7 @@
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"
 #include "tests/support/match/match_fixture.h"
+#include "tests/support/play/shown.h"
 
 namespace Game::Screens {
 
@@ -28,6 +29,17 @@ public:
     }
 
     bool IsShown(std::string_view path) { return At(path).IsActiveInTree(); }
+
+    /// These two take a name, or the end of a path. See shown.h.
+    bool Sees(std::string_view name) { return !Testing::FindAllShown(GetEngine(), name).empty(); }
+
+    /// Also waits for a panel to spring open.
+    void Tap(std::string_view name) {
+        Player().Touch().Tap(Testing::GetShown(GetEngine(), name));
+        StepSeconds(0.3f);
+    }
+
+    auto CountSent(GameMessageTag tag) { return std::ranges::count(Hub.Sent, tag, &Gameplay::HubMessage::Tag); }
 
     /// All the texts that can be seen at the path and below it.
     std::vector<std::string> Words(std::string_view path) {
