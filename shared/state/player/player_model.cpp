@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/truth_text.h"
+
 namespace ZQ::Tessaro::Shared {
 
 std::string PlayerModel::ToString() const {
@@ -9,7 +11,7 @@ std::string PlayerModel::ToString() const {
     std::string text = fmt::format("**Player {} -- Score: {} -- RemainingMove: {}\n", UserId, Score, RemainingMove);
     text += fmt::format(" -Booster=> {} - charge: {}\n", booster.BoosterType, booster.CurrentCharge);
     for (const auto& tool : SelectedTools.value()) {
-        text += fmt::format(" -Tool=> {} - is used: {}\n", tool.ToolType, tool.IsUsed ? "True" : "False");
+        text += fmt::format(" -Tool=> {} - is used: {}\n", tool.ToolType, Platform::TruthText(tool.IsUsed));
     }
     return text;
 }

@@ -91,6 +91,18 @@ TEST_F(MessageQueueSystemsTest, OneMessageEntersEachTickAndReachesOnlyItsOwnHand
     EXPECT_EQ(context.GetEntities().at(0).playerOwned().PlayerId, loser.ToString());
 }
 
+TEST_F(MessageQueueSystemsTest, AMessageWaitsWhileStateIsMarkedAsOverwritten) {
+    const ServerEntity overwritten = context.CreateEntity();
+    overwritten.isSyncedWithServer(true);
+    incoming.QueueMessage(GameplayMessage::Of<Type::PlayerSurrender>(Platform::Guid()));
+    Tick();
+    EXPECT_FALSE(incoming.IsEmpty());
+
+    overwritten.isSyncedWithServer(false);
+    Tick();
+    EXPECT_EQ(context.GetGroup(ServerMatcher::PlayerOwned()).Count(), 1u);
+}
+
 TEST_F(MessageQueueSystemsTest, ARunningTimerAllocatesNothing) {
     const ServerEntity timer = context.CreateEntity();
     int received = 0;
