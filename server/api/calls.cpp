@@ -140,15 +140,22 @@ ProgressiveEventClaimRewardDto ClaimSpin(const Call& call) {
     });
 }
 
+/// The report's lists are not sent back: each pair of braces in them would be written out as a whole record.
 RoomDefinitionModel EndGame(const Call& call) {
-    auto room = call.Read<RoomDefinitionModel>();
+    const auto report = call.Read<RoomDefinitionModel>();
     const Account caller = call.Server.Accounts.Load(call.Caller.value());
-    GameEndResultDto result = call.Server.Cashier.Settle(SinglePlayerGame(room, caller, call.Catalog)).For(caller.Id);
+    const FinishedGame game = SinglePlayerGame(report, caller, call.Catalog);
+    GameEndResultDto result = call.Server.Cashier.Settle(game).For(caller.Id);
+    if (report.GameEndResult) result.GameResultType = report.GameEndResult->GameResultType;
 
-    if (room.GameEndResult) result.GameResultType = room.GameEndResult->GameResultType;
-    room.GameEndResult = std::move(result);
-    room.State = RoomState::Finished;
-    return room;
+    return {.GameCode = report.GameCode,
+            .RoomId = report.RoomId,
+            .GameType = game.GameType,
+            .Players = game.Players,
+            .StarterUserId = report.StarterUserId,
+            .WinnerUserId = game.WinnerId,
+            .State = RoomState::Finished,
+            .GameEndResult = std::move(result)};
 }
 
 enum class Access { Anyone, User, UserOnLoopback };

@@ -133,7 +133,7 @@ PlayerRewardModel Cashier::Pay(Account& account, const PlayerModel& player, cons
     const Payouts& payouts = _catalog.Payouts;
     Payslip payslip(account);
     payslip.Add(GameSource, (isTutorial ? payouts.Tutorial : payouts.Normal).For(outcome));
-    if (_credentials.HasLogin(account.Id, LoginType::Facebook))
+    if (_credentials.CountLogins(account.Id, LoginType::Facebook) > 0)
         payslip.AddBonus(FacebookSource, payouts.FacebookBonus.For(outcome));
     if (isTutorial) return payslip.Rewards();
 

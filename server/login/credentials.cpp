@@ -1,7 +1,8 @@
 #include "server/login/credentials.h"
 
-#include <set>
+#include <vector>
 
+#include "platform/core/json.h"
 #include "platform/crypto/digest.h"
 #include "platform/crypto/secret.h"
 
@@ -16,6 +17,13 @@ constexpr std::string_view TokenKind = "Token";
 
 /// A shorter id turns up in names by chance.
 constexpr std::int64_t ShortestSecret = 6;
+
+std::vector<std::string> DigestsOfParts(std::string_view text, std::size_t length) {
+    std::vector<std::string> digests;
+    for (std::size_t start = 0; start + length <= text.size(); ++start)
+        digests.push_back(Sha256Hex(text.substr(start, length)));
+    return digests;
+}
 
 } // namespace
 
@@ -37,27 +45,30 @@ std::optional<Guid> Credentials::UserOfLogin(Shared::LoginType type, std::string
     return Find(Platform::ToString(type), accountId);
 }
 
-bool Credentials::HasLogin(Guid userId, Shared::LoginType type) const {
+std::int64_t Credentials::CountLogins(Guid userId, Shared::LoginType type) const {
     return _database
-        .QueryFirst("SELECT 1 FROM credentials WHERE account_id = ? AND kind = ? LIMIT 1",
+        .QueryFirst("SELECT count(*) FROM credentials WHERE account_id = ? AND kind = ?",
                     {userId.ToString(), Platform::ToString(type)})
-        .has_value();
+        .value()
+        .Integer(0);
 }
 
+// Every login adds a token, so the credentials are looked up and never read through.
 bool Credentials::AreRevealedBy(std::string_view text, Guid userId) const {
-    std::set<std::string> digests;
-    std::set<std::size_t> lengths;
-    for (const auto& row :
-         _database.Query("SELECT digest, length FROM credentials WHERE account_id = ? AND length BETWEEN ? AND ?",
-                         {userId.ToString(), ShortestSecret, std::ssize(text)})) {
-        digests.insert(row.Text(0));
-        lengths.insert(row.Integer(1));
+    const std::string accountId = userId.ToString();
+    for (std::int64_t length = ShortestSecret;; ++length) {
+        const auto next = _database.QueryFirst(
+            "SELECT length FROM credentials WHERE account_id = ? AND length BETWEEN ? AND ? ORDER BY length LIMIT 1",
+            {accountId, length, std::ssize(text)});
+        if (!next) return false;
+        length = next->Integer(0);
+
+        const auto found = _database.QueryFirst(
+            "SELECT 1 FROM credentials"
+            " WHERE account_id = ? AND length = ? AND digest IN (SELECT value FROM json_each(?))",
+            {accountId, length, Platform::ToJson(DigestsOfParts(text, length))});
+        if (found) return true;
     }
-    for (const std::size_t length : lengths) {
-        for (std::size_t start = 0; start + length <= text.size(); ++start)
-            if (digests.contains(Sha256Hex(text.substr(start, length)))) return true;
-    }
-    return false;
 }
 
 void Credentials::Store(std::string_view kind, std::string_view secret, Guid userId) {

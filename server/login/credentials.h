@@ -23,7 +23,7 @@ public:
     /// From now on this id logs in to this user, and to no other.
     void Link(Shared::LoginType type, std::string_view accountId, Platform::Guid userId);
     std::optional<Platform::Guid> UserOfLogin(Shared::LoginType type, std::string_view accountId) const;
-    bool HasLogin(Platform::Guid userId, Shared::LoginType type) const;
+    std::int64_t CountLogins(Platform::Guid userId, Shared::LoginType type) const;
 
     /// Whether whoever reads the text would learn one of the user's credentials.
     bool AreRevealedBy(std::string_view text, Platform::Guid userId) const;

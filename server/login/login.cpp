@@ -11,6 +11,8 @@ using namespace Shared;
 using Platform::Guid;
 
 constexpr std::size_t LongestAccountId = 256;
+/// Every new name and picture is searched for each of them, while the matches wait.
+constexpr int MostFacebookIds = 8;
 
 const std::string& CheckedId(const std::optional<std::string>& accountId) {
     if (!accountId || accountId->empty() || accountId->size() > LongestAccountId)
@@ -47,6 +49,8 @@ ExternalLoginResultModel Login::Link(Guid caller, const ExternalLoginModel& requ
 
     const Guid chosen = request.SelectedAccountUserId.value_or(caller);
     if (chosen != caller && chosen != holder) throw Refusal(RefusalCodes::NotAllowed, "That account was not on offer.");
+    if (chosen != holder && _credentials.CountLogins(chosen, request.LoginType) >= MostFacebookIds)
+        throw Refusal(RefusalCodes::NotAllowed, "The account has too many Facebook ids.");
 
     Account account = _accounts.Load(chosen);
     _credentials.Link(request.LoginType, accountId, chosen);

@@ -27,6 +27,9 @@ constexpr Platform::Sqlite::Sql FirstTables = R"(
     CREATE TABLE analytics_events (end_offset INTEGER PRIMARY KEY, app_id TEXT NOT NULL, event TEXT NOT NULL);
 )";
 
+constexpr Platform::Sqlite::Sql CredentialsByLength =
+    "CREATE INDEX credentials_by_length ON credentials (account_id, length, digest)";
+
 } // namespace
 
 Platform::Sqlite::Database OpenStorage(const std::optional<std::filesystem::path>& file) {
@@ -35,7 +38,7 @@ Platform::Sqlite::Database OpenStorage(const std::optional<std::filesystem::path
     database.Execute("PRAGMA journal_mode = WAL");
     database.Execute("PRAGMA synchronous = NORMAL");
     database.Execute("PRAGMA foreign_keys = ON");
-    database.Migrate({FirstTables});
+    database.Migrate({FirstTables, CredentialsByLength});
     return database;
 }
 

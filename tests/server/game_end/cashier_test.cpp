@@ -129,4 +129,12 @@ TEST_F(CashierTest, AReportedGameTouchesOnlyItsReporter) {
     EXPECT_EQ(ToJson(Ben.User()), ben);
 }
 
+TEST_F(CashierTest, AReportCannotBlowUpItsReply) {
+    std::string players = "{}";
+    for (int count = 0; count < 1000; ++count) players += ",{}";
+    const auto reply = Ada.Send("game/game-end", R"({"Players":[)" + players + "]}");
+    EXPECT_EQ(reply.Status, 200);
+    EXPECT_LT(reply.Body.size(), 10'000u);
+}
+
 } // namespace

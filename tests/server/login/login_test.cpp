@@ -110,6 +110,16 @@ TEST_F(LoginTest, AHeldIdOffersBothAccountsAndTakesOnlyOneOfThem) {
     EXPECT_EQ(Ada.LogIn().UserId, Ada.Id);
 }
 
+TEST_F(LoginTest, AnAccountCannotHoardFacebookIds) {
+    ExternalLoginModel request = Facebook();
+    for (int count = 0; count < 8; ++count) {
+        ASSERT_TRUE(Link(Ada, request).IsSuccess);
+        request.AccountId.value() += '0';
+    }
+    EXPECT_EQ(Ada.RefusalOf(LinkCall, request), "not_allowed");
+    EXPECT_TRUE(Link(Ada).IsSuccess);
+}
+
 TEST_F(LoginTest, NothingThatARivalSeesHoldsACredential) {
     const std::vector<std::string> secrets{AdasDevice, FacebookId, Ada.Token, "graph-token"};
     for (const std::string& picture :
