@@ -41,7 +41,8 @@ public:
           _stream(*_connection.Transport),
           _limits(_connection.Limits),
           _input(_limits.MaxHeaderSize),
-          _requestLimiter(_limits.Requests) {}
+          _requestLimiter(_limits.Requests),
+          _bodyLimiter(_limits.BodyBytes) {}
 
     void Start() {
         _connection.Place->OnStop = [weak = weak_from_this()] {
@@ -93,7 +94,9 @@ private:
     void Answer() {
         auto request = _parser.value().release();
         if (std::distance(request.begin(), request.end()) > MaxHeaderCount) return Refuse(HttpStatus::BadRequest);
-        if (!_requestLimiter.TrySpend(1, SteadyNow())) return Refuse(HttpStatus::TooManyRequests);
+        if (!_requestLimiter.TrySpend(1, SteadyNow()) ||
+            !_bodyLimiter.TrySpend(static_cast<double>(request.body().size()), SteadyNow()))
+            return Refuse(HttpStatus::TooManyRequests);
 
         const auto incoming = Translate(request);
         if (Beast::websocket::is_upgrade(request)) {
@@ -151,6 +154,7 @@ private:
     Beast::flat_buffer _input;
     std::optional<Http::request_parser<Http::string_body>> _parser;
     RateLimiter _requestLimiter;
+    RateLimiter _bodyLimiter;
     /// The reply that is being written.
     std::string _output;
     bool _keepsAlive = true;

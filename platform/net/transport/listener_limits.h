@@ -16,6 +16,8 @@ struct ListenerLimits {
     std::size_t MaxHeaderSize = 8 << 10;
     std::size_t MaxBodySize = 1 << 20;
     Rate Requests{.PerSecond = 500, .Burst = 5000};
+    /// The bodies of all requests. Large ones can keep the server busy without ever being many.
+    Rate BodyBytes{.PerSecond = 64 << 10, .Burst = 2 << 20};
     /// For the TLS handshake, for a request from its first byte, and for taking a reply.
     TimeSpan TransferTimeout = std::chrono::seconds(10);
     /// For taking what is still queued and agreeing to close.

@@ -81,6 +81,11 @@ TEST_F(ListenerTest, AFloodOfRequestsEndsTheConnection) {
     Serve({.Requests = {.PerSecond = 0, .Burst = 5}});
     EXPECT_THAT(LastWordsTo(Repeat("GET / HTTP/1.1\r\n\r\n", 50)), HasSubstr("HTTP/1.1 429"));
     EXPECT_EQ(Server.Requests.size(), 5u);
+
+    Server.Requests.clear();
+    Serve({.BodyBytes = {.PerSecond = 0, .Burst = 10}});
+    EXPECT_THAT(LastWordsTo(Repeat("POST / HTTP/1.1\r\nContent-Length: 4\r\n\r\nbody", 50)), HasSubstr("HTTP/1.1 429"));
+    EXPECT_EQ(Server.Requests.size(), 2u);
 }
 
 TEST_F(ListenerTest, WhatIsHalfSentTimesOut) {
