@@ -63,10 +63,10 @@ bool Credentials::AreRevealedBy(std::string_view text, Guid userId) const {
         if (!next) return false;
         length = next->Integer(0);
 
-        const auto found = _database.QueryFirst(
-            "SELECT 1 FROM credentials"
-            " WHERE account_id = ? AND length = ? AND digest IN (SELECT value FROM json_each(?))",
-            {accountId, length, Platform::ToJson(DigestsOfParts(text, length))});
+        const auto found =
+            _database.QueryFirst("SELECT 1 FROM credentials"
+                                 " WHERE account_id = ? AND length = ? AND digest IN (SELECT value FROM json_each(?))",
+                                 {accountId, length, Platform::ToJson(DigestsOfParts(text, length))});
         if (found) return true;
     }
 }

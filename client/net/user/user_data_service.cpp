@@ -29,6 +29,8 @@ std::optional<Guid> UserDataService::UserId() const {
 }
 
 void UserDataService::SetUserInfo(UserInfoModel userInfo) {
+    // The country follows the language, which no request tells the server.
+    if (_userInfo) userInfo.CountryCode = _userInfo->CountryCode;
     _userInfo = std::move(userInfo);
 }
 

@@ -1,6 +1,7 @@
 #include "client/screens/match/avatars/avatar_mediator.h"
 
 #include "client/match/definition/i_game_definition_service.h"
+#include "client/net/user/i_user_data_service.h"
 #include "client/screens/match/screen/local_player.h"
 
 namespace Game::Screens {
@@ -12,7 +13,9 @@ void AvatarMediator::OnEnable() {
     for (const PlayerModel& player : game.Players()) {
         const std::string name = player.Name.value_or("");
         if (IsLocalPlayer(*this, player)) {
-            _playerAvatarViewController->Initialize(name, player.CountryCode, Sprite());
+            // The server does not know the country that the user's language has chosen.
+            const auto user = GetService<Network::IUserDataService>().UserInfo();
+            _playerAvatarViewController->Initialize(name, user ? user->CountryCode : player.CountryCode, Sprite());
         } else {
             _rivalAvatarViewController->Initialize(name, player.CountryCode, game.OpponentSprite());
         }

@@ -67,6 +67,14 @@ TEST_F(UserData, OffersOwnedBoostersFirstInTheOrderOfTheirDefinitions) {
               (std::vector<SelectionBoosterModel>{{MrX, 0, true}, {Salvo, 2, true}, {Thunder}, {PaintBrush}}));
 }
 
+TEST_F(UserData, TheCountryOutlastsTheServersReplies) {
+    SetUser("{}");
+    Users().EditUserInfo([](UserInfoModel& user) { user.CountryCode = Country::CountryCode::UnitedStates; });
+    SetUser(R"({"name":"Ada"})");
+    EXPECT_EQ(Users().UserInfo().value().Name, "Ada");
+    EXPECT_EQ(Users().UserInfo().value().CountryCode, Country::CountryCode::UnitedStates);
+}
+
 TEST_F(UserData, TheStudioChoosesTheGameMode) {
     for (const auto& [studio, mode] : {std::pair{-2, 0}, {-1, 1}, {0, 2}, {1, 3}, {2147483647, 3}}) {
         Users().SetUserInfo({.CurrentStudio = studio});
