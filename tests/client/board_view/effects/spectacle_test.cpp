@@ -94,7 +94,7 @@ TEST_P(EffectShow, ShowsItsEffectsFitsItsDelayAndLeavesNothingBehind) {
     Start({.MyBooster = spectacle.Booster.value_or(BoosterType::Thunder),
            .MoveCount = 3,
            .Board = Around(spectacle.Above, spectacle.Row),
-           .ShowsScreen = false});
+           .ShowsScreen = _frameFolder != nullptr});
     const std::size_t viewsAtRest = GetEngine().Scenes().FindAll<BaseViewController>().size();
     const auto& points = Watch(EventNames::UpdateScore);
 
