@@ -11,16 +11,18 @@ public:
     explicit SoftwareDisplay(PixelSize size) : _size(size) {}
 
     PixelSize Size() const override { return _size; }
-    bool IsLive() const override { return false; }
+    bool IsLive() const override { return _isLive; }
     std::unique_ptr<ITexture> CreateTexture(PixelSize size) override;
     void Present(Pixel ground, std::span<const Batch> batches) override;
 
+    void SetLive(bool isLive) { _isLive = isLive; }
     void Resize(PixelSize size) { _size = size; }
     /// The last frame presented.
     const Bitmap& Picture() const;
 
 private:
     PixelSize _size;
+    bool _isLive = false;
     Bitmap _picture;
 };
 

@@ -21,6 +21,10 @@ struct Spectacle {
     std::optional<PieceIndex> Hammer;
 };
 
+void PrintTo(const Spectacle& spectacle, std::ostream* out) {
+    *out << spectacle.Name;
+}
+
 Spectacle Combo(std::string name, std::string first, const std::string& second, std::vector<std::string> effects) {
     effects.emplace_back("ComboFusion");
     return {std::move(name), std::move(effects), std::move(first), ". . . " + second + " . . ."};
@@ -79,6 +83,7 @@ protected:
     void SaveFrame(int frame) {
         if (!_frameFolder || frame % 3 != 0) return;
 
+        std::filesystem::create_directories(_frameFolder);
         Backend().Resize({540, 960});
         Draw();
         Backend().SavePng(std::filesystem::path(_frameFolder) / fmt::format("{}-{:03}.png", GetParam().Name, frame));
