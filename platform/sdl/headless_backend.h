@@ -36,7 +36,8 @@ public:
 
     /// Sets the size of the frames to come; at first it is the logical screen's.
     void Resize(Engine::PixelSize size) { _display.Resize(size); }
-    /// For measuring: sprites are then warmed and made on a second thread, as in a window. Set it before the engine starts.
+    /// For measuring: sprites are then warmed and made on a second thread, as in a window. Set it before the engine
+    /// starts.
     void SetLive(bool isLive) { _display.SetLive(isLive); }
     /// The last frame drawn.
     const Engine::Bitmap& Picture() const { return _display.Picture(); }

@@ -1,9 +1,9 @@
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <thread>
+
+#include <benchmark/benchmark.h>
 
 #include "client/tutorial/progress/i_game_tutorial_service.h"
 #include "platform/engine/render/renderer.h"

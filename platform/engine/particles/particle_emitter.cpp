@@ -132,8 +132,9 @@ void ParticleEmitter::DrawAll(DrawList& list, const Affine& localToScreen, const
         const float lived = particle.Age / particle.Life;
         const float light = 1 - EdgeShade * (1 - std::abs(FacingOf(particle)));
         const Color fade{light, light, light, AlphaOverLife.At(lived)};
-        list.AddSprite(*particle.Picture, toScreen * PlacementOf(particle), particle.Picture->Bounds(),
-                       {.Tint = tint * particle.Tint * ColorOverLife.At(lived) * fade, .Blend = Blend});
+        list.AddSprite(
+            *particle.Picture, toScreen * PlacementOf(particle), particle.Picture->Bounds(),
+            {.Tint = tint * particle.Tint * ColorOverLife.At(lived) * fade, .Blend = Blend, .IsFleeting = true});
     }
 }
 

@@ -41,7 +41,7 @@ class Atlas {
 public:
     static constexpr int PageSide = 2048;
     /// Above this many bytes, pictures out of use are dropped.
-    static constexpr std::size_t Budget = 40 << 20;
+    static constexpr std::size_t Budget = 96 << 20;
     /// A picture is out of use when so many drawn frames did without it.
     static constexpr int IdleFrames = 60;
 

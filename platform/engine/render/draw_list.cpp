@@ -96,7 +96,8 @@ void DrawList::AddSprite(const Sprite& sprite, const Affine& toScreen, const Rec
     if (!sprite || !IsInSight(toDisplay, area)) return;
 
     const Vector2 stretch = area.Size() / sprite.Size();
-    const float density = ScaleOf(toDisplay) * std::sqrt(stretch.X * stretch.Y);
+    const float density =
+        paint.IsFleeting ? ScaleOf(_screenToDisplay) : ScaleOf(toDisplay) * std::sqrt(stretch.X * stretch.Y);
     PaintSprite(sprite, density, paint, [&](const AtlasRegion& region, Pixel tint) {
         AddQuad(*region.Texture, toDisplay, area, region.Part, tint, tint);
     });

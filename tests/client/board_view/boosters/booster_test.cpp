@@ -26,7 +26,8 @@ protected:
     }
 
     void Touch(Vector2 world) {
-        const auto finger = std::make_shared<Finger>(Finger{.Position = Camera::Main(GetEngine()).WorldToScreen(world)});
+        const auto finger =
+            std::make_shared<Finger>(Finger{.Position = Camera::Main(GetEngine()).WorldToScreen(world)});
         Driver().Board().Input.CreateEntity().AddFingerDown(finger);
         Step();
     }

@@ -57,7 +57,8 @@ TEST_F(Vfx, OverlappingExplosionsLeaveTheCameraWhereItWas) {
     Start({});
     const SceneObject& camera = Camera::Main(GetEngine()).Object();
     const Vector2 rest = camera.WorldPosition();
-    for (const float delay : {0.0f, 0.1f, 0.2f}) CreateInstantVfxEntity(Board(), {}, PoolTypes::BombExplosionVFX, 1, delay);
+    for (const float delay : {0.0f, 0.1f, 0.2f})
+        CreateInstantVfxEntity(Board(), {}, PoolTypes::BombExplosionVFX, 1, delay);
 
     Step(5);
     EXPECT_NE(camera.WorldPosition(), rest);

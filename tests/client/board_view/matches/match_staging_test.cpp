@@ -74,8 +74,8 @@ TEST_F(MatchStaging, ARocketTakesItsRowCellByCellAndSetsTheNextOneOffLater) {
     const auto& sounds = Watch(EventNames::PlayAudio);
     SwapAndAwaitMatch();
 
-    const float launch =
-        Timings().GetSpecialPieceProperty(SpecialPieceType::HorizontalRocket).DisposeVfxDelay + Pieces().PieceScaleDownTime;
+    const float launch = Timings().GetSpecialPieceProperty(SpecialPieceType::HorizontalRocket).DisposeVfxDelay +
+                         Pieces().PieceScaleDownTime;
     const float blast = Timings().GetSpecialPieceProperty(SpecialPieceType::Bomb).DisposeVfxDelay +
                         Pieces().PieceScaleDownTime + Timings().VfxDelayPerOrder;
     EXPECT_NEAR(BurstTime(Middle), launch, Tolerance);
@@ -126,7 +126,8 @@ TEST_F(MatchStaging, RaysJoinCellsEvenOfPiecesThatHaveFallenAndNoPieceGoesBefore
     for (const GameEntity& piece : Board().GetEntities(GameMatcher::Piece())) piece.position().Value = {-50, 50};
     SwapAndAwaitMatch();
 
-    const auto rays = Board().GetEntities(GameMatcher::AllOf(GameMatcher::DestinationPosition(), GameMatcher::Position()));
+    const auto rays =
+        Board().GetEntities(GameMatcher::AllOf(GameMatcher::DestinationPosition(), GameMatcher::Position()));
     ASSERT_THAT(rays, SizeIs(testing::Ge(20)));
     for (const GameEntity& ray : rays) {
         const Vector2 target = ray.destinationPosition().Value.Flat() / Pieces().TileWidth;
@@ -167,10 +168,11 @@ TEST_F(MatchStaging, SharedAndUnknownPiecesDoNotStopAGroup) {
     const auto creating = [&](int id, PieceIndex cell) {
         return MatchModel{.PlayerId = MyId,
                           .PieceIds = {Unknown, sharedId, PieceAt(cell).pieceId().Value},
-                          .CreatedSpecialPiece = PieceInfoModel{.Id = id, .PieceIndex = cell, .Color = PieceColor::Red,
-                                                                .Type = SpecialPieceType::Bomb}};
+                          .CreatedSpecialPiece = PieceInfoModel{
+                              .Id = id, .PieceIndex = cell, .Color = PieceColor::Red, .Type = SpecialPieceType::Bomb}};
     };
-    SendFromRules<GameplayMessageType::MatchAdded>(MatchGroupModel{.Matches = {creating(900, {1, 0}), creating(901, {0, 1})}});
+    SendFromRules<GameplayMessageType::MatchAdded>(
+        MatchGroupModel{.Matches = {creating(900, {1, 0}), creating(901, {0, 1})}});
     AwaitPlayed(BoardEventType::Match);
 
     EXPECT_TRUE(shared.isMarkedForDispose());
