@@ -8,6 +8,7 @@ namespace {
 using GameEndForTutorial = Testing::ClientFixture;
 
 TEST_F(GameEndForTutorial, OnlyAReplyWithARoomBecomesTheGamesResult) {
+    Parts.Commands.Unbind(EventNames::SocketGameEndResult);
     const auto& results = Watch(EventNames::SocketGameEndResult);
     const auto reply = [this](std::optional<RoomDefinitionModel> room) {
         Fire(EventNames::GameEndForTutorialResponse,

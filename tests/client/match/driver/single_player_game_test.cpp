@@ -81,7 +81,7 @@ TEST_F(SinglePlayerGame, ASurrenderAfterTheFinishLeavesTheWin) {
     AwaitEndGame();
 
     EXPECT_EQ(Session().GameFinishedDto()->WinnerUserId, Guid::Parse(MyId));
-    EXPECT_FALSE(Session().GameEndResultDto());
+    EXPECT_TRUE(Session().GameEndResultDto().value().GetPlayer(Guid::Parse(MyId))->IsWinner);
 }
 
 TEST_F(SinglePlayerGame, ASurrenderWhileTheResultIsOnItsWayLeavesTheWin) {
@@ -92,7 +92,7 @@ TEST_F(SinglePlayerGame, ASurrenderWhileTheResultIsOnItsWayLeavesTheWin) {
     AwaitEndGame();
 
     EXPECT_EQ(Session().GameFinishedDto()->WinnerUserId, Guid::Parse(MyId));
-    EXPECT_FALSE(Session().GameEndResultDto());
+    EXPECT_TRUE(Session().GameEndResultDto().value().GetPlayer(Guid::Parse(MyId))->IsWinner);
 }
 
 TEST_F(SinglePlayerGame, ASecondResultIsPlayedButNotReported) {
