@@ -15,6 +15,7 @@
 #include "client/screens/meta/versus/versus_components.h"
 #include "client/screens/meta/wheel/wheel_components.h"
 #include "client/services/analytics/analytics_components.h"
+#include "client/tutorial/tutorial_components.h"
 #include "platform/engine/engine_settings.h"
 
 namespace Game {
@@ -38,6 +39,7 @@ ComponentTable GameComponents() {
     Screens::AddVersusComponents(components);
     Screens::AddGameEndComponents(components);
     Ladder::AddLadderComponents(components);
+    Tutorial::AddTutorialComponents(components);
     return components;
 }
 

@@ -18,6 +18,7 @@ void VisitMatchPanels(Tour& tour);
 void VisitMatchmaking(Tour& tour);
 void VisitGameEnd(Tour& tour);
 void VisitLadder(Tour& tour);
+void VisitTutorial(Tour& tour);
 
 struct Area {
     std::string_view Name;
@@ -36,6 +37,7 @@ inline constexpr Area Areas[] = {
     {"matchmaking", VisitMatchmaking},
     {"game-end", VisitGameEnd},
     {"ladder", VisitLadder},
+    {"tutorial", VisitTutorial},
 };
 
 } // namespace Game::Touring

@@ -33,6 +33,8 @@
 #include "client/match/touches/touch_systems.h"
 #include "client/match/turns/interaction_systems.h"
 #include "client/match/turns/turn_systems.h"
+#include "client/tutorial/match/tutorial_pre_match_systems.h"
+#include "client/tutorial/match/tutorial_systems.h"
 #include "shared/state/game/game_definition_model.h"
 
 namespace Game::Gameplay {
@@ -69,7 +71,7 @@ ModeSystems::ModeSystems(const VisualServices& services) {
     Add<BoosterSystems>(services);
     Add<BoosterAffectsSystem>(services);
 
-    // The tutorial's look at a match before it plays
+    if (mode == GameMode::Tutorial) Add<TutorialPreMatchSystems>(services);
 
     Add<MatchSystems>(services);
 
@@ -79,7 +81,7 @@ ModeSystems::ModeSystems(const VisualServices& services) {
 
     Add<VfxSystems>(services);
 
-    // The tutorial's hints
+    if (mode == GameMode::Tutorial) Add<TutorialSystems>(services);
 
     Add<ScoreSystems>(services);
     Add<ViewLoadingSystems>(services);

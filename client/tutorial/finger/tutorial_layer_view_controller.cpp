@@ -1,0 +1,93 @@
+#include "client/tutorial/finger/tutorial_layer_view_controller.h"
+
+#include <algorithm>
+
+#include "client/tutorial/finger/tutorial_variables.h"
+#include "platform/engine/task/waits.h"
+#include "platform/engine/tween/tweens.h"
+
+namespace Game::Tutorial {
+namespace {
+
+constexpr float ShortestSlide = 0.5f;
+constexpr float RestAtDestination = 0.5f;
+constexpr float PauseBetweenSlides = 1.5f;
+
+} // namespace
+
+void TutorialLayerViewController::ShowFinger(const ShowFingerEvent& place) {
+    StopSlide();
+    _lastPlace = place;
+    _isFollowingTarget = static_cast<bool>(place.TargetTransform);
+    PlaceFinger();
+    _finger->SetActive(true);
+}
+
+void TutorialLayerViewController::ForceShowFinger(const ShowFingerEvent& place) {
+    if (place.TargetTransform) _raised.Raise(*place.TargetTransform, *_tutorialPanel);
+    _finger->SetAsLastSibling();
+    _raycastBlocker->SetActive(true);
+    ShowFinger(place);
+}
+
+void TutorialLayerViewController::HideForcedFinger() {
+    _raycastBlocker->SetActive(false);
+    _raised.Restore();
+    HideFinger();
+}
+
+void TutorialLayerViewController::HideFinger() {
+    if (_slide.IsRunning()) _isSlidingFingerStopped = true;
+    StopSlide();
+    _isFollowingTarget = false;
+    _finger->SetActive(false);
+}
+
+void TutorialLayerViewController::SlideFinger(const SlideFingerEvent& slide) {
+    HideFinger();
+    _isSlidingFingerStopped = false;
+    _lastSlide = slide;
+    _lastSlide.TargetTransform = {};
+    _slideCamera = Camera::FindMain(GetEngine());
+    _slide = Slide(slide);
+}
+
+void TutorialLayerViewController::BriefPanelClosedEventHandler() {
+    if (_isSlidingFingerStopped && _slideCamera) SlideFinger(_lastSlide);
+}
+
+void TutorialLayerViewController::OnLateFrame() {
+    if (_raised.IsOrphaned()) HideForcedFinger();
+    if (_slide.IsRunning() && !_slideCamera) HideFinger();
+    if (_isFollowingTarget) _lastPlace.TargetTransform ? PlaceFinger() : HideFinger();
+}
+
+void TutorialLayerViewController::PlaceFinger() {
+    const Vector2 origin = _lastPlace.TargetTransform ? _lastPlace.TargetTransform->WorldPosition() : Vector2();
+    _finger->SetWorldPosition(origin + _lastPlace.Position);
+    _finger->SetWorldRotation(_lastPlace.Rotation);
+}
+
+void TutorialLayerViewController::StopSlide() {
+    _slide.Stop();
+    _handSequence.Kill();
+}
+
+Task TutorialLayerViewController::Slide(SlideFingerEvent slide) {
+    co_await Delay(slide.Delay);
+
+    if (slide.TargetTransform) slide.Position += slide.TargetTransform->WorldPosition();
+    const float duration = TutorialVariables::Instance(GetEngine()).SlideDuration;
+    while (_slideCamera) {
+        _finger->SetWorldPosition(_slideCamera->WorldToScreen(slide.Position));
+        _finger->SetWorldRotation(slide.Rotation);
+        _finger->SetActive(true);
+        _handSequence = TweenPosition(_finger, _slideCamera->WorldToScreen(slide.DestinationPosition), duration);
+        co_await Delay(std::max(duration, ShortestSlide) + RestAtDestination);
+
+        _finger->SetActive(false);
+        co_await Delay(PauseBetweenSlides);
+    }
+}
+
+} // namespace Game::Tutorial

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "client/tutorial/finger/finger_events.h"
+#include "client/tutorial/finger/slide_finger_event.h"
+#include "client/tutorial/raised_object.h"
+#include "platform/engine/render/camera.h"
+#include "platform/engine/scene/component.h"
+#include "platform/engine/task/task.h"
+#include "platform/engine/tween/tween.h"
+
+namespace Game::Tutorial {
+
+/// The pointing finger, and the blocker that leaves the player only one thing to touch.
+class TutorialLayerViewController final : public Component {
+public:
+    /// The finger stays with its target while that moves, and goes when the target does.
+    void ShowFinger(const ShowFingerEvent& place);
+    void ShowFingerOnLastPosition() { ShowFinger(_lastPlace); }
+    /// Also raises the target over the blocker, until `HideForcedFinger` or the end of its screen.
+    void ForceShowFinger(const ShowFingerEvent& place);
+    void HideForcedFinger();
+    void HideFinger();
+
+    /// Slides again and again, until the finger is hidden or sent elsewhere.
+    void SlideFinger(const SlideFingerEvent& slide);
+    /// Begins an interrupted slide anew, with its delay.
+    void BriefPanelClosedEventHandler();
+
+private:
+    void OnLateFrame() override;
+    void PlaceFinger();
+    void StopSlide();
+    Task Slide(SlideFingerEvent slide);
+
+    RECORD(TutorialLayerViewController, Component);
+    FIELD(Handle<SceneObject>, _finger);
+    FIELD(Handle<SceneObject>, _raycastBlocker);
+    FIELD(Handle<SceneObject>, _tutorialPanel);
+
+    ShowFingerEvent _lastPlace;
+    bool _isFollowingTarget = false;
+    RaisedObject _raised;
+
+    SlideFingerEvent _lastSlide;
+    /// Ends with the board for which the slide was meant.
+    Handle<Camera> _slideCamera;
+    Task _slide;
+    Tween _handSequence;
+    bool _isSlidingFingerStopped = false;
+};
+
+} // namespace Game::Tutorial

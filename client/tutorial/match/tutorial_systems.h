@@ -1,0 +1,14 @@
+#pragma once
+
+#include "client/match/simulation/visual_services.h"
+#include "platform/ecs/systems.h"
+
+namespace Game::Gameplay {
+
+/// Hints at the player's next move in a tutorial game, and notes that the game was played to its end.
+class TutorialSystems final : public Ecs::Systems {
+public:
+    explicit TutorialSystems(const VisualServices& services);
+};
+
+} // namespace Game::Gameplay

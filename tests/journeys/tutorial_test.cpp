@@ -1,0 +1,72 @@
+#include <gmock/gmock.h>
+
+#include "client/app/names/event_names.h"
+#include "client/tutorial/progress/i_game_tutorial_service.h"
+#include "tests/support/journey/journey_fixture.h"
+#include "tests/support/world/newcomer.h"
+
+namespace {
+
+using namespace Game;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+namespace Steps = Tutorial::Steps;
+
+class FirstRun : public Testing::JourneyFixture {
+protected:
+    Tutorial::IGameTutorialService& Progress() { return Ada.GetService<Tutorial::IGameTutorialService>(); }
+
+    Testing::TestClient& Ada = BootClient();
+    Testing::Newcomer Player{*this, Ada};
+};
+
+TEST_F(FirstRun, FollowingTheFingerLeadsThroughEveryLessonToAnOnlineMatch) {
+    const auto& onePoint = Ada.Watch(EventNames::OnRivalFirstMatch);
+    const auto& blue = Ada.Watch(EventNames::TutorialBlueMatch);
+    const auto& red = Ada.Watch(EventNames::TutorialRedMatch);
+    const auto& games = Ada.Watch(EventNames::GameEndForTutorialResponse);
+
+    Player.FollowUntil([&] { return Player.IsInOnlineMatch(); });
+
+    EXPECT_TRUE(Progress().IsTutorialCompleted());
+    EXPECT_EQ(games.size(), 4u);
+    EXPECT_THAT(Player.PointedButtons, ElementsAre("PlayButton", "LadderButton", "ClaimButton", "LadderClose",
+                                                   "PlayButton", "CardPlayButton"));
+    EXPECT_GT(Player.GoodHints, 0);
+    EXPECT_EQ(Player.BadHints, 0);
+    EXPECT_EQ(onePoint.size(), 1u);
+    EXPECT_EQ(blue.size(), 1u);
+    EXPECT_EQ(red.size(), 1u);
+    EXPECT_FALSE(Ada.IsShown("FingerTip"));
+    EXPECT_EQ(Ada.GetEngine().Time().Scale(), 1);
+}
+
+TEST_F(FirstRun, TheForcedFingerSurvivesARestartAndAFirstRewardThatCannotBeClaimed) {
+    // Without the first game's trophies the ladder has nothing to give.
+    for (const auto step : {Steps::PressPlay, Steps::FindFirstGame, Steps::OpenFirstGame, Steps::FinishFirstGame})
+        Progress().CompleteStep(step);
+    Progress().SaveData();
+    Boot(Ada);
+    StepUntil([&] { return Ada.IsShown("TutorialBlocker"); });
+    EXPECT_FALSE(Ada.Touch().CanTouch(Ada.Find("PlayButton")));
+
+    Player.FollowUntil([&] { return Progress().IsStepComplete(Steps::PressPlayAgain); });
+
+    EXPECT_THAT(Player.PointedButtons, ElementsAre("LadderButton", "LadderClose", "PlayButton"));
+}
+
+TEST_F(FirstRun, AForcedFingerEndsWithItsScreen) {
+    for (const auto step : {Steps::PressPlay, Steps::FindFirstGame, Steps::OpenFirstGame, Steps::FinishFirstGame})
+        Progress().CompleteStep(step);
+    Progress().SaveData();
+    Boot(Ada);
+    StepUntil([&] { return Ada.IsShown("TutorialBlocker"); });
+
+    Ada.Fire(EventNames::OpenLadderScreen);
+    StepFor(1s);
+
+    EXPECT_FALSE(Ada.IsShown("TutorialBlocker"));
+    EXPECT_FALSE(Ada.IsShown("LadderButton"));
+}
+
+} // namespace
