@@ -16,6 +16,14 @@ class FirstRun : public Testing::JourneyFixture {
 protected:
     Tutorial::IGameTutorialService& Progress() { return Ada.GetService<Tutorial::IGameTutorialService>(); }
 
+    void RestartAfterFirstStage() {
+        for (const auto step : {Steps::PressPlay, Steps::FindFirstGame, Steps::OpenFirstGame, Steps::FinishFirstGame})
+            Progress().CompleteStep(step);
+        Progress().SaveData();
+        Boot(Ada);
+        StepUntil([&] { return Ada.IsShown("TutorialBlocker"); });
+    }
+
     Testing::TestClient& Ada = BootClient();
     Testing::Newcomer Player{*this, Ada};
 };
@@ -43,11 +51,7 @@ TEST_F(FirstRun, FollowingTheFingerLeadsThroughEveryLessonToAnOnlineMatch) {
 
 TEST_F(FirstRun, TheForcedFingerSurvivesARestartAndAFirstRewardThatCannotBeClaimed) {
     // Without the first game's trophies the ladder has nothing to give.
-    for (const auto step : {Steps::PressPlay, Steps::FindFirstGame, Steps::OpenFirstGame, Steps::FinishFirstGame})
-        Progress().CompleteStep(step);
-    Progress().SaveData();
-    Boot(Ada);
-    StepUntil([&] { return Ada.IsShown("TutorialBlocker"); });
+    RestartAfterFirstStage();
     EXPECT_FALSE(Ada.Touch().CanTouch(Ada.Find("PlayButton")));
 
     Player.FollowUntil([&] { return Progress().IsStepComplete(Steps::PressPlayAgain); });
@@ -56,17 +60,22 @@ TEST_F(FirstRun, TheForcedFingerSurvivesARestartAndAFirstRewardThatCannotBeClaim
 }
 
 TEST_F(FirstRun, AForcedFingerEndsWithItsScreen) {
-    for (const auto step : {Steps::PressPlay, Steps::FindFirstGame, Steps::OpenFirstGame, Steps::FinishFirstGame})
-        Progress().CompleteStep(step);
-    Progress().SaveData();
-    Boot(Ada);
-    StepUntil([&] { return Ada.IsShown("TutorialBlocker"); });
+    RestartAfterFirstStage();
 
     Ada.Fire(EventNames::OpenLadderScreen);
     StepFor(1s);
 
     EXPECT_FALSE(Ada.IsShown("TutorialBlocker"));
     EXPECT_FALSE(Ada.IsShown("LadderButton"));
+}
+
+TEST_F(FirstRun, APlayerWhoNeverMovesLosesEveryGameAndStillGetsThrough) {
+    Player.MakesMoves = false;
+
+    Player.FollowUntil([&] { return Player.IsInOnlineMatch(); });
+
+    EXPECT_TRUE(Progress().IsTutorialCompleted());
+    EXPECT_THAT(Player.PointedButtons, testing::Contains("ClaimButton"));
 }
 
 } // namespace

@@ -1,13 +1,14 @@
 #include <map>
 
+#include "platform/core/text.h"
 #include "tests/support/world/newcomer.h"
 #include "tools/tour/areas.h"
 
 namespace Game::Touring {
 namespace {
 
-/// How long a thing has been on the screen when its picture is taken.
-constexpr int SettlingFrames = 24;
+/// A thing gets its picture at the second glance that finds it.
+constexpr int FramesBetweenGlances = 20;
 
 /// What the tutorial shows at the moment; empty for nothing.
 std::string NameSight(TestClient& client) {
@@ -15,7 +16,7 @@ std::string NameSight(TestClient& client) {
     if (client.IsShown("BriefExtraMove")) return "extra-move";
     if (client.IsShown("BriefText")) return client.IsShown("PlayerTools") ? "special" : "match";
     if (!client.IsShown("FingerTip")) return {};
-    return client.Match().IsInMatch() ? "hint" : "finger";
+    return client.Match().IsInMatch() ? "hint" : "finger-" + Platform::ToLower(client.ActiveScreen());
 }
 
 } // namespace
@@ -26,11 +27,13 @@ void VisitTutorial(Tour& tour) {
 
     std::map<std::string, int> timesSeen;
     std::string sight;
-    int framesSeen = 0;
+    int frame = 0;
+    int repeats = 0;
     tour.AfterFrame = [&] {
+        if (++frame % FramesBetweenGlances != 0) return;
         const std::string now = NameSight(client);
-        framesSeen = now == std::exchange(sight, now) ? framesSeen + 1 : 0;
-        if (sight.empty() || framesSeen != SettlingFrames) return;
+        repeats = now == std::exchange(sight, now) ? repeats + 1 : 0;
+        if (sight.empty() || repeats != 1) return;
 
         const int number = ++timesSeen[sight];
         if (sight != "hint" || number == 1) tour.Shoot(client, fmt::format("tutorial-{}-{}", sight, number));
