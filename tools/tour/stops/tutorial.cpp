@@ -16,7 +16,7 @@ std::string NameSight(TestClient& client) {
     if (client.IsShown("BriefExtraMove")) return "extra-move";
     if (client.IsShown("BriefText")) return client.IsShown("PlayerTools") ? "special" : "match";
     if (!client.IsShown("FingerTip")) return {};
-    return client.Match().IsInMatch() ? "hint" : "finger-" + Platform::ToLower(client.ActiveScreen());
+    return client.Match().IsInMatch() ? "hint" : "finger-" + Platform::ToLowerAscii(client.ActiveScreen());
 }
 
 } // namespace
