@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "client/app/names/event_names.h"
+#include "client/match/turns/turn_queries.h"
+#include "client/tutorial/briefing/briefing_events.h"
 #include "client/tutorial/progress/i_game_tutorial_service.h"
 #include "tests/support/journey/journey_fixture.h"
 #include "tests/support/world/newcomer.h"
@@ -69,13 +71,28 @@ TEST_F(FirstRun, AForcedFingerEndsWithItsScreen) {
     EXPECT_FALSE(Ada.IsShown("LadderButton"));
 }
 
-TEST_F(FirstRun, APlayerWhoNeverMovesLosesEveryGameAndStillGetsThrough) {
-    Player.MakesMoves = false;
+TEST_F(FirstRun, ASpecialPieceIsExplainedInItsColourAndABriefingCutShortLeavesTheGameAtFullSpeed) {
+    Player.FollowUntil([&] { return Ada.Match().IsInMatch() && Ada.Match().CanMove(); });
 
-    Player.FollowUntil([&] { return Player.IsInOnlineMatch(); });
+    Ada.Fire(EventNames::TutorialSpecialPieceCreated,
+             Tutorial::TutorialSpecialPieceCreatedEvent{.SpecialPiece = {.Type = SpecialPieceType::Bomb},
+                                                        .PieceColor = PieceColor::Red});
+    StepFor(1s);
+    EXPECT_THAT(Ada.TextOf("BriefText"), testing::EndsWith(R"(<sprite="Bombs" index="4">)"));
+    EXPECT_LT(Ada.GetEngine().Time().Scale(), 1);
 
-    EXPECT_TRUE(Progress().IsTutorialCompleted());
-    EXPECT_THAT(Player.PointedButtons, testing::Contains("ClaimButton"));
+    Ada.Fire(EventNames::OpenHomeScreen);
+    StepFor(1s);
+    EXPECT_EQ(Ada.GetEngine().Time().Scale(), 1);
+}
+
+TEST_F(FirstRun, APlayerWhoLetsTurnsRunOutIsStillLedOn) {
+    Player.FollowUntil([&] { return Ada.Match().IsInMatch() && Ada.Match().CanMove(); });
+    StepUntil([&] { return Gameplay::IsRivalTurn(Ada.Match().Board()); }, 20min);
+
+    Player.FollowUntil([&] { return Progress().IsStepComplete(Steps::ClaimFirstReward); });
+
+    EXPECT_EQ(Player.BadHints, 0);
 }
 
 } // namespace

@@ -60,7 +60,8 @@ protected:
 
     /// Null unless the match makes a special piece that was never explained.
     const Tutorial::SpecialPieceLesson* FindNewLesson(const MatchModel& match) const {
-        const auto* lesson = match.CreatedSpecialPiece ? Tutorial::FindLesson(match.CreatedSpecialPiece->Type) : nullptr;
+        const auto* lesson =
+            match.CreatedSpecialPiece ? Tutorial::FindLesson(match.CreatedSpecialPiece->Type) : nullptr;
         return lesson && !Progress().IsStepComplete(lesson->Step) ? lesson : nullptr;
     }
 
@@ -98,7 +99,9 @@ private:
         if (!matches.empty()) Look(matches);
     }
 
-    GameEntity FirstPiece(const MatchModel& match) const { return Context().GetEntityWithPieceId(match.PieceIds.at(0)); }
+    GameEntity FirstPiece(const MatchModel& match) const {
+        return Context().GetEntityWithPieceId(match.PieceIds.at(0));
+    }
 };
 
 class ListenForBlueMatchesForTutorialSystem final : public TutorialMatchListener {
@@ -106,7 +109,9 @@ public:
     using TutorialMatchListener::TutorialMatchListener;
 
 private:
-    bool IsDue() const override { return !_isFirstBlueMatchCompleted && Progress().AreRequirementsMet(Steps::BlueMatch); }
+    bool IsDue() const override {
+        return !_isFirstBlueMatchCompleted && Progress().AreRequirementsMet(Steps::BlueMatch);
+    }
 
     void Look(const Matches& matches) override {
         if (!IsMine(matches.front())) return;
@@ -154,7 +159,9 @@ public:
     using TutorialMatchListener::TutorialMatchListener;
 
 private:
-    bool IsDue() const override { return !IsMyTurn(Context()) && Progress().AreRequirementsMet(Steps::RivalFirstMatch); }
+    bool IsDue() const override {
+        return !IsMyTurn(Context()) && Progress().AreRequirementsMet(Steps::RivalFirstMatch);
+    }
 
     void Look(const Matches& matches) override {
         for (const MatchModel& match : matches) Highlight(match, BriefingDelay());
@@ -216,8 +223,9 @@ private:
             const TutorialMatchEvent place = Describe(match);
             const PieceInfoModel& piece = match.CreatedSpecialPiece.value();
             Fire(EventNames::TutorialSpecialPieceCreated,
-                 Tutorial::TutorialSpecialPieceCreatedEvent{place.MatchPosition, place.MatchAlignment, piece,
-                                                            PieceExtensions::GetVisualPieceColor(Context(), piece.Color)});
+                 Tutorial::TutorialSpecialPieceCreatedEvent{
+                     place.MatchPosition, place.MatchAlignment, piece,
+                     PieceExtensions::GetVisualPieceColor(Context(), piece.Color)});
             Progress().CompleteStep(lesson->Step);
             return;
         }

@@ -43,7 +43,7 @@ void Newcomer::Act() {
 
 void Newcomer::PlayMatch() {
     MatchPlayer& match = _client.Match();
-    if (!MakesMoves || !match.CanMove() || _client.IsShown("BriefShade")) return;
+    if (!match.CanMove() || _client.IsShown("BriefShade")) return;
 
     // In the first game they wait to be shown every move. After that they know how.
     if (_client.GetService<Game::Tutorial::IGameTutorialService>().IsStageComplete(Game::Tutorial::Stages::FirstGame)) {

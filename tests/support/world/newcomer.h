@@ -17,9 +17,6 @@ public:
     void FollowUntil(const std::function<bool()>& isReached);
     bool IsInOnlineMatch();
 
-    /// Off, they let every turn run out.
-    bool MakesMoves = true;
-
     /// The buttons that the finger led to, in order.
     std::vector<std::string> PointedButtons;
     /// The finger's hints that proved to be moves, and those that did not.
