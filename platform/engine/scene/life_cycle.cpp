@@ -132,8 +132,9 @@ void LifeCycle::AnnounceNewParent(SceneObject& object, Keep keep) {
 }
 
 void LifeCycle::AnnounceSpawn(SceneObject& tree) {
-    ForEachComponent(tree, [this](Component& component) {
-        if (component._isCreated) Call(component, &Component::OnSpawn);
+    const Lifetime spawned(tree); // An OnSpawn may give the copy straight back.
+    ForEachComponent(tree, [this, &spawned](Component& component) {
+        if (component._isCreated && spawned.IsAlive()) Call(component, &Component::OnSpawn);
     });
 }
 

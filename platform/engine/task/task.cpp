@@ -45,8 +45,10 @@ void Task::Stop() const {
 
 void Task::Then(Lifetime lifetime, std::function<void()> onCompleted) const {
     if (IsRunning()) {
-        _state->Finished.Connect(std::move(lifetime), [state = _state.get(), onCompleted = std::move(onCompleted)] {
-            if (state->Result == Outcome::Completed) onCompleted();
+        // Guarded, so that a callback that throws does not strand the others who wait for this task.
+        EngineLog& log = _state->Coroutine.promise().GetEngine().Log();
+        _state->Finished.Connect(std::move(lifetime), [&log, state = _state.get(), call = std::move(onCompleted)] {
+            if (state->Result == Outcome::Completed) log.Guard(call);
         });
     } else if ((!_state || IsCompleted()) && lifetime.IsAlive()) {
         onCompleted();

@@ -203,6 +203,17 @@ TEST_F(TaskTest, AFailureGoesToTheAwaitingTaskOrElseToTheLog) {
     }
 }
 
+TEST_F(TaskTest, ACallbackThatThrowsStrandsNoOtherWaiter) {
+    const Owner owner(GetEngine());
+    const Task task = After(owner, 0s, [] {});
+    task.Then(owner, [] { throw std::runtime_error("boom"); });
+    task.Then(owner, [this] { _story.push_back("told"); });
+
+    Step(2);
+    EXPECT_THAT(_story, ElementsAre("told"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("boom")));
+}
+
 TEST_F(TaskTest, ASharedOwnerIsHeldByItsWaitsAndFreedWhenNothingCanResumeIt) {
     const auto begin = [this](Signal<int>& reply) {
         const auto command = std::make_shared<Command>(GetEngine());
