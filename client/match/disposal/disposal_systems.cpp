@@ -7,9 +7,11 @@ namespace Game::Gameplay {
 namespace {
 
 /// Destroys the marked entities that wait for nothing, among those that its trigger brings.
-class DestroyMarkedForDisposeEntitiesSystem final : public ReactiveSystem {
+class DestroyMarkedForDisposeEntitiesSystem : public ReactiveSystem {
 public:
-    using ReactiveSystem::ReactiveSystem;
+    explicit DestroyMarkedForDisposeEntitiesSystem(
+        const VisualServices& services, const Ecs::Trigger<GameEntity>& trigger = Added(GameMatcher::Dispose()))
+        : ReactiveSystem(services, trigger) {}
 
 private:
     bool Filter(GameEntity entity) override { return entity.isMarkedForDispose() && !entity.hasDelay(); }
@@ -28,11 +30,18 @@ private:
     }
 };
 
+/// The same for those that were marked while they still waited.
+class DestroyDelayedDisposeEntitiesOnDelayRemovedSystem final : public DestroyMarkedForDisposeEntitiesSystem {
+public:
+    explicit DestroyDelayedDisposeEntitiesOnDelayRemovedSystem(const VisualServices& services)
+        : DestroyMarkedForDisposeEntitiesSystem(services, Removed(GameMatcher::Delay())) {}
+};
+
 } // namespace
 
 DisposalSystems::DisposalSystems(const VisualServices& services) {
-    Add<DestroyMarkedForDisposeEntitiesSystem>(services, Added(GameMatcher::Dispose()));
-    Add<DestroyMarkedForDisposeEntitiesSystem>(services, Removed(GameMatcher::Delay()));
+    Add<DestroyMarkedForDisposeEntitiesSystem>(services);
+    Add<DestroyDelayedDisposeEntitiesOnDelayRemovedSystem>(services);
 }
 
 } // namespace Game::Gameplay

@@ -9,9 +9,7 @@
 #include "client/board_view/gifts/special_gift_systems.h"
 #include "client/board_view/gravity/gravity_systems.h"
 #include "client/board_view/grid/grid_systems.h"
-#include "client/board_view/matches/hammer_vfx_systems.h"
 #include "client/board_view/matches/match_systems.h"
-#include "client/board_view/matches/potential_move_systems.h"
 #include "client/board_view/pieces/initial_piece_systems.h"
 #include "client/board_view/players/player_systems.h"
 #include "client/board_view/score/score_systems.h"
@@ -63,10 +61,8 @@ ModeSystems::ModeSystems(const VisualServices& services) {
 
     Add<CountContainerSystems>(services);
     Add<SwitchSystems>(services);
-    Add<PotentialMoveSystems>(services);
     Add<SwitchAnalyticsSystems>(services);
     Add<ToolSystems>(services);
-    Add<HammerVfxSystems>(services);
 
     Add<BoosterSystems>(services);
     Add<BoosterAffectsSystem>(services);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "client/board_view/matches/potential_move_systems.h"
 #include "client/board_view/switching/switch_presentation_systems.h"
 #include "client/match/simulation/visual_system.h"
 #include "client/match/touches/touched_piece.h"
@@ -186,6 +187,7 @@ SwitchSystems::SwitchSystems(const VisualServices& services) {
     Add<SendSwitchAttemptSystem>(services);
     Add<QueueSwitchResultOnIncomingMessageSystem>(services);
     Add<SwitchPresentationSystems>(services);
+    Add<PotentialMoveSystems>(services);
     Add<ListenForFailedTouchSystem>(services);
 }
 
