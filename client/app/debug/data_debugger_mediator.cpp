@@ -18,7 +18,9 @@ namespace {
 
 constexpr std::string_view GameControllerTag = "GameController";
 
-std::string_view TrueOrFalse(bool value) { return value ? "True" : "False"; }
+std::string_view TrueOrFalse(bool value) {
+    return value ? "True" : "False";
+}
 
 /// The draws of the running match's rules, or nothing while there is none.
 std::string RandomUseCount(Engine& engine) {
@@ -98,7 +100,9 @@ void DataDebuggerMediator::OnFrame() {
     _dataDebuggerView->UpdateLastSnapshotGotTimeDebugText(FormatSeconds(Now() - since));
 }
 
-double DataDebuggerMediator::Now() const { return GetEngine().Time().Now(Timeline::Unscaled); }
+double DataDebuggerMediator::Now() const {
+    return GetEngine().Time().Now(Timeline::Unscaled);
+}
 
 std::string DataDebuggerMediator::LocalUserId() const {
     const std::optional<Guid> user = GetService<Network::IUserDataService>().UserId();

@@ -5,8 +5,8 @@
 
 #include "client/app/debug/data_debugger_view_controller.h"
 #include "client/app/game_namespace.h"
-#include "client/framework/view/base_mediator.h"
 #include "client/board_view/sync/sync_events.h"
+#include "client/framework/view/base_mediator.h"
 #include "client/match/driver/driver_events.h"
 #include "client/match/turns/turn_events.h"
 #include "client/net/socket/socket_events.h"

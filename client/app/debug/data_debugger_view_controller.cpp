@@ -4,6 +4,8 @@
 
 namespace Game::Common {
 
-std::string DataDebuggerViewController::WithLineBreaks(std::string_view text) { return ReplaceAll(text, "<br>", "\n"); }
+std::string DataDebuggerViewController::WithLineBreaks(std::string_view text) {
+    return ReplaceAll(text, "<br>", "\n");
+}
 
 } // namespace Game::Common

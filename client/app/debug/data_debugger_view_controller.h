@@ -17,7 +17,9 @@ public:
     bool IsPanelOpen() const { return _debugPanel->IsActiveInTree(); }
 
     void UpdateGamePlayDataText(std::string_view text) { _gamePlayDebuggerText->SetText(WithLineBreaks(text)); }
-    void UpdateLastSnapshotDebugText(std::string_view text) { _lastSnapshotDebuggerText->SetText(WithLineBreaks(text)); }
+    void UpdateLastSnapshotDebugText(std::string_view text) {
+        _lastSnapshotDebuggerText->SetText(WithLineBreaks(text));
+    }
     void UpdateLastSnapshotGotTimeDebugText(std::string_view text) {
         _timeAfterReceivedSnapshotDebugText->SetText(WithLineBreaks(text));
     }

@@ -47,7 +47,9 @@ DebugOptions::DebugOptions(Engine& engine)
 }
 
 std::vector<DebugOption> DebugOptions::Options() {
-    const auto action = [](auto method, DebugOptions* self) { return DebugAction{[self, method] { (self->*method)(); }}; };
+    const auto action = [](auto method, DebugOptions* self) {
+        return DebugAction{[self, method] { (self->*method)(); }};
+    };
     const auto toggle = [](auto get, auto set, DebugOptions* self) {
         return DebugSwitch{[self, get] { return (self->*get)(); }, [self, set](bool isOn) { (self->*set)(isOn); }};
     };
@@ -77,7 +79,9 @@ std::vector<DebugOption> DebugOptions::Options() {
     };
 }
 
-void DebugOptions::LogContexts() { Gameplay::LogStateComparison(_engine.Log()); }
+void DebugOptions::LogContexts() {
+    Gameplay::LogStateComparison(_engine.Log());
+}
 
 void DebugOptions::RequestSnapShot() {
     _debugPanelSocketService.SendSnapShotRequest();
@@ -112,7 +116,9 @@ void DebugOptions::SetEnableTutorial(bool isOn) {
     }
 }
 
-void DebugOptions::CopyGameRecord() { RunCommand<Gameplay::CopyGameRecordToClipboardCommand>(_debugPanelEventLayer); }
+void DebugOptions::CopyGameRecord() {
+    RunCommand<Gameplay::CopyGameRecordToClipboardCommand>(_debugPanelEventLayer);
+}
 
 std::optional<std::string> DebugOptions::CreditingSecret() const {
     return _engine.Get<ClientSettings>().CreditingSecret;
@@ -133,7 +139,9 @@ void DebugOptions::SetGoldAmount(int amount) {
     OnPropertyChanged("GoldAmount");
 }
 
-void DebugOptions::EnableDataDebugger() { _debugPanelEventLayer.Fire(EventNames::ShowDataDebuggerClicked); }
+void DebugOptions::EnableDataDebugger() {
+    _debugPanelEventLayer.Fire(EventNames::ShowDataDebuggerClicked);
+}
 
 void DebugOptions::SetIsGridHelperOn(bool isOn) {
     _isGridHelperOn = isOn;
@@ -145,7 +153,9 @@ void DebugOptions::SetIsGridHelperOn(bool isOn) {
     }
 }
 
-void DebugOptions::SwitchToMainMenu() { RunCommand<Screens::OpenHomeScreenCommand>(_debugPanelEventLayer); }
+void DebugOptions::SwitchToMainMenu() {
+    RunCommand<Screens::OpenHomeScreenCommand>(_debugPanelEventLayer);
+}
 
 void DebugOptions::CopyUserID() {
     const std::string id = _debugPanelServiceLayer.GetService<IDeviceIdentifierService>().GetDeviceId();
@@ -153,7 +163,9 @@ void DebugOptions::CopyUserID() {
     _debugPanelServiceLayer.LogInfo(id + " Copied");
 }
 
-void DebugOptions::JustResetLocalData() { _debugPanelServiceLayer.GetService<IPersistenceService>().DeleteAll(); }
+void DebugOptions::JustResetLocalData() {
+    _debugPanelServiceLayer.GetService<IPersistenceService>().DeleteAll();
+}
 
 void DebugOptions::ResetMyUser() {
     RunCommand<Network::ResetMyUserCommand>(_debugPanelEventLayer);

@@ -50,7 +50,9 @@ void DebugPanelMediator::Show() {
     _panel->SetActive(true);
 }
 
-void DebugPanelMediator::Hide() { _panel->SetActive(false); }
+void DebugPanelMediator::Hide() {
+    _panel->SetActive(false);
+}
 
 void DebugPanelMediator::AddRows() {
     std::string category;
@@ -64,32 +66,35 @@ void DebugPanelMediator::AddRows() {
 
 void DebugPanelMediator::AddRow(const DebugOption& option) {
     Row row{.Option = option};
+    // Named after its label, which is also what testers call it.
     const auto labelled = [&option](SceneObject& object) -> SceneObject& {
+        object.SetName(option.Label);
         object.Child("Label").Get<Text>().SetText(option.Label);
         return object;
     };
-    std::visit(Overloaded{
-                   [&](const DebugAction& action) {
-                       labelled(_actionTemplate.Instantiate(*_content)).Get<Button>().Clicked.Connect(*this, action.Run);
-                   },
-                   [&](const DebugSwitch& value) {
-                       auto& toggle = labelled(_switchTemplate.Instantiate(*_content)).Child("Switch").Get<Toggle>();
-                       row.Switch = toggle;
-                       toggle.SetInteractable(static_cast<bool>(value.Set));
-                       if (value.Set) {
-                           toggle.Changed.Connect(*this, [this, set = value.Set](bool isOn) {
-                               set(isOn);
-                               Refresh();
-                           });
-                       }
-                   },
-                   [&](const auto&) {
-                       row.Field = labelled(_fieldTemplate.Instantiate(*_content)).Child("Field").Get<TextInput>();
-                       // Enter has committed by now; any other end of editing shows the value as it stands.
-                       row.Field->EditEnded.Connect(*this, [this](const std::string&) { Refresh(); });
-                   },
-               },
-               option.Control);
+    std::visit(
+        Overloaded{
+            [&](const DebugAction& action) {
+                labelled(_actionTemplate.Instantiate(*_content)).Get<Button>().Clicked.Connect(*this, action.Run);
+            },
+            [&](const DebugSwitch& value) {
+                auto& toggle = labelled(_switchTemplate.Instantiate(*_content)).Child("Switch").Get<Toggle>();
+                row.Switch = toggle;
+                toggle.SetInteractable(static_cast<bool>(value.Set));
+                if (value.Set) {
+                    toggle.Changed.Connect(*this, [this, set = value.Set](bool isOn) {
+                        set(isOn);
+                        Refresh();
+                    });
+                }
+            },
+            [&](const auto&) {
+                row.Field = labelled(_fieldTemplate.Instantiate(*_content)).Child("Field").Get<TextInput>();
+                // Enter has committed by now; any other end of editing shows the value as it stands.
+                row.Field->EditEnded.Connect(*this, [this](const std::string&) { Refresh(); });
+            },
+        },
+        option.Control);
     _rows.push_back(std::move(row));
 }
 
