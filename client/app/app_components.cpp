@@ -1,6 +1,9 @@
 #include "client/app/app_components.h"
 
 #include "client/app/buttons/button_base.h"
+#include "client/app/debug/data_debugger_mediator.h"
+#include "client/app/debug/debug_panel_mediator.h"
+#include "client/app/debug/grid_index_helper.h"
 #include "client/app/flags/flag_mediator.h"
 #include "client/app/localization/extruded_text_view_controller.h"
 #include "client/app/localization/language_button_mediator.h"
@@ -25,6 +28,11 @@ void AddAppComponents(ComponentTable& components) {
     components.Add<Common::FloatingTextMediator>();
     components.Add<Common::FloatingTextViewController>();
     components.Add<Common::GenericFeedbackCanvasMediator>();
+
+    components.Add<Common::DebugPanelMediator>();
+    components.Add<Common::GridIndexHelper>();
+    components.Add<Common::DataDebuggerMediator>();
+    components.Add<Common::DataDebuggerViewController>();
 
     components.Add<Screens::StartupMediator>();
     components.Add<Screens::UpdateRequiredMediator>();

@@ -27,6 +27,7 @@ Request TakeOldest(std::queue<Request>& queue) {
 
 void SingleScreenService::OpenScreen(std::string_view screenName, SceneParams sceneParams, bool closePopup) {
     if (IsLoading()) return _sceneLoadQueues.push({std::string(screenName), std::move(sceneParams), closePopup});
+    ForgetUnloadedScenes();
 
     const ScreenData& screen = _screenDatas.Get(screenName);
     RequireSceneFiles(screen.Scenes);
@@ -60,6 +61,7 @@ Task SingleScreenService::ChangeScenes(LoadScenesEvent toLoad, UnloadScenesEvent
 void SingleScreenService::OpenPopup(std::string_view popupName, Payload param, bool dontCloseOnNewPopup) {
     if (dontCloseOnNewPopup && IsPopupActive()) return;
     if (IsLoading()) return _popupLoadQueues.push({std::string(popupName), std::move(param)});
+    ForgetUnloadedScenes();
 
     const PopupData& popup = _popupDatas.Get(popupName);
     RequireSceneFiles(popup.Scenes);
@@ -83,6 +85,7 @@ Task SingleScreenService::LoadPopup(Payload param, bool replacesAnother) {
 
 void SingleScreenService::ClosePopup() {
     if (_popupLoading) return;
+    if (!_sceneLoading) ForgetUnloadedScenes();
     const std::optional<PopupData> popup = GetActivePopup();
     _activePopup.reset();
     if (popup) Dismiss(*popup);
@@ -99,6 +102,18 @@ bool SingleScreenService::IsPopupActive() const {
     // Its scenes may have been unloaded by someone else.
     const auto isLoaded = [this](const SceneData& scene) { return GetEngine().Scenes().IsLoaded(scene.SceneName); };
     return _activePopup && (_popupLoading || std::ranges::any_of(_activePopup->Scenes, isLoaded));
+}
+
+// A scene may be unloaded by someone else, as a load in place of all scenes does. What it showed is then gone:
+// its mediator must not hear of the next opening, and its screen or popup is no longer open.
+void SingleScreenService::ForgetUnloadedScenes() {
+    const auto isGone = [this](const SceneData& scene) { return !GetEngine().Scenes().IsLoaded(scene.SceneName); };
+    std::erase_if(_mediatorDictionary,
+                  [this](const auto& entry) { return !entry.second || !GetEngine().Scenes().IsLoaded(entry.first); });
+    if (_activeScreen && std::ranges::any_of(_activeScreen->Scenes, isGone)) {
+        _previousScreen = std::exchange(_activeScreen, std::nullopt);
+    }
+    if (_activePopup && std::ranges::all_of(_activePopup->Scenes, isGone)) _activePopup.reset();
 }
 
 void SingleScreenService::SetMediator(std::string_view sceneName, ISingleScreenMediator& screenMediator) {

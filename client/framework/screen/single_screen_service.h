@@ -51,6 +51,7 @@ private:
     void TellWillAppear(const SceneData& scene, const Payload& param);
     void TellWillDisappear(const SceneData& scene, bool willDestroy);
     void CheckQueue();
+    void ForgetUnloadedScenes();
 
     Registry<ScreenData> _screenDatas{" named screen is not registered in Screen Service"};
     Registry<PopupData> _popupDatas{" named popup is not registered in Screen Service"};

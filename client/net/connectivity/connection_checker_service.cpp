@@ -16,6 +16,8 @@ constexpr Seconds CheckInterval = 1s;
 } // namespace
 
 void ConnectionCheckerService::Initialized() {
+    // At once as well, so that whoever asks first has an answer.
+    CheckWhenDue();
     GetEngine().EachFrame(Phase::Network, *this, [this] { CheckWhenDue(); });
 }
 

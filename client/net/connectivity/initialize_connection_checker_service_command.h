@@ -10,7 +10,8 @@ namespace Game::Network {
 class InitializeConnectionCheckerServiceCommand final : public TaskCommand {
     Task Run(Payload) override {
         const auto& checker = GetService<IConnectionCheckerService>();
-        co_await Until([&checker] { return checker.IsConnected(); });
+        // The first frame is the longest of all, so the boot does not wait for its end when it can go on.
+        if (!checker.IsConnected()) co_await Until([&checker] { return checker.IsConnected(); });
     }
 };
 

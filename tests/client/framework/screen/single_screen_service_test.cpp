@@ -220,5 +220,15 @@ TEST_F(SingleScreen, TheSafeAreaLowersOnlyTheTopEdge) {
     }
 }
 
+TEST_F(SingleScreen, ForgetsTheScreenThatWasUnloadedBehindItsBack) {
+    ShowHomeWithOffer();
+    GetEngine().Scenes().Load("Board", LoadMode::Single);
+    EXPECT_THAT(Settle(), IsEmpty());
+
+    Screens().OpenScreen("Game");
+    EXPECT_THAT(Settle(), ElementsAre("Board appears", "Hud appears", "= Game"));
+    EXPECT_FALSE(Screens().GetPreviousScreen());
+}
+
 } // namespace
 } // namespace Com::Orbelin::Framework

@@ -18,9 +18,9 @@ protected:
 
     void SetUp() override {
         ConnectionFixture::SetUp();
-        EXPECT_FALSE(GetService<IConnectionCheckerService>().IsConnected());
-        Step();
+        // The first check is made at once.
         EXPECT_TRUE(GetService<IConnectionCheckerService>().IsConnected());
+        Step();
     }
 
     ISocketService& Socket() { return GetService<ISocketService>(); }
