@@ -19,6 +19,7 @@ void FacebookLoginPopupViewController::Show(bool isLogin, bool isSuccess) {
     Screens::SlideIn(*_popup, _popupMoveUpDuration).OwnedBy(*this).OnComplete([this] { _isOpened = true; });
 
     _okButton->Object().SetActive(isLogin);
+    _closeButton->Object().SetActive(!isLogin);
     _successMessageGroup->SetActive(isLogin);
     _noButton->Object().SetActive(!isLogin);
     _yesButton->Object().SetActive(!isLogin);
