@@ -17,8 +17,9 @@ DateTime At(int day, int hour, int minute, int second = 0) {
 }
 
 TEST(Reminders, AreDueAtEightInTheEveningOfTheNextThreeDays) {
-    for (const auto& [now, first] : {std::pair{At(1, 14, 35, 12), At(1, 20, 0, 12)}, std::pair{At(1, 20, 10), At(2, 20, 0)},
-                                     std::pair{At(1, 23, 59), At(2, 20, 0)}, std::pair{At(1, 0, 0), At(1, 20, 0)}}) {
+    for (const auto& [now, first] :
+         {std::pair{At(1, 14, 35, 12), At(1, 20, 0, 12)}, std::pair{At(1, 20, 10), At(2, 20, 0)},
+          std::pair{At(1, 23, 59), At(2, 20, 0)}, std::pair{At(1, 0, 0), At(1, 20, 0)}}) {
         const auto times = ReminderTimes(now);
         EXPECT_EQ(times[0], first) << now.ToString();
         EXPECT_EQ(times[1], first + hours(24));
@@ -27,9 +28,9 @@ TEST(Reminders, AreDueAtEightInTheEveningOfTheNextThreeDays) {
 }
 
 TEST(FacebookNames, AreShortenedByTheirParts) {
-    for (const auto& [name, shortened] : {std::pair{"Aaa", "Aaa"}, std::pair{"Aaa Bbb", "Aaa B."},
-                                          std::pair{"Aaa Bbb Ccc Ddd", "A. Bbb C."}, std::pair{"Aaa  Bbb", "A.  B."},
-                                          std::pair{"Ayşe Çelik", "Ayşe Ç."}, std::pair{"", ""}}) {
+    for (const auto& [name, shortened] :
+         {std::pair{"Aaa", "Aaa"}, std::pair{"Aaa Bbb", "Aaa B."}, std::pair{"Aaa Bbb Ccc Ddd", "A. Bbb C."},
+          std::pair{"Aaa  Bbb", "A.  B."}, std::pair{"Ayşe Çelik", "Ayşe Ç."}, std::pair{"", ""}}) {
         EXPECT_EQ(Facebook::ShortenedName(name), shortened) << name;
     }
 }
@@ -58,8 +59,9 @@ TEST_F(Notifications, AGrantSchedulesThreeRemindersThatReplaceTheirForerunners) 
     EXPECT_TRUE(Service().IsActive());
     EXPECT_EQ(Scheduled("Reminder"), 3);
 
-    Ada.Fire(EventNames::ScheduleLocalNotification,
-             ScheduleLocalNotificationEvent{.Title = "Sale", .Channel = "Promotion", .DeliveryTime = Clock.UtcNow() + 1h});
+    Ada.Fire(
+        EventNames::ScheduleLocalNotification,
+        ScheduleLocalNotificationEvent{.Title = "Sale", .Channel = "Promotion", .DeliveryTime = Clock.UtcNow() + 1h});
     Ada.Fire(EventNames::NotificationPermissionGranted);
     EXPECT_EQ(Scheduled("Reminder"), 3);
     EXPECT_EQ(Scheduled("Promotion"), 1);

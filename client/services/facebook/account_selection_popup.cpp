@@ -61,7 +61,8 @@ void FbLoginAccountSelectionPopupMediator::OnDisable() {
 }
 
 void FbLoginAccountSelectionPopupMediator::Open(const OpenFbLoginAccountSelectionPopupEvent& event) {
-    if (event.FormerUserAccountList.size() < 2) throw std::invalid_argument("There must be two accounts to choose from.");
+    if (event.FormerUserAccountList.size() < 2)
+        throw std::invalid_argument("There must be two accounts to choose from.");
     _accounts = event.FormerUserAccountList;
     _backgroundShadow->SetActive(true);
     _selectionPopup->SetActive(true);

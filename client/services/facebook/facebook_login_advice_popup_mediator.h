@@ -8,8 +8,8 @@
 
 namespace Game::Facebook {
 
-/// Advises the player to log in with Facebook, so as to keep the progress. It stays until a login succeeds or the player
-/// puts it off.
+/// Advises the player to log in with Facebook, so as to keep the progress. It stays until a login succeeds or the
+/// player puts it off.
 class FacebookLoginAdvicePopupMediator final : public SingleSceneMediator {
     void Initialize() override;
     void WillAppear(const SceneData& data, const Payload& param) override;

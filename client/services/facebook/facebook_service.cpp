@@ -58,7 +58,8 @@ void FacebookService::OnInitialized() {
     auto& client = Client();
     client.ActivateApp();
     // A Facebook session without a linked account is not kept.
-    if (!GetService<IPersistenceService>().GetBool(HasFacebookLoginActivatedKey) && client.IsLoggedIn()) client.LogOut();
+    if (!GetService<IPersistenceService>().GetBool(HasFacebookLoginActivatedKey) && client.IsLoggedIn())
+        client.LogOut();
     if (client.IsLoggedIn()) Fire(EventNames::RequestFacebookProfilePicture);
 
     _isInitCompleted = true;

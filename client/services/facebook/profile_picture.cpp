@@ -3,10 +3,10 @@
 #include "client/app/data/social_login_variables_container.h"
 #include "client/framework/persistence/i_persistence_service.h"
 #include "client/services/facebook/facebook_service.h"
+#include "platform/core/text.h"
 #include "platform/crypto/encoding.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/render/sprite_library.h"
-#include "platform/core/text.h"
 #include "platform/net/url/query.h"
 
 namespace Game::Facebook {
@@ -35,7 +35,8 @@ bool StoreProfilePicture(const IServiceLayer& client, std::string_view imageByte
     try {
         png = sprites.ToPng(sprites.FromImage(std::string(SpriteName), imageBytes));
     } catch (const std::exception& error) {
-        client.GetOwner().GetEngine().Log().Warning(fmt::format("The profile picture cannot be read: {}", error.what()));
+        client.GetOwner().GetEngine().Log().Warning(
+            fmt::format("The profile picture cannot be read: {}", error.what()));
         return false;
     }
     auto& preferences = client.GetService<IPersistenceService>();
@@ -50,11 +51,14 @@ bool LoadStoredProfilePicture(const IServiceLayer& client) {
 
     auto& sprites = client.GetOwner().GetEngine().Get<SpriteLibrary>();
     try {
-        const Sprite picture = sprites.CutOut(sprites.FromImage(std::string(SpriteName), *png), sprites.Get(AvatarShape));
-        Containers::SocialLoginVariablesContainer::Instance(client.GetOwner().GetEngine()).SetFacebookProfilePicture(picture);
+        const Sprite picture =
+            sprites.CutOut(sprites.FromImage(std::string(SpriteName), *png), sprites.Get(AvatarShape));
+        Containers::SocialLoginVariablesContainer::Instance(client.GetOwner().GetEngine())
+            .SetFacebookProfilePicture(picture);
         return true;
     } catch (const std::exception& error) {
-        client.GetOwner().GetEngine().Log().Warning(fmt::format("The stored profile picture cannot be read: {}", error.what()));
+        client.GetOwner().GetEngine().Log().Warning(
+            fmt::format("The stored profile picture cannot be read: {}", error.what()));
         return false;
     }
 }

@@ -28,9 +28,8 @@ DeviceGameNotification FromSystem(const SystemNotification& notification) {
 DeviceNotificationsPlatform::DeviceNotificationsPlatform(Providers::INotificationCentre& centre,
                                                          std::string defaultChannelId)
     : _centre(centre), _defaultChannelId(std::move(defaultChannelId)) {
-    _centre.OnNotificationReceived([this](const SystemNotification& notification) {
-        NotificationReceived.Emit(FromSystem(notification));
-    });
+    _centre.OnNotificationReceived(
+        [this](const SystemNotification& notification) { NotificationReceived.Emit(FromSystem(notification)); });
 }
 
 void DeviceNotificationsPlatform::RegisterChannel(const GameNotificationChannel& channel) {

@@ -36,8 +36,8 @@ std::string Stamp(DateTime localTime) {
     const auto time = localTime.TimeOfDay();
     const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(time).count();
     return fmt::format("{:02}{:02}{:02}{:02}{:02}{:02}{:06}", static_cast<int>(date.year()) % 100,
-                       static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                       micros / 3'600'000'000, micros / 60'000'000 % 60, micros / 1'000'000 % 60, micros % 1'000'000);
+                       static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), micros / 3'600'000'000,
+                       micros / 60'000'000 % 60, micros / 1'000'000 % 60, micros % 1'000'000);
 }
 
 } // namespace

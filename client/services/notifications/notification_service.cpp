@@ -27,7 +27,8 @@ bool NotificationService::HasAuthorizedPermission() const {
 
 void NotificationService::RequestPermission() {
     auto& log = GetService<ILog>();
-    if (HasAuthorizedPermission()) return log.Log(LogLevel::Info, "App already has notification permission. Cancelling request.");
+    if (HasAuthorizedPermission())
+        return log.Log(LogLevel::Info, "App already has notification permission. Cancelling request.");
 
     GetEngine().Get<INotificationCentre>().RequestPermission(PostNotificationsPermission, [this](bool isGranted) {
         Fire(isGranted ? EventNames::NotificationPermissionGranted : EventNames::NotificationPermissionDenied);
@@ -43,7 +44,8 @@ bool NotificationService::SendNotificationAfterMinutes(std::string_view title, s
         return false;
     }
     Send(title, text, GetEngine().Get<IClock>().UtcNow() + std::chrono::minutes(minutes));
-    GetService<ILog>().Log(LogLevel::Info, fmt::format("Notification setup completed for {} minutes from now.", minutes));
+    GetService<ILog>().Log(LogLevel::Info,
+                           fmt::format("Notification setup completed for {} minutes from now.", minutes));
     return true;
 }
 
@@ -52,14 +54,16 @@ bool NotificationService::SendNotificationAtDate(std::string_view title, std::st
     if (!HasAuthorizedPermission()) return false;
     Send(title, text, dateTime);
     const auto& clock = GetEngine().Get<IClock>();
-    GetService<ILog>().Log(LogLevel::Info,
-                           fmt::format("Notification setup completed for {}", (dateTime + clock.UtcOffset()).ToString().substr(11, 5)));
+    GetService<ILog>().Log(LogLevel::Info, fmt::format("Notification setup completed for {}",
+                                                       (dateTime + clock.UtcOffset()).ToString().substr(11, 5)));
     return true;
 }
 
 void NotificationService::Send(std::string_view title, std::string_view text, DateTime dateTime) {
-    GetEngine().Get<INotificationCentre>().SendNotification(
-        {.ChannelId = std::string(ChannelId), .Title = std::string(title), .Text = std::string(text), .FireTime = dateTime});
+    GetEngine().Get<INotificationCentre>().SendNotification({.ChannelId = std::string(ChannelId),
+                                                             .Title = std::string(title),
+                                                             .Text = std::string(text),
+                                                             .FireTime = dateTime});
 }
 
 } // namespace Game::Notification

@@ -14,7 +14,8 @@ void AddNotificationComponents(ComponentTable& components) {
 
 void AddNotificationCommands(CommandTable& commands) {
     commands.Bind<CheckAndScheduleReminderNotificationCommand>(EventNames::NotificationPermissionGranted);
-    commands.Bind<CheckAndRequestNotificationAuthorizationCommand>(EventNames::CheckAndRequestNotificationAuthorization);
+    commands.Bind<CheckAndRequestNotificationAuthorizationCommand>(
+        EventNames::CheckAndRequestNotificationAuthorization);
     commands.Bind<RequestLocalNotificationAuthorizationCommand>(EventNames::RequestLocalNotificationAuthorization);
     commands.Bind<CreateLocalNotificationCommand>(EventNames::ScheduleLocalNotification);
     commands.Bind<OpenNotificationRequestScreenCommand>(EventNames::OpenNotificationRequestScreen);

@@ -48,7 +48,8 @@ LocalFacebook::LocalFacebook(std::filesystem::path sessionFile, LocalFacebookSet
 void LocalFacebook::Init(std::function<void()> onInitialized) {
     LocalFacebookSession session;
     try {
-        if (!_sessionFile.empty() && std::filesystem::exists(_sessionFile)) session = FromJson<LocalFacebookSession>(ReadFile(_sessionFile));
+        if (!_sessionFile.empty() && std::filesystem::exists(_sessionFile))
+            session = FromJson<LocalFacebookSession>(ReadFile(_sessionFile));
     } catch (const std::exception&) {
         // A session that cannot be read is a logged-out one; the next login writes a new file.
         session = {};
@@ -74,9 +75,9 @@ void LocalFacebook::LogInWithReadPermissions(std::vector<std::string> permission
     Permissions = std::move(permissions);
     Later([this, onResult = std::move(onResult)] {
         switch (Settings.Outcome) {
-        case FacebookLoginOutcome::Cancel: return onResult({.Cancelled = true});
-        case FacebookLoginOutcome::Error: return onResult({.Error = "The login dialog could not be shown."});
-        default: break;
+            case FacebookLoginOutcome::Cancel: return onResult({.Cancelled = true});
+            case FacebookLoginOutcome::Error: return onResult({.Error = "The login dialog could not be shown."});
+            default: break;
         }
         _isLoggedIn = true;
         _token = Guid::NewGuid().ToString();

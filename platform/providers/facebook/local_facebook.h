@@ -25,8 +25,8 @@ struct LocalFacebookSettings {
     FIELD(bool, FailsGraph);
 };
 
-/// Plays the Facebook client on this machine and contacts nobody. The logged-in state is kept in a file, so that it lasts
-/// from one run to the next; the token is made anew by each run and is never stored.
+/// Plays the Facebook client on this machine and contacts nobody. The logged-in state is kept in a file, so that it
+/// lasts from one run to the next; the token is made anew by each run and is never stored.
 class LocalFacebook final : public IFacebookClient {
 public:
     /// "/me" answers with `pictureUrl` as the address of the player's picture. Without a file, nothing lasts.
