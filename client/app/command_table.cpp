@@ -16,6 +16,8 @@
 #include "client/screens/meta/reveal/open_object_reveal_popup_command.h"
 #include "client/screens/meta/wheel/open_winners_wheel_screen_command.h"
 #include "client/screens/meta/win_streak/open_on_fire_popup_screen_command.h"
+#include "client/services/facebook/facebook_tables.h"
+#include "client/services/notifications/notification_tables.h"
 #include "client/tutorial/game_end/game_end_for_tutorial_command.h"
 #include "client/tutorial/progress/complete_tutorial_step_on_complete_step_event_command.h"
 
@@ -48,6 +50,8 @@ CommandTable GameCommands() {
     commands.Bind<Gameplay::UpdateUserInfoWhenTrophyUpdated>(EventNames::UserTrophyUpdated);
     commands.Bind<Tutorial::CompleteTutorialStepOnCompleteStepEventCommand>(EventNames::CompleteStep);
     commands.Bind<Tutorial::GameEndForTutorialCommand>(EventNames::GameEndForTutorialResponse);
+    Facebook::AddFacebookCommands(commands);
+    LocalNotification::AddNotificationCommands(commands);
 
     return commands;
 }

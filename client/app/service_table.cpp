@@ -21,6 +21,9 @@
 #include "client/services/analytics/adjust_service.h"
 #include "client/services/analytics/analytics_service.h"
 #include "client/services/analytics/firebase_service.h"
+#include "client/services/facebook/facebook_service.h"
+#include "client/services/notifications/local_notification_service.h"
+#include "client/services/notifications/notification_service.h"
 #include "client/services/sdk/sdk_service.h"
 #include "client/tutorial/progress/game_tutorial_service.h"
 
@@ -41,6 +44,7 @@ ServiceTable GameServices() {
         Created::AtStart);
 
     // Notification permission
+    services.Add<Notification::NotificationService, Notification::INotificationService>(Created::AtStart);
 
     // Hub, account and connectivity
     services.Add<Network::SocketService, Network::ISocketService>(Created::AtStart);
@@ -55,6 +59,8 @@ ServiceTable GameServices() {
     services.Add<Mock::MockDataService, Mock::IMockDataService>(Created::AtStart);
 
     // Local notifications
+    services.Add<LocalNotification::LocalNotificationService, LocalNotification::ILocalNotificationService>(
+        Created::AtStart);
 
     // Texts
     services.Add<Localization::LocalizationService, Localization::ILocalizationService>(Created::OnFirstRequest);
@@ -72,6 +78,7 @@ ServiceTable GameServices() {
     services.Add<Gameplay::BoosterDefinitionService, Gameplay::IBoosterDefinitionService>(Created::OnFirstRequest);
 
     // Social login
+    services.Add<Facebook::FacebookService, Facebook::IFacebookService>(Created::AtStart);
 
     // Device and audio
     services.Add<Common::DeviceIdentifierService, Common::IDeviceIdentifierService>(Created::OnFirstRequest);

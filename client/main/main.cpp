@@ -5,6 +5,7 @@
 #include "client/app/application.h"
 #include "client/main/command_line.h"
 #include "client/main/server_access.h"
+#include "client/services/local_layers/local_layers.h"
 #include "platform/core/clock.h"
 #include "platform/core/installation.h"
 #include "platform/engine/backend/main_loop.h"
@@ -31,6 +32,7 @@ void Play(const LaunchOptions& options) {
     ServerAccess server(profile, options.Server);
     Providers::LocalAdjust adjust;
     Providers::LocalFirebase firebase(clock);
+    LocalLayers localLayers;
     Sdl::WindowBackend window("Glimora");
 
     ApplicationSettings settings;
@@ -40,6 +42,7 @@ void Play(const LaunchOptions& options) {
         server.ProvideTo(engine);
         engine.Provide<Providers::IAdjustClient>(adjust);
         engine.Provide<Providers::IFirebaseClient>(firebase);
+        localLayers.ProvideTo(engine);
     };
     Application application(std::move(settings), window, clock);
 

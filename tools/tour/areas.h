@@ -19,6 +19,7 @@ void VisitMatchmaking(Tour& tour);
 void VisitGameEnd(Tour& tour);
 void VisitLadder(Tour& tour);
 void VisitTutorial(Tour& tour);
+void VisitSocial(Tour& tour);
 
 struct Area {
     std::string_view Name;
@@ -38,6 +39,7 @@ inline constexpr Area Areas[] = {
     {"game-end", VisitGameEnd},
     {"ladder", VisitLadder},
     {"tutorial", VisitTutorial},
+    {"social", VisitSocial},
 };
 
 } // namespace Game::Touring

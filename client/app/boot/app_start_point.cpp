@@ -19,6 +19,8 @@
 #include "client/net/user/i_user_data_service.h"
 #include "client/screens/meta/home/home_commands.h"
 #include "client/services/analytics/analytics_environment_commands.h"
+#include "client/services/facebook/facebook_commands.h"
+#include "client/services/notifications/notification_commands.h"
 #include "client/services/sdk/initialize_sdks_command.h"
 #include "platform/engine/device/device.h"
 #include "platform/engine/engine.h"
@@ -50,6 +52,7 @@ void AddBootSteps(CommandChain& chain) {
     // Environment of the analytics, then the social login
     chain.Add<Analytics::RegisterAnalyticsEnvironmentCommand>();
     chain.Add<Analytics::SetAnalyticsEnvironmentCommand>(environment);
+    chain.Add<Facebook::InitializeFacebookServiceCommand>();
 
     // Screens
     chain.Add<Common::RegisterScreensCommand>();
@@ -83,6 +86,7 @@ void AddBootSteps(CommandChain& chain) {
     chain.Add<Screens::OpenHomeScreenCommand>();
 
     // Reminders
+    chain.Add<LocalNotification::CheckAndScheduleReminderNotificationCommand>();
 }
 
 } // namespace

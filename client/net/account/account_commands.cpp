@@ -57,7 +57,7 @@ Guid HandshakeUserCommand::InstallId() {
 }
 
 bool HandshakeUserCommand::UsesFacebook() const {
-    return HasService<Facebook::IFacebookService>() && GetService<Facebook::IFacebookService>().IsLoggedIn() &&
+    return GetService<Facebook::IFacebookService>().IsLoggedIn() &&
            GetService<IPersistenceService>().GetBool(Facebook::HasFacebookLoginActivatedKey);
 }
 

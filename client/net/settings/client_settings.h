@@ -8,6 +8,7 @@
 #include "client/app/game_namespace.h"
 #include "client/framework/network/environments.h"
 #include "client/services/analytics/analytics_settings.h"
+#include "client/services/facebook/facebook_settings.h"
 #include "platform/core/record.h"
 
 namespace Game {
@@ -38,6 +39,7 @@ struct ClientSettings {
     RECORD(ClientSettings);
     FIELD(ServerMap, Servers);
     FIELD(Game::Analytics::AnalyticsSettings, Analytics);
+    FIELD(Game::Facebook::FacebookSettings, Facebook);
     /// A PEM file of authorities to trust beside the system's, relative to the profile.
     FIELD(std::optional<std::string>, TrustedCertificates);
     /// Encrypt the stored token: 16 and 8 letters. Left out, they are derived from the device's id.

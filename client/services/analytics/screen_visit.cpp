@@ -6,8 +6,6 @@
 namespace Game::Analytics {
 
 void SendScreenVisit(const IServiceLayer& services, std::string_view openedScreenName) {
-    if (!services.HasService<IAnalyticsService>()) return;
-
     const auto previous = services.GetService<ISingleScreenService>().GetPreviousScreen();
     const auto lastScreenName = previous ? std::optional<std::string_view>(previous->Name) : std::nullopt;
     services.GetService<IAnalyticsService>().SendScreenEvent(openedScreenName, lastScreenName);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/app/game_namespace.h"
+#include "client/services/local_layers/local_layers.h"
 #include "tests/support/framework/framework_fixture.h"
 #include "tests/support/link/memory_link.h"
 #include "tests/support/link/recording_analytics.h"
@@ -19,9 +20,14 @@ public:
     MemoryLink Link{Clock};
     /// Stands behind `IAnalyticsService`.
     RecordingAnalytics Analytics;
+    /// The device's Facebook client and notification centre.
+    Game::LocalLayers Local;
 
 protected:
-    void ProvideModules(Platform::Engine::Engine& engine) override { Link.ProvideTo(engine); }
+    void ProvideModules(Platform::Engine::Engine& engine) override {
+        Link.ProvideTo(engine);
+        Local.ProvideTo(engine);
+    }
 
     /// Lets texts with a key follow the language, as the overlay does in the game.
     void OnStarted(Platform::Engine::Engine& engine) override;

@@ -32,6 +32,7 @@ TestClient::TestClient(std::string name, Platform::IClock& clock, std::function<
     Settings.ProvideModules = [this](Engine& engine) {
         engine.GetDevice().Language = "en";
         Link.ProvideTo(engine);
+        Local.ProvideTo(engine);
     };
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "client/app/application.h"
+#include "client/services/local_layers/local_layers.h"
 #include "platform/sdl/headless_backend.h"
 #include "tests/support/files/temporary_folder.h"
 #include "tests/support/link/memory_link.h"
@@ -68,6 +69,8 @@ public:
     RecordingAnalytics Analytics;
     /// Stands behind `ISdkService`.
     SkippedSdks Sdks{*this};
+    /// The device's Facebook client and notification centre, made anew by each start from `Link.Settings`.
+    Game::LocalLayers Local;
 
 private:
     Platform::Engine::Engine& ProbedEngine() override { return GetEngine(); }

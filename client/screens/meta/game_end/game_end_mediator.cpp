@@ -110,7 +110,6 @@ void GameEndMediator::ShowPlayer(EndGameAvatarViewController& avatar, const Game
 }
 
 void GameEndMediator::AllowNotificationRequest() const {
-    if (!HasService<LocalNotification::ILocalNotificationService>()) return;
     const auto& tutorial = GetService<IGameTutorialService>();
     GetService<LocalNotification::ILocalNotificationService>().ActivateRequestAuthorization(
         tutorial.IsStepComplete(Tutorial::Steps::RivalUsesHammer) &&

@@ -25,7 +25,7 @@ void HomeFacebookAdviceButtonMediator::OnDisable() {
 }
 
 bool HomeFacebookAdviceButtonMediator::IsLoggedIn() const {
-    return HasService<Facebook::IFacebookService>() && GetService<Facebook::IFacebookService>().IsLoggedIn();
+    return GetService<Facebook::IFacebookService>().IsLoggedIn();
 }
 
 void HomeFacebookAdviceButtonMediator::ShowIfRejected() {

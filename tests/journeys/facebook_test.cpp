@@ -1,0 +1,152 @@
+#include "client/app/names/event_names.h"
+#include "client/framework/persistence/i_persistence_service.h"
+#include "client/net/user/i_user_data_service.h"
+#include "client/services/facebook/facebook_service.h"
+#include "client/services/facebook/i_facebook_service.h"
+#include "platform/core/file.h"
+#include "tests/support/journey/journey_fixture.h"
+
+namespace Game::Facebook {
+namespace {
+
+using Testing::TestClient;
+
+/// Two devices of one player, who links a Facebook account on the first and takes it to the second.
+class FacebookLogin : public Testing::JourneyFixture {
+protected:
+    FacebookLogin() { Ben.Link.Settings.Facebook.UserId = Ada.Link.Settings.Facebook.UserId = "100200300400500"; }
+
+    Guid UserOf(TestClient& client) { return client.GetService<Network::IUserDataService>().UserId().value(); }
+    bool IsLinked(TestClient& client) {
+        return client.GetService<IPersistenceService>().GetBool(HasFacebookLoginActivatedKey);
+    }
+
+    void PressFacebookButton(TestClient& client) {
+        if (!client.IsShown("FacebookLoginButton")) {
+            StepUntil([&] { return client.IsShown("ProfileButton"); });
+            StepFor(1s);
+            client.Tap("ProfileButton");
+            StepUntil([&] { return client.IsShown("FacebookLoginButton"); });
+            StepFor(1s);
+        }
+        client.Tap("FacebookLoginButton");
+    }
+
+    /// Until the outcome's panel has risen, and then sends it down again.
+    void AcknowledgeOutcome(TestClient& client) {
+        StepUntil([&] { return client.IsShown("Success/Ok"); });
+        StepFor(1s);
+        client.Tap("Success/Ok");
+        StepFor(1s);
+    }
+
+    /// Every file of the profile, read as text.
+    std::string ProfileText(TestClient& client) {
+        std::string text;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(client.ProfileFolder()))
+            if (entry.is_regular_file()) text += ReadFile(entry.path());
+        return text;
+    }
+
+    TestClient& Ada = AddClient();
+    TestClient& Ben = AddClient();
+};
+
+TEST_F(FacebookLogin, TakesTheProgressToAnotherDeviceAndBack) {
+    Boot(Ada);
+    EditAccount(Ada, [](LocalServer::Account& account) { account.Gold = 4321; });
+    const Guid ada = UserOf(Ada);
+
+    PressFacebookButton(Ada);
+    AcknowledgeOutcome(Ada);
+    EXPECT_TRUE(IsLinked(Ada));
+    EXPECT_EQ(UserOf(Ada), ada);
+    EXPECT_EQ(Server.Credentials.UserOfLogin(LoginType::Facebook, "100200300400500"), ada);
+    EXPECT_EQ(Ada.GetService<IFacebookService>().UserName(), "Deniz K.");
+    EXPECT_TRUE(Ada.GetService<IFacebookService>().IsProfilePictureReceived());
+
+    // The token was in the picture's address, and is kept nowhere.
+    const std::string token = Ada.GetService<IFacebookService>().GetAccessToken();
+    ASSERT_FALSE(token.empty());
+    const std::string stored = ProfileText(Ada);
+    EXPECT_EQ(stored.find(token), std::string::npos);
+    EXPECT_EQ(stored.find("access_token"), std::string::npos);
+
+    // The second device chooses the linked account over its own.
+    Boot(Ben);
+    const Guid ben = UserOf(Ben);
+    PressFacebookButton(Ben);
+    StepUntil([&] { return Ben.IsShown("Content/FirstFrame"); });
+    Ben.Tap("Content/FirstFrame");
+    Step();
+    Ben.Tap("Content/Continue");
+    Step();
+    Ben.Tap("Content/Confirm");
+    AcknowledgeOutcome(Ben);
+    EXPECT_EQ(UserOf(Ben), ada);
+    EXPECT_EQ(Ben.GetService<Network::IUserDataService>().UserInfo()->Economy.value().Gold, 4321);
+
+    // A new run logs in with Facebook.
+    Ben.Quit();
+    Boot(Ben);
+    EXPECT_EQ(UserOf(Ben), ada);
+
+    // Logging out takes the device back to its own account, also in the next run.
+    PressFacebookButton(Ben);
+    StepUntil([&] { return Ben.IsShown("Content/Logout"); });
+    StepFor(1s);
+    Ben.Tap("Content/Logout");
+    StepUntil([&] { return UserOf(Ben) == ben; });
+    EXPECT_FALSE(Ben.GetService<IFacebookService>().IsLoggedIn());
+    Ben.Quit();
+    Boot(Ben);
+    EXPECT_EQ(UserOf(Ben), ben);
+}
+
+TEST_F(FacebookLogin, ACancelOrAFailureLeavesTheDeviceAccountAsItWas) {
+    Boot(Ada);
+    const Guid ada = UserOf(Ada);
+    const auto expectUnchanged = [&](std::string_view why) {
+        EXPECT_EQ(UserOf(Ada), ada) << why;
+        EXPECT_FALSE(IsLinked(Ada)) << why;
+        EXPECT_FALSE(Ada.GetService<IFacebookService>().IsLoggedIn()) << why;
+    };
+
+    auto& facebook = *Ada.Local.Facebook;
+    facebook.Settings.Outcome = Providers::FacebookLoginOutcome::Cancel;
+    PressFacebookButton(Ada);
+    AcknowledgeOutcome(Ada);
+    expectUnchanged("cancelled");
+
+    facebook.Settings.Outcome = Providers::FacebookLoginOutcome::Error;
+    PressFacebookButton(Ada);
+    AcknowledgeOutcome(Ada);
+    EXPECT_EQ(Ada.TakeErrors().size(), 2);
+    expectUnchanged("failed to log in");
+    EXPECT_FALSE(Server.Credentials.UserOfLogin(LoginType::Facebook, "100200300400500"));
+
+    // A reply that is lost: the server may have linked, but the device keeps its account.
+    facebook.Settings.Outcome = Providers::FacebookLoginOutcome::Success;
+    Ada.Link.AnswerWith(500, "", "link-external-login");
+    PressFacebookButton(Ada);
+    StepFor(3s);
+    EXPECT_THAT(Ada.TakeErrors(), testing::Contains("The link request brought no reply."));
+    Ada.Link.Conditions().AlterResult = {};
+    expectUnchanged("the link was refused");
+
+    Ada.Link.Conditions().IsCut = true;
+    PressFacebookButton(Ada);
+    StepFor(15s);
+    Ada.Link.Conditions().IsCut = false;
+    StepFor(5s);
+    Ada.TakeErrors();
+    expectUnchanged("the link could not be sent");
+
+    // Nothing was left in the way.
+    PressFacebookButton(Ada);
+    AcknowledgeOutcome(Ada);
+    EXPECT_TRUE(IsLinked(Ada));
+}
+
+} // namespace
+} // namespace Game::Facebook
