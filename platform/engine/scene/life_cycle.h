@@ -34,7 +34,12 @@ public:
     void Link(SceneObject& object, SceneObject& parent);
     void AnnounceNewParent(SceneObject& object, Keep keep);
 
-    void AnnounceSpawn(SceneObject& tree);
+    enum class Spawn {
+        Now,
+        /// Only to those that were spawned before they were active and created.
+        Late,
+    };
+    void AnnounceSpawn(SceneObject& tree, Spawn spawn = Spawn::Now);
     void AnnounceDespawn(SceneObject& tree);
     void EndOwnedWork(SceneObject& tree);
 
