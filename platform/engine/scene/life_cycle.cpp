@@ -208,6 +208,15 @@ void LifeCycle::DestroyDoomed() {
     FreeDying();
 }
 
+void LifeCycle::DismissNow(SceneObject& tree) {
+    // What was destroyed before keeps to the end of the frame.
+    auto laterObjects = std::exchange(_doomedObjects, {&tree});
+    auto laterComponents = std::exchange(_doomedComponents, {});
+    DismissDoomed();
+    _doomedObjects = std::move(laterObjects);
+    _doomedComponents = std::move(laterComponents);
+}
+
 void LifeCycle::Condemn(SceneObject& tree) {
     if (tree._isDying) return;
     tree._isDoomed = tree._isDying = true;

@@ -48,6 +48,9 @@ public:
     void AnnounceFocus(bool hasFocus);
     void AnnouncePause(bool isPaused);
 
+    /// Every `OnDisable` and `OnDestroy` of the tree at once; what they destroy goes too. Memory is freed as ever at
+    /// the end of the frame.
+    void DismissNow(SceneObject& tree);
     void DestroyLater(SceneObject& object);
     void DestroyLater(Component& component);
     void DestroyDoomed();
