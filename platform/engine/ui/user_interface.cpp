@@ -2,6 +2,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/input/input.h"
+#include "platform/engine/render/screen.h"
 #include "platform/engine/scene/scene_tree.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/layout/layout_rule.h"
@@ -36,6 +37,8 @@ void UserInterface::Register(LayoutRule& rule) {
 }
 
 SceneObject* UserInterface::HitTest(Vector2 screenPoint) const {
+    // A finger that strays off the screen touches nothing that lies out there.
+    if (!ScreenRect.Contains(screenPoint)) return nullptr;
     std::optional<Canvas::Hit> hit;
     GetEngine().Scenes().ForEachRoot([&](const SceneObject& root) { HitTestCanvases(root, screenPoint, hit); });
     return hit ? hit->Object : nullptr;
