@@ -21,6 +21,11 @@ void HitTestCanvases(const SceneObject& object, Vector2 screenPoint, std::option
         HitTestCanvases(object.Child(index), screenPoint, frontmost);
 }
 
+/// A hidden object keeps valid places below it; a rule that is switched off leaves them as they are.
+bool IsDue(const LayoutRule& rule) {
+    return rule.IsEnabled() && !rule.Object().IsBeingDestroyed();
+}
+
 } // namespace
 
 UserInterface::UserInterface(Engine& engine) : Owner(engine), _touches(*this) {
@@ -52,7 +57,7 @@ void UserInterface::SettleLayout() {
     bool resized = true;
     for (int pass = 0; resized && pass < MostLayoutPasses; ++pass) {
         resized = false;
-        for (const auto& rule : _layoutRules) resized = (rule->IsRunning() && rule->Apply()) || resized;
+        for (const auto& rule : _layoutRules) resized = (IsDue(*rule) && rule->Apply()) || resized;
     }
 }
 
