@@ -1,7 +1,6 @@
 #include "platform/sdl/sdl_rasterizer.h"
 
 #include <SDL_image.h>
-
 #include <fmt/format.h>
 
 #include "platform/sdl/font.h"
@@ -46,8 +45,8 @@ Bitmap SdlRasterizer::DecodeImage(std::string_view bytes) const {
     // These bytes come from the network, so SDL's many other decoders never see them, and nothing is decoded before
     // its size is known to be sane.
     if (bytes.size() > MostPictureBytes) {
-        throw std::runtime_error(
-            fmt::format("The picture has {} bytes, more than the {} that are allowed.", bytes.size(), MostPictureBytes));
+        throw std::runtime_error(fmt::format("The picture has {} bytes, more than the {} that are allowed.",
+                                             bytes.size(), MostPictureBytes));
     }
     const Stream stream = Reading(bytes);
     const bool isPng = IMG_isPNG(stream.get());

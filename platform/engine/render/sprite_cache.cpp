@@ -107,8 +107,8 @@ void SpriteCache::Order(const Sprite& sprite, AtlasKey key, BitmapWorker::Urgenc
             try {
                 return Make(rasterizer, sprite, key);
             } catch (const std::exception& error) {
-                throw std::runtime_error(fmt::format("The sprite {} could not be made larger: {}", sprite.Name(),
-                                                     error.what()));
+                throw std::runtime_error(
+                    fmt::format("The sprite {} could not be made larger: {}", sprite.Name(), error.what()));
             }
         },
         urgency);

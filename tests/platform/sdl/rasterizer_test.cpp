@@ -24,7 +24,8 @@ std::string PngHeader(std::uint32_t width, std::uint32_t height) {
 }
 
 std::string JpegHeader(std::uint32_t width, std::uint32_t height) {
-    const std::string application = std::string("\xff\xe0", 2) + BigEndian(16, 2) + std::string("JFIF\0\1\1\0\0\1\0\1\0\0", 14);
+    const std::string application =
+        std::string("\xff\xe0", 2) + BigEndian(16, 2) + std::string("JFIF\0\1\1\0\0\1\0\1\0\0", 14);
     const std::string frame = std::string("\xff\xc2", 2) + BigEndian(11, 2) + "\x08" + BigEndian(height, 2) +
                               BigEndian(width, 2) + std::string("\x01\x01\x11\x00", 4);
     return std::string("\xff\xd8", 2) + application + std::string("\xff\xff", 2) + frame;

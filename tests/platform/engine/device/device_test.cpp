@@ -1,8 +1,8 @@
 #include "platform/engine/device/device.h"
 
-#include <sys/resource.h>
-
 #include <csignal>
+
+#include <sys/resource.h>
 
 #include "platform/core/file.h"
 #include "platform/engine/device/preference_store.h"
