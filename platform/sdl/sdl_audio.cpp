@@ -99,10 +99,10 @@ private:
 std::unique_ptr<Engine::IAudioOutput> OpenAudio() {
     // On a machine without a sound card, ALSA would fill the log with its search for one.
     snd_lib_error_set_handler(IgnoreComplaint);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::make_unique<SilentAudio>();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::make_unique<SilentAudio>(SilentAudio::Memory::Nothing);
     if (Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, Speakers, BufferSamples) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return std::make_unique<SilentAudio>();
+        return std::make_unique<SilentAudio>(SilentAudio::Memory::Nothing);
     }
     return std::make_unique<SdlAudio>();
 }

@@ -1,8 +1,10 @@
 #include "platform/sdl/sdl_rasterizer.h"
 
 #include <SDL_image.h>
+#include <fmt/format.h>
 
 #include "platform/sdl/font.h"
+#include "platform/sdl/picture_header.h"
 #include "platform/sdl/surface.h"
 
 namespace Platform::Sdl {
@@ -17,6 +19,10 @@ using Stream = Owned<SDL_RWops, SDL_RWclose>;
 Stream Reading(std::string_view bytes) {
     return Stream(Required(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), "The picture is empty"));
 }
+
+/// Far more than any avatar needs.
+constexpr std::size_t MostPictureBytes = 16 << 20;
+constexpr int LongestPictureSide = 4096;
 
 /// Room for a PNG file that compression did nothing for.
 std::size_t LargestPngOf(const Bitmap& picture) {
@@ -36,10 +42,21 @@ Bitmap SdlRasterizer::RasterizeSvg(std::string_view document) const {
 }
 
 Bitmap SdlRasterizer::DecodeImage(std::string_view bytes) const {
-    // These bytes come from the network, so SDL's many other decoders never see them.
+    // These bytes come from the network, so SDL's many other decoders never see them, and nothing is decoded before
+    // its size is known to be sane.
+    if (bytes.size() > MostPictureBytes) {
+        throw std::runtime_error(fmt::format("The picture has {} bytes, more than the {} that are allowed.",
+                                             bytes.size(), MostPictureBytes));
+    }
     const Stream stream = Reading(bytes);
     const bool isPng = IMG_isPNG(stream.get());
     if (!isPng && !IMG_isJPG(stream.get())) throw std::runtime_error("The picture is neither PNG nor JPEG.");
+    const auto size = PictureSizeOf(bytes);
+    if (!size) throw std::runtime_error("The picture's size cannot be read.");
+    if (size->Width > LongestPictureSide || size->Height > LongestPictureSide) {
+        throw std::runtime_error(fmt::format("The picture is {} x {} pixels; at most {} a side are allowed.",
+                                             size->Width, size->Height, LongestPictureSide));
+    }
     const auto decode = isPng ? IMG_LoadPNG_RW : IMG_LoadJPG_RW;
     const Surface decoded(Required(decode(stream.get()), "Cannot read the picture"));
     return ToBitmap(*decoded);

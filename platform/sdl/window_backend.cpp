@@ -6,6 +6,7 @@
 
 #include "platform/engine/render/screen.h"
 #include "platform/sdl/event_translator.h"
+#include "platform/sdl/leak_check.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_rasterizer.h"
 #include "platform/sdl/surface.h"
@@ -82,6 +83,7 @@ struct WindowBackend::Parts {
 };
 
 WindowBackend::WindowBackend(const std::string& title) : _parts(std::make_unique<Parts>(title)) {
+    KeepGraphicsDriversForTheLeakCheck();
     // Only now, since choosing a graphics driver makes the window anew, which would flicker.
     SDL_ShowWindow(_parts->Frame.get());
 }

@@ -22,16 +22,20 @@ void Appearance::SetSprite(const Sprite& sprite) {
     if (_image) _image->SetSprite(sprite);
 }
 
-Color Appearance::GetColor() const {
-    if (_untinted) return *_untinted;
+Color Appearance::Shown() const {
     if (_renderer) return _renderer->GetColor();
     return _graphic ? _graphic->GetColor() : Color::White();
 }
 
+Color Appearance::GetColor() const {
+    return _untinted && Shown() == _written ? *_untinted : Shown();
+}
+
 void Appearance::SetColor(Color color) {
     if (_untinted) _untinted = color;
-    if (_renderer) _renderer->SetColor(color * _tint);
-    if (_graphic) _graphic->SetColor(color * _tint);
+    _written = color * _tint;
+    if (_renderer) _renderer->SetColor(_written);
+    if (_graphic) _graphic->SetColor(_written);
 }
 
 float Appearance::Alpha() const {

@@ -24,7 +24,7 @@ public:
 
     Sprite GetSprite() const;
     void SetSprite(const Sprite& sprite);
-    /// Without the tint.
+    /// Without the tint. A colour that code has given the object itself since the tint was laid on counts as untinted.
     Color GetColor() const;
     void SetColor(Color color);
     float Alpha() const;
@@ -34,6 +34,9 @@ public:
     void SetTint(Color tint);
 
 private:
+    /// What the object shows now, tint and all.
+    Color Shown() const;
+
     Handle<SpriteRenderer> _renderer;
     Handle<Graphic> _graphic;
     Handle<Image> _image;
@@ -41,6 +44,8 @@ private:
     /// Kept only under a tint, which cannot be divided out again.
     std::optional<Color> _untinted;
     Color _tint;
+    /// The colour last given to the object, to tell when code has given it another.
+    Color _written;
 };
 
 } // namespace Platform::Engine

@@ -21,7 +21,7 @@ const Clip& Skeleton::LastClip() const {
 
 void Skeleton::SetColor(Color color) {
     _color = color;
-    ShowTint();
+    ShowTint(IsRunning());
 }
 
 void Skeleton::SetSkins(std::initializer_list<std::string_view> names) {
@@ -33,7 +33,7 @@ void Skeleton::SetSkins(std::initializer_list<std::string_view> names) {
 void Skeleton::OnLoaded() {
     ClipPlayer::OnLoaded();
     AddSlots(Object());
-    ShowTint();
+    ShowTint(false);
 }
 
 void Skeleton::AddSlots(SceneObject& bone) {
@@ -55,9 +55,9 @@ void Skeleton::Wear(const Skin& skin) {
     }
 }
 
-void Skeleton::ShowTint() {
+void Skeleton::ShowTint(bool isShown) {
     for (const Skin::Slot& slot : _bare.Slots) {
-        if (slot.Object) PartFor(*slot.Object).SetTint(IsEnabled() ? _color : Color::Clear());
+        if (slot.Object) PartFor(*slot.Object).SetTint(isShown ? _color : Color::Clear());
     }
 }
 

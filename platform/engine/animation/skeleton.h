@@ -39,14 +39,15 @@ public:
 
 private:
     void OnLoaded() override;
-    void OnEnable() override { ShowTint(); }
-    void OnDisable() override { ShowTint(); }
+    void OnEnable() override { ShowTint(true); }
+    void OnDisable() override { ShowTint(false); }
     void OnDespawn() override { Clear(); }
 
     void AddSlots(SceneObject& bone);
     const Skin& SkinNamed(std::string_view name) const;
     void Wear(const Skin& skin);
-    void ShowTint();
+    /// Shown only while running: one that is disabled before its object first wakes gets no `OnDisable`.
+    void ShowTint(bool isShown);
 
     RECORD(Skeleton, ClipPlayer);
     using Skins = std::map<std::string, Skin, std::less<>>;

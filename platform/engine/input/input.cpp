@@ -5,6 +5,7 @@
 #include "platform/engine/backend/backend_link.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/math/approach.h"
+#include "platform/engine/render/screen.h"
 
 namespace Platform::Engine {
 namespace {
@@ -57,7 +58,8 @@ void Input::TakeWaitingEvents() {
 bool Input::Take(const PointerEvent& event) {
     const auto touch = std::ranges::find(_touches, event.Pointer, &Touch::Pointer);
     if (touch == _touches.end()) {
-        if (event.Phase == PointerPhase::Down) BeginTouch(event);
+        // The bars around a letterboxed screen are no part of the phone.
+        if (event.Phase == PointerPhase::Down && ScreenRect.Contains(event.Position)) BeginTouch(event);
         return true;
     }
     if (touch->InThisFrame == Activity::GoingDown || touch->InThisFrame == Activity::Lifting) return false;

@@ -21,7 +21,8 @@ public:
     static ObjectPool& Shared(const Template& source);
 
     /// Takes a copy and puts it last under `parent`, or at the top of the pool's scene. It gets the template's local
-    /// placement, and then `worldPosition` if there is one; it is switched on; then its components get `OnSpawn`.
+    /// placement, and then `worldPosition` if there is one; it is switched on; then its components get `OnSpawn`, or
+    /// under a hidden parent once it shows.
     SceneObject& Spawn(SceneObject* parent = nullptr, std::optional<Vector2> worldPosition = std::nullopt);
     SceneObject& Spawn(SceneObject& parent) { return Spawn(&parent); }
 

@@ -1,11 +1,13 @@
 #include "platform/engine/render/camera.h"
 
 #include <stdexcept>
+#include <tuple>
 #include <vector>
 
 #include "platform/engine/engine.h"
 #include "platform/engine/render/screen.h"
 #include "platform/engine/scene/scene_object.h"
+#include "platform/engine/scene/scene_tree.h"
 
 namespace Platform::Engine {
 namespace {
@@ -24,8 +26,14 @@ Affine ViewFrom(Vector2 position, float degrees, float orthographicSize) {
 } // namespace
 
 Camera* Camera::FindMain(Engine& engine) {
-    const auto& cameras = engine.Use<RunningCameras>().OldestFirst;
-    return cameras.empty() ? nullptr : cameras.back().Find();
+    Camera* main = nullptr;
+    int newest = -1;
+    for (const Handle<Camera>& handle : engine.Use<RunningCameras>().OldestFirst) {
+        Camera* camera = handle.Find();
+        const int order = camera ? engine.Scenes().LoadOrder(camera->Object().GetScene()) : -1;
+        if (camera && order >= newest) std::tie(main, newest) = std::pair(camera, order);
+    }
+    return main;
 }
 
 Camera& Camera::Main(Engine& engine) {

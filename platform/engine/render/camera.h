@@ -13,7 +13,7 @@ public:
     /// At this size one pixel of a sprite is one pixel of the logical screen.
     static constexpr float DefaultSize = 10;
 
-    /// Of those running, the one enabled last; null when there is none.
+    /// Of those running, one in the newest scene, and of those the one enabled last; null when there is none.
     static Camera* FindMain(Engine& engine);
     /// As `FindMain`, but throws.
     static Camera& Main(Engine& engine);

@@ -19,7 +19,7 @@ Renderer::Renderer(Engine& engine, IDisplay& display, IRasterizer& rasterizer)
     : _engine(engine),
       _display(display),
       _atlas(display),
-      _sprites(_atlas, rasterizer, display.IsLive()),
+      _sprites(_atlas, rasterizer, display.IsLive(), engine.Log()),
       _glyphs(_atlas, rasterizer),
       _list(_sprites, _glyphs) {}
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
+#include "platform/engine/device/log.h"
 #include "platform/engine/render/detail_level.h"
 #include "platform/engine/render/sprite_source.h"
 
@@ -39,8 +42,8 @@ Bitmap Make(const IRasterizer& rasterizer, const Sprite& sprite, AtlasKey key) {
 
 } // namespace
 
-SpriteCache::SpriteCache(Atlas& atlas, const IRasterizer& rasterizer, bool isLive)
-    : _atlas(atlas), _rasterizer(rasterizer), _isLive(isLive) {}
+SpriteCache::SpriteCache(Atlas& atlas, const IRasterizer& rasterizer, bool isLive, EngineLog& log)
+    : _atlas(atlas), _rasterizer(rasterizer), _isLive(isLive), _log(log) {}
 
 void SpriteCache::BeginFrame(float screenDensity) {
     _screenDensity = screenDensity;
@@ -98,9 +101,17 @@ const AtlasRegion& SpriteCache::StandInFor(const Sprite& sprite, AtlasKey wanted
 }
 
 void SpriteCache::Order(const Sprite& sprite, AtlasKey key, BitmapWorker::Urgency urgency) {
-    if (_orders.contains(key)) return;
-    _orders[key] =
-        _worker.Make([&rasterizer = _rasterizer, sprite, key] { return Make(rasterizer, sprite, key); }, urgency);
+    if (_orders.contains(key) || _failed.contains(key)) return;
+    _orders[key] = _worker.Make(
+        [&rasterizer = _rasterizer, sprite, key] {
+            try {
+                return Make(rasterizer, sprite, key);
+            } catch (const std::exception& error) {
+                throw std::runtime_error(
+                    fmt::format("The sprite {} could not be made larger: {}", sprite.Name(), error.what()));
+            }
+        },
+        urgency);
 }
 
 void SpriteCache::CollectOrders() {
@@ -109,8 +120,14 @@ void SpriteCache::CollectOrders() {
             ++order;
             continue;
         }
-        const auto finished = _orders.extract(order++);
-        if (!_atlas.Find(finished.key())) _atlas.Add(finished.key(), finished.mapped().get());
+        auto finished = _orders.extract(order++);
+        try {
+            Bitmap picture = finished.mapped().get();
+            if (!_atlas.Find(finished.key())) _atlas.Add(finished.key(), std::move(picture));
+        } catch (...) {
+            _failed.insert(finished.key());
+            _log.CurrentException("a sprite");
+        }
     }
 }
 

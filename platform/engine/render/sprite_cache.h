@@ -2,6 +2,7 @@
 
 #include <future>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "platform/engine/backend/rasterizer.h"
@@ -11,13 +12,16 @@
 
 namespace Platform::Engine {
 
+class EngineLog;
+
 enum class Colouring { Own, Grey };
 
 /// Keeps each sprite in the atlas at the sizes it is shown in. On a live display a missing size is made in the
 /// background while the nearest one stands in; otherwise it is made at once, so that a frame is always the same.
 class SpriteCache {
 public:
-    SpriteCache(Atlas& atlas, const IRasterizer& rasterizer, bool isLive);
+    /// A size that cannot be made in the background is logged, and the stand-in stays.
+    SpriteCache(Atlas& atlas, const IRasterizer& rasterizer, bool isLive, EngineLog& log);
 
     /// `screenDensity` is the number of display pixels to a logical one.
     void BeginFrame(float screenDensity);
@@ -37,9 +41,12 @@ private:
     Atlas& _atlas;
     const IRasterizer& _rasterizer;
     bool _isLive;
+    EngineLog& _log;
     float _screenDensity = 1;
     std::vector<Sprite> _toWarm;
     std::map<AtlasKey, std::future<Bitmap>> _orders;
+    /// Never ordered again.
+    std::set<AtlasKey> _failed;
     BitmapWorker _worker;
 };
 

@@ -45,7 +45,8 @@ protected:
     virtual void OnFocus(bool /*hasFocus*/) {}
     virtual void OnPause(bool /*isPaused*/) {}
 
-    /// Its object, or one above, was taken from a pool and is active. Only after `OnCreate`, as is `OnDespawn`.
+    /// Its object, or one above, was taken from a pool and is active. Only after `OnCreate`, as is `OnDespawn`: a copy
+    /// that goes out under a hidden parent is told once it shows.
     virtual void OnSpawn() {}
     /// Its object, or one above, is about to go back to its pool.
     virtual void OnDespawn() {}
@@ -64,6 +65,8 @@ private:
     bool _isCreated = false;
     bool _isStarted = false;
     bool _isDying = false;
+    /// Taken from a pool before its `OnCreate`: it gets `OnSpawn` once it is created.
+    bool _awaitsSpawn = false;
 };
 
 } // namespace Platform::Engine

@@ -86,6 +86,7 @@ void LifeCycle::Refresh(SceneObject& tree) {
     UpdateActivity(tree);
     ForEachComponent(tree, [this](Component& component) { CreateIfDue(component); });
     ForEachComponent(tree, [this](Component& component) { Refresh(component); });
+    AnnounceSpawn(tree, Spawn::Late);
 }
 
 void LifeCycle::UpdateActivity(SceneObject& tree) {
@@ -131,15 +132,23 @@ void LifeCycle::AnnounceNewParent(SceneObject& object, Keep keep) {
     if (object._isActiveInTree != (object._isActive && object._parent->_isActiveInTree)) Refresh(object);
 }
 
-void LifeCycle::AnnounceSpawn(SceneObject& tree) {
+void LifeCycle::AnnounceSpawn(SceneObject& tree, Spawn spawn) {
+    // A copy that goes out under a hidden parent is told once it is active and created.
+    if (!tree._isActiveInTree) {
+        if (spawn == Spawn::Now) ForEachComponent(tree, [](Component& component) { component._awaitsSpawn = true; });
+        return;
+    }
     const Lifetime spawned(tree); // An OnSpawn may give the copy straight back.
-    ForEachComponent(tree, [this, &spawned](Component& component) {
-        if (component._isCreated && spawned.IsAlive()) Call(component, &Component::OnSpawn);
+    ForEachComponent(tree, [this, spawn, &spawned](Component& component) {
+        if (!spawned.IsAlive() || (spawn == Spawn::Late && !component._awaitsSpawn)) return;
+        component._awaitsSpawn = !component._isCreated;
+        if (component._isCreated) Call(component, &Component::OnSpawn);
     });
 }
 
 void LifeCycle::AnnounceDespawn(SceneObject& tree) {
     ForEachComponent(tree, [this](Component& component) {
+        if (std::exchange(component._awaitsSpawn, false)) return;
         if (component._isCreated) Call(component, &Component::OnDespawn);
     });
 }
@@ -197,6 +206,15 @@ void LifeCycle::DestroyDoomed() {
         _engine.Tasks().Sweep();
     } while (!_doomedObjects.empty() || !_doomedComponents.empty());
     FreeDying();
+}
+
+void LifeCycle::DismissNow(SceneObject& tree) {
+    // What was destroyed before keeps to the end of the frame.
+    auto laterObjects = std::exchange(_doomedObjects, {&tree});
+    auto laterComponents = std::exchange(_doomedComponents, {});
+    DismissDoomed();
+    _doomedObjects = std::move(laterObjects);
+    _doomedComponents = std::move(laterComponents);
 }
 
 void LifeCycle::Condemn(SceneObject& tree) {

@@ -34,7 +34,12 @@ public:
     void Link(SceneObject& object, SceneObject& parent);
     void AnnounceNewParent(SceneObject& object, Keep keep);
 
-    void AnnounceSpawn(SceneObject& tree);
+    enum class Spawn {
+        Now,
+        /// Only to those that were spawned before they were active and created.
+        Late,
+    };
+    void AnnounceSpawn(SceneObject& tree, Spawn spawn = Spawn::Now);
     void AnnounceDespawn(SceneObject& tree);
     void EndOwnedWork(SceneObject& tree);
 
@@ -43,6 +48,9 @@ public:
     void AnnounceFocus(bool hasFocus);
     void AnnouncePause(bool isPaused);
 
+    /// Every `OnDisable` and `OnDestroy` of the tree at once; what they destroy goes too. Memory is freed as ever at
+    /// the end of the frame.
+    void DismissNow(SceneObject& tree);
     void DestroyLater(SceneObject& object);
     void DestroyLater(Component& component);
     void DestroyDoomed();

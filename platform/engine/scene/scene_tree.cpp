@@ -1,5 +1,6 @@
 #include "platform/engine/scene/scene_tree.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -48,10 +49,8 @@ Task SceneTree::LoadNextFrame(Template source, LoadMode mode) {
     const std::vector<Scene*> replaced = mode == LoadMode::Single ? Loaded() : std::vector<Scene*>();
     SceneObject& trunk = AddDormantScene(source.Name()).Trunk();
     source.BuildInto(trunk);
-    for (Scene* scene : replaced) {
-        scene->Trunk().Destroy();
-        scene->Trunk().SetActive(false);
-    }
+    // The old scenes are gone before the new one wakes, as they would be when one took the place of the other.
+    for (Scene* scene : replaced) LifeCycle::Of(*this).DismissNow(scene->Trunk());
     LifeCycle::Of(*this).Wake(trunk);
 }
 
@@ -78,6 +77,12 @@ Scene* SceneTree::FindScene(std::string_view name) const {
         if (scene->Name() == name) return scene;
     }
     return nullptr;
+}
+
+int SceneTree::LoadOrder(const Scene& scene) const {
+    const auto found = std::ranges::find(_scenes, &scene, &std::unique_ptr<Scene>::get);
+    if (found == _scenes.end()) throw std::invalid_argument(fmt::format("No scene {} is here.", scene.Name()));
+    return static_cast<int>(found - _scenes.begin());
 }
 
 Scene& SceneTree::Active() const {

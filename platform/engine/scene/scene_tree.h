@@ -40,6 +40,8 @@ public:
 
     /// The scene that is never unloaded.
     Scene& Kept() const { return *_scenes.front(); }
+    /// 0 for the kept scene, and then higher in the order in which they were loaded.
+    int LoadOrder(const Scene& scene) const;
     /// Where an object without a parent goes: the oldest loaded scene, or else the kept one.
     Scene& Active() const;
 

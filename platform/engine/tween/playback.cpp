@@ -21,9 +21,6 @@ void Playback::SetDelay(float seconds) {
 
 void Playback::SetLaps(std::optional<int> laps, Loop loop) {
     RequireUnstarted("be given loops");
-    if (loop == Loop::Incremental && !CanAccumulate()) {
-        throw std::logic_error("A sequence cannot loop incrementally; loop the tween itself.");
-    }
     _laps = laps ? std::optional(std::max(*laps, 1)) : std::nullopt;
     _loop = loop;
 }
@@ -114,8 +111,14 @@ void Playback::ShowPlace(Place place) {
 
     const auto run = _run;
     const bool isWayBack = _loop == Loop::BackAndForth && place.Lap % 2 == 1;
-    const int carried = _loop == Loop::Incremental ? place.Lap : 0;
-    Show(static_cast<float>(carried) + Pace(isWayBack ? 1 - place.Fraction : place.Fraction));
+    const int carried = _carriedLaps + (_loop == Loop::Incremental ? place.Lap : 0);
+    const float progress = Pace(isWayBack ? 1 - place.Fraction : place.Fraction);
+    if (CanAccumulate()) {
+        Show(static_cast<float>(carried) + progress);
+    } else {
+        Carry(carried);
+        Show(progress);
+    }
     if (_run == run) _shown = place;
 }
 

@@ -43,6 +43,8 @@ public:
     void SetDelay(float seconds);
     void SetLaps(std::optional<int> laps, Loop loop);
     void SetPaused(bool isPaused);
+    /// The laps of incremental sequences around it, which it goes on from as from laps of its own.
+    void SetCarriedLaps(int laps) { _carriedLaps = laps; }
     /// Hands the timing over to a sequence.
     void PlaceIn(Playback& sequence);
 
@@ -65,7 +67,9 @@ public:
 
 protected:
     virtual double LapLength() const { return 0; }
+    /// Whether `Show` takes the laps to carry on from in its progress. One that does not is told them by `Carry`.
     virtual bool CanAccumulate() const { return true; }
+    virtual void Carry(int /*laps*/) {}
     /// Reads the start value.
     virtual void Begin() {}
     /// Progress runs from 0 to 1, and beyond under an overshooting ease or an incremental loop.
@@ -99,6 +103,7 @@ private:
     /// Empty for an endless loop.
     std::optional<int> _laps = 1;
     Loop _loop = Loop::Restart;
+    int _carriedLaps = 0;
 
     double _time = 0;
     int _lap = 0;

@@ -52,6 +52,11 @@ private:
     double LapLength() const override { return _length; }
     bool CanAccumulate() const override { return false; }
 
+    /// Each tween in it goes on from where it was at the end of the last lap, as if it looped incrementally itself.
+    void Carry(int laps) override {
+        for (const Step& step : _steps) step.Tween->SetCarriedLaps(laps);
+    }
+
     void Show(float progress) override {
         const double time = std::clamp(progress, 0.0f, 1.0f) * _length;
         if (time < _cursor) {

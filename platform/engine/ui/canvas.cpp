@@ -75,6 +75,8 @@ void Canvas::CoverScreen() {
 
     Rectangle().AdoptSize(ScreenSize / scaleFactor);
     Object().SetWorldPosition(screenToWorld.Apply(ScreenRect.PointAt(Rectangle().Pivot())));
+    // A camera that turns turns its canvases with it.
+    Object().SetWorldRotation(screenToWorld.AxisX.Angle());
     Object().SetLocalScale(Vector2::All(screenToWorld.AxisX.Length() * scaleFactor) / parentScale);
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/engine/ui/ui_component.h"
 
 namespace Platform::Engine {
 
-/// Something with a colour that a canvas draws. Touches pass through it unless `touch` is on.
+/// Something with a colour that a canvas draws. Touches pass through it unless `touch` is on. Switched off on
+/// purpose, `touch` also keeps a control on its object from being touched.
 class Graphic : public UiComponent {
 public:
     Color GetColor() const { return _color; }
@@ -12,13 +15,14 @@ public:
     float Alpha() const { return _color.A; }
     void SetAlpha(float alpha) { _color.A = alpha; }
 
-    bool TakesTouches() const override { return _touch; }
+    bool TakesTouches() const override { return _touch.value_or(false); }
     void SetTakesTouches(bool takesTouches) { _touch = takesTouches; }
+    bool RefusesTouches() const { return _touch == false; }
 
 private:
     RECORD(Graphic, Component);
     FIELD(Color, _color);
-    FIELD(bool, _touch);
+    FIELD(std::optional<bool>, _touch);
 };
 
 /// Draws nothing and stops touches.

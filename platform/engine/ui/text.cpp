@@ -83,15 +83,24 @@ bool Text::Outdates(std::optional<Source>& source, const Rect& box) const {
     return true;
 }
 
+// A text that cannot be set, such as one that names a missing sprite, shows nothing rather than what it said
+// before; it fails once, and again only when it changes.
 const TextLayout& Text::Layout() {
     const Rect box = Rectangle().LocalRect();
-    if (Outdates(_layoutSource, box)) GetEngine().Get<Typesetter>().Set(_value, Style(), box, _layout);
+    if (!Outdates(_layoutSource, box)) return _layout;
+    try {
+        GetEngine().Get<Typesetter>().Set(_value, Style(), box, _layout);
+    } catch (...) {
+        _layout = {};
+        throw;
+    }
     return _layout;
 }
 
 std::optional<Vector2> Text::ContentSize() {
     const auto width = _wrap ? std::optional(Rectangle().Size().X) : std::nullopt;
     if (Outdates(_contentSizeSource, {.Width = width.value_or(0)})) {
+        _contentSize = {width.value_or(0), 0};
         const Vector2 measured = GetEngine().Get<Typesetter>().Measure(_value, Style(), width);
         _contentSize = {width.value_or(std::ceil(measured.X)), std::ceil(measured.Y)};
     }

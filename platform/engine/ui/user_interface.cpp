@@ -2,6 +2,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/input/input.h"
+#include "platform/engine/render/screen.h"
 #include "platform/engine/scene/scene_tree.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/layout/layout_rule.h"
@@ -20,6 +21,11 @@ void HitTestCanvases(const SceneObject& object, Vector2 screenPoint, std::option
         HitTestCanvases(object.Child(index), screenPoint, frontmost);
 }
 
+/// A hidden object keeps valid places below it; a rule that is switched off leaves them as they are.
+bool IsDue(const LayoutRule& rule) {
+    return rule.IsEnabled() && !rule.Object().IsBeingDestroyed();
+}
+
 } // namespace
 
 UserInterface::UserInterface(Engine& engine) : Owner(engine), _touches(*this) {
@@ -36,6 +42,8 @@ void UserInterface::Register(LayoutRule& rule) {
 }
 
 SceneObject* UserInterface::HitTest(Vector2 screenPoint) const {
+    // A finger that strays off the screen touches nothing that lies out there.
+    if (!ScreenRect.Contains(screenPoint)) return nullptr;
     std::optional<Canvas::Hit> hit;
     GetEngine().Scenes().ForEachRoot([&](const SceneObject& root) { HitTestCanvases(root, screenPoint, hit); });
     return hit ? hit->Object : nullptr;
@@ -49,7 +57,7 @@ void UserInterface::SettleLayout() {
     bool resized = true;
     for (int pass = 0; resized && pass < MostLayoutPasses; ++pass) {
         resized = false;
-        for (const auto& rule : _layoutRules) resized = (rule->IsRunning() && rule->Apply()) || resized;
+        for (const auto& rule : _layoutRules) resized = (IsDue(*rule) && rule->Apply()) || resized;
     }
 }
 

@@ -4,6 +4,8 @@
 #include "platform/engine/backend/backend_link.h"
 #include "platform/engine/backend/main_loop.h"
 #include "platform/engine/device/device.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/silent_audio.h"
 #include "platform/sdl/window_backend.h"
 #include "tests/support/engine/engine_fixture.h"
 
@@ -58,6 +60,21 @@ TEST_F(BackendTest, ASignalEndsTheLoopOfAWindowInOrder) {
 
         EXPECT_EQ(engine.Time().Frame(), 2);
     }
+}
+
+TEST(SilentAudio, InPlaceOfAMissingDeviceItRemembersNothing) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    const std::unique_ptr<IAudioOutput> output = OpenAudio();
+    unsetenv("SDL_AUDIODRIVER");
+    auto* silence = dynamic_cast<SilentAudio*>(output.get());
+    ASSERT_NE(silence, nullptr);
+    for (std::uint64_t number = 0; number < 100; ++number) {
+        const Voice voice{number};
+        silence->Play(voice, "tap.ogg", 1, false);
+        silence->SetGain(voice, 0.5f);
+        silence->Stop(voice);
+    }
+    EXPECT_TRUE(silence->History().empty());
 }
 
 } // namespace

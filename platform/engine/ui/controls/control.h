@@ -6,14 +6,15 @@
 
 namespace Platform::Engine {
 
-/// Something that fingers work. It takes touches over its whole rectangle, and needs no graphic for that.
+/// Something that fingers work. It takes touches over its whole rectangle, and needs no graphic for that; but a graphic
+/// on its object whose `touch` is switched off keeps it from being touched.
 class Control : public UiComponent {
 public:
     bool IsInteractable() const { return _interactable; }
     /// Off, it still stops touches but does nothing; it turns grey, unless `greyOut` is off.
     void SetInteractable(bool interactable) { _interactable = interactable; }
 
-    bool TakesTouches() const override { return true; }
+    bool TakesTouches() const override;
     void Decorate(UiContext& context) const override;
 
 protected:

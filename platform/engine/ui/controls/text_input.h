@@ -30,7 +30,7 @@ public:
 private:
     void OnLoaded() override;
     void OnLateFrame() override;
-    void OnDisable() override { StopListening(); }
+    void OnDisable() override { EndEditing(); }
     void OnPress(const Finger& finger) override;
     void OnDrag(const Finger& finger) override { PlaceCaretAt(finger.Position, true); }
     void OnFocusLost() override { EndEditing(); }

@@ -80,10 +80,16 @@ void TouchRouter::OnFingerUpdated(const SharedFinger& finger) {
 }
 
 void TouchRouter::OfferDrag(Touch& touch) {
+    const auto takerAlong = [&](Axis axis) {
+        return FindControl(touch.Hit.Find(), [&](const Control& control) {
+            return control.IsUsable() && control.TakesDrag(axis) &&
+                   (&control == touch.Holder.Find() || !IsHeld(control));
+        });
+    };
+    // A list takes a drag across it too, and only moves along: to drag in a list is not to click in it.
     const Axis axis = MainAxisOf(touch.State->TotalDelta());
-    Control* taker = FindControl(touch.Hit.Find(), [&](const Control& control) {
-        return control.IsUsable() && control.TakesDrag(axis) && (&control == touch.Holder.Find() || !IsHeld(control));
-    });
+    Control* taker = takerAlong(axis);
+    if (!taker) taker = takerAlong(Across(axis));
     if (!taker) return;
 
     touch.IsDragging = true;

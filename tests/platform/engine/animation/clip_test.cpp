@@ -163,6 +163,33 @@ TEST_F(ClipTest, ASkeletonIsTintedHiddenAndDressed) {
     EXPECT_EQ(hat.GetSprite().Name(), "particles/ring");
 }
 
+TEST_F(ClipTest, ASkeletonDisabledBeforeItsObjectWakesStaysHidden) {
+    SceneObject& figure = Build(R"(
+        active: false
+        canvas: Overlay
+        skeleton: {}
+        children: [{name: Hat, image: particles/ring}]
+    )");
+    const auto& hat = figure.Child("Hat").Get<Image>();
+    figure.Get<Skeleton>().SetEnabled(false);
+    figure.SetActive(true);
+    EXPECT_EQ(hat.Alpha(), 0);
+    figure.Get<Skeleton>().SetEnabled(true);
+    EXPECT_EQ(hat.Alpha(), 1);
+}
+
+TEST_F(ClipTest, ATintKeepsAColourThatCodeGaveASlot) {
+    SceneObject& painter = Build(Painter);
+    auto& skeleton = painter.Get<Skeleton>();
+    auto& brush = painter.Child("Arm/Brush").Get<Image>();
+    skeleton.SetColor({1, 1, 1, 0.5f});
+    brush.SetColor({1, 0, 0, 1});
+    skeleton.SetColor({0.5f, 1, 1, 1});
+    EXPECT_EQ(brush.GetColor(), (Color{0.5f, 0, 0, 1}));
+    skeleton.SetColor(Color::White());
+    EXPECT_EQ(brush.GetColor(), (Color{1, 0, 0, 1}));
+}
+
 TEST_F(ClipTest, AFaultyClipFailsAtLoad) {
     const std::pair<const char*, const char*> cases[] = {
         {"animator: {clips: {A: {parts: {Nose: {x: 1}}}}}", "no object \"Nose\""},

@@ -1,5 +1,9 @@
 #include "platform/engine/device/device.h"
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 #include "platform/core/file.h"
 #include "platform/engine/device/preference_store.h"
 #include "platform/engine/device/visual_random.h"
@@ -50,11 +54,36 @@ TEST_F(ProfileTest, ChangesReachTheDiskWithoutAnOrderlyShutdown) {
     EXPECT_EQ(stored(), 3);
 }
 
+/// Lets no file grow past a size, so that a longer write stops in the middle, as it would when the power went.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : _ignoredSignal(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &_before);
+        const rlimit limit{bytes, _before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &_before);
+        std::signal(SIGXFSZ, _ignoredSignal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit _before{};
+    void (*_ignoredSignal)(int);
+};
+
 TEST_F(ProfileTest, AWriteThatWasCutOffLosesNothingStoredBefore) {
     Preferences().SetInt("Gold", 5);
     ShutDown();
-    _folder.Write("profile/preferences.json.new", R"({"Ints":{"Go)");
-    EXPECT_EQ(Preferences().GetInt("Gold"), 5);
+    Preferences().SetString("Story", std::string(100'000, 'x'));
+    {
+        const FileSizeLimit limit(512);
+        GetEngine().SetInBackground(true);
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("preferences.json")));
+    EXPECT_EQ(Engine(Settings).Preferences().GetInt("Gold"), 5);
 }
 
 TEST_F(ProfileTest, AFailedWriteIsLoggedOnceAndTriedAgain) {

@@ -66,6 +66,31 @@ TEST_F(ObjectPoolTest, NothingBegunInOneLifeReachesTheNext) {
     On("Glow.disable", [] {});
 }
 
+TEST_F(ObjectPoolTest, SpawnIsToldOnceTheCopyIsCreatedAndNeverAfterItWentBack) {
+    SceneObject& hidden = Build("active: false");
+    SceneObject& copy = Spawn(Piece(), &hidden);
+    EXPECT_EQ(Calls(), "");
+    hidden.SetActive(true);
+    EXPECT_EQ(Calls(), "Piece.create Glow.create Piece.enable Glow.enable Piece.spawn Glow.spawn");
+    Despawn(copy);
+    Calls();
+
+    On("Piece.spawn", [&copy] { Despawn(copy); });
+    EXPECT_EQ(&Spawn(Piece()), &copy);
+    EXPECT_EQ(Calls(), "Piece.enable Glow.enable Piece.spawn Piece.despawn Glow.despawn Piece.disable Glow.disable");
+    On("Piece.spawn", [] {});
+
+    hidden.SetActive(false);
+    EXPECT_EQ(&Spawn(Piece(), &hidden), &copy);
+    Despawn(Spawn(Piece(), &hidden));
+    EXPECT_EQ(Calls(), "");
+    hidden.SetActive(true);
+    EXPECT_EQ(Calls(), "Piece.enable Glow.enable Piece.spawn Glow.spawn");
+    hidden.SetActive(false);
+    hidden.SetActive(true);
+    EXPECT_EQ(Calls(), "Piece.disable Glow.disable Piece.enable Glow.enable");
+}
+
 TEST_F(ObjectPoolTest, ACopyBelowAnotherGoesBackToo) {
     SceneObject& outer = Spawn(Piece());
     Spawn(Piece(), &outer.Child("Glow"));

@@ -35,6 +35,14 @@ TEST_F(CameraTest, TheNewestRunningOneIsTheMainOne) {
     EXPECT_EQ(Camera::FindMain(GetEngine()), nullptr);
 }
 
+TEST_F(CameraTest, TheNewestScenesCameraStaysTheMainOne) {
+    SceneObject& board = LoadScene("Board", "[{name: Camera, camera: {}}]").Object("Camera");
+    const SceneObject& popup = LoadScene("Popup", "[{name: Camera, camera: {}}]").Object("Camera");
+    board.SetActive(false);
+    board.SetActive(true);
+    EXPECT_EQ(&Camera::Main(GetEngine()).Object(), &popup);
+}
+
 TEST_F(CameraTest, PicksTheAreaUnderAPoint) {
     SceneObject& left = Build("{scale: 2, components: {PickArea: {}}}");
     SceneObject& right = Build("{position: [2, 0], components: {PickArea: {size: 2}}}");

@@ -25,7 +25,7 @@ protected:
 
     Sprite Gem;
     Atlas Pages{Backend().Display()};
-    SpriteCache Cache{Pages, Backend().Rasterizer(), true};
+    SpriteCache Cache{Pages, Backend().Rasterizer(), true, GetEngine().Log()};
 };
 
 TEST_F(SpriteCacheTest, AWarmedSpriteIsReadyAndStandsInWhileALargerOneIsMade) {
@@ -60,6 +60,50 @@ TEST_F(SpriteCacheTest, OverItsBudgetTheAtlasDropsOnlyWhatIsOutOfUse) {
     EXPECT_LE(Pages.Bytes(), Atlas::Budget);
     EXPECT_EQ(Pages.Find(key(2)), nullptr);
     EXPECT_NE(Pages.Find(key(last)), nullptr);
+}
+
+/// Draws a drawing only at its own size.
+class SmallRasterizer final : public IRasterizer {
+public:
+    explicit SmallRasterizer(IRasterizer& real) : _real(real) {}
+
+    Bitmap RasterizeSvg(std::string_view document) const override {
+        Bitmap picture = _real.RasterizeSvg(document);
+        if (picture.Size().Width > 100) throw std::runtime_error("out of memory");
+        return picture;
+    }
+    Bitmap DecodeImage(std::string_view bytes) const override { return _real.DecodeImage(bytes); }
+    std::string EncodePng(const Bitmap& picture) const override { return _real.EncodePng(picture); }
+    GlyphBitmap RasterizeGlyph(FontWeight weight, char32_t character, int fontSize, int outline) override {
+        return _real.RasterizeGlyph(weight, character, fontSize, outline);
+    }
+    float Advance(FontWeight weight, char32_t character) override { return _real.Advance(weight, character); }
+    float Kerning(FontWeight weight, char32_t left, char32_t right) override {
+        return _real.Kerning(weight, left, right);
+    }
+
+private:
+    IRasterizer& _real;
+};
+
+TEST_F(SpriteCacheTest, ASizeThatCannotBeMadeIsLoggedOnceAndTheStandInStays) {
+    const SmallRasterizer rasterizer(Backend().Rasterizer());
+    SpriteCache cache{Pages, rasterizer, true, GetEngine().Log()};
+    EXPECT_EQ(cache.Get(Gem, 4).Size.Width, 100);
+    std::vector<std::string> errors;
+    while (errors.empty()) {
+        cache.BeginFrame(1);
+        EXPECT_EQ(cache.Get(Gem, 4).Size.Width, 100);
+        errors = TakeErrors();
+        std::this_thread::yield();
+    }
+    EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("gem could not be made larger: out of memory")));
+    for (int frame = 0; frame < 3; ++frame) {
+        cache.Get(Gem, 4);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        cache.BeginFrame(1);
+    }
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 } // namespace

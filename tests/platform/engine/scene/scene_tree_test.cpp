@@ -48,10 +48,12 @@ TEST_F(SceneTreeTest, ASingleLoadReplacesEverythingButTheKeptObjects) {
     EXPECT_EQ(Create("Loose").Path(), "First/Loose");
 
     WriteAsset("scenes/Third.yaml", "- {name: New, probe: }");
-    Scenes().Load("Third", LoadMode::Single);
+    Scenes().Load("Third", LoadMode::Single).Then(Scenes(), [this] {
+        GetEngine().Use<Testing::Diary>().Entries.emplace_back("loaded");
+    });
     Calls();
     Step();
-    EXPECT_EQ(Calls(), "Old.frame Old.disable New.create New.enable New.start New.late Old.destroy");
+    EXPECT_EQ(Calls(), "Old.frame Old.disable Old.destroy New.create New.enable loaded New.start New.late");
     EXPECT_THAT(Scenes().Loaded(), ElementsAre(Scenes().FindScene("Third")));
     EXPECT_NE(Scenes().Kept().FindObject("Main"), nullptr);
 }

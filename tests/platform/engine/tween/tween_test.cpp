@@ -297,6 +297,20 @@ TEST_F(SequenceTest, RunsOnItsOwnEaseAndBackwards) {
     EXPECT_THAT(Story, ElementsAre("half", "half"));
 }
 
+TEST_F(SequenceTest, LoopsIncrementallyWithWhatIsInIt) {
+    Sequence(*Box).Append(MoveX(10, 1)).AppendCallback(Say("lap")).Loops(3, Loop::Incremental);
+    for (const float expected : {5, 15, 25, 30}) {
+        StepSeconds(0.5f);
+        EXPECT_NEAR(X(), expected, Close);
+        StepSeconds(0.5f);
+    }
+    EXPECT_THAT(Story, ElementsAre("lap", "lap", "lap"));
+
+    Box->SetLocalPosition({});
+    Sequence(*Box).Append(Sequence(*Box).Append(MoveX(10, 1))).Loops(2, Loop::Incremental).Complete();
+    EXPECT_NEAR(X(), 20, Close);
+}
+
 TEST_F(SequenceTest, ACallbackMayKillCompleteOrRewindItOrThrow) {
     using Action = std::function<void(const Tween&)>;
     const std::tuple<Action, float, std::size_t> cases[] = {
@@ -325,7 +339,6 @@ TEST_F(SequenceTest, WrongUseThrows) {
     EXPECT_THROW(sequence.Append(placed), std::logic_error);
     EXPECT_THROW(sequence.Append(sequence), std::logic_error);
     EXPECT_THROW(sequence.Append(MoveX(1, 1).LoopForever()), std::logic_error);
-    EXPECT_THROW(sequence.Loops(2, Loop::Incremental), std::logic_error);
     EXPECT_THROW(placed.Delay(1), std::logic_error);
     EXPECT_THROW(placed.Pause(), std::logic_error);
     Step();

@@ -3,6 +3,7 @@
 #include "platform/engine/input/input.h"
 #include "platform/engine/ui/controls/slider.h"
 #include "platform/engine/ui/controls/toggle.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/user_interface.h"
 #include "ui_fixture.h"
 
@@ -52,6 +53,24 @@ TEST_F(ButtonTest, AnInterruptedPressNeverClicks) {
         User().Release();
     }
     EXPECT_EQ(Clicks, 0);
+}
+
+TEST_F(ButtonTest, ThePartOffTheScreenAndAGraphicSwitchedOffTakeNoTouch) {
+    Button& button = AddButton("{template: UI/Button, rect: {anchor: left, size: [400, 150]}}");
+    bool sawPress = false;
+    GetEngine().Use<Input>().FingerDown.Connect(Root(), [&](const SharedFinger&) { sawPress = true; });
+    for (const PointerPhase phase : {PointerPhase::Down, PointerPhase::Up}) {
+        Backend().Send(PointerEvent{phase, 1, {-100, 960}});
+        Step();
+    }
+    EXPECT_FALSE(sawPress);
+    EXPECT_EQ(NameAt({-100, 960}), "nothing");
+
+    User().Tap({100, 960});
+    button.Object().Get<Image>().SetTakesTouches(false);
+    EXPECT_EQ(NameAt({100, 960}), "nothing");
+    User().Tap({100, 960});
+    EXPECT_EQ(Clicks, 1);
 }
 
 TEST_F(ButtonTest, TwoFingersOnItClickOnce) {

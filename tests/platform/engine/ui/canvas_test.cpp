@@ -35,6 +35,23 @@ TEST_F(CanvasTest, InCameraModeItFollowsTheCameraInWorldUnits) {
     EXPECT_THAT(badge.WorldPosition(), IsNear({0, 5}));
     EXPECT_TRUE(Covers(badge, {440, 1820, 200, 200}));
     EXPECT_EQ(NameAt({540, 1900}), "Badge");
+
+    camera.SetLocalRotation(90);
+    Step();
+    EXPECT_THAT(badge.WorldPosition(), IsNear({-5, 0}));
+    EXPECT_TRUE(Covers(badge, {440, 1820, 200, 200}));
+    EXPECT_EQ(NameAt({540, 1900}), "Badge");
+}
+
+TEST_F(CanvasTest, ATextThatCannotBeSetShowsNothingOfWhatItSaidBefore) {
+    auto& label = Add("{rect: {size: [600, 100]}, text: {value: Old, size: 60}}").Get<Text>();
+    EXPECT_EQ(label.Layout().Glyphs.size(), 3);
+    label.SetText(R"(New<sprite="Nowhere" index="0">)");
+    Draw();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Nowhere")));
+    EXPECT_THAT(label.Layout().Glyphs, testing::IsEmpty());
+    Draw();
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(CanvasTest, AScalerMatchesWidthOrHeight) {

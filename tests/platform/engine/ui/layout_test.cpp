@@ -73,5 +73,12 @@ TEST_F(LayoutTest, SwitchedOffItLeavesEverythingInPlace) {
     EXPECT_TRUE(Covers(row.Child("B"), {490, 910, 100, 100}));
 }
 
+TEST_F(LayoutTest, AHiddenOneStillSettles) {
+    SceneObject& row = Add(
+        "{active: false, layout: horizontal, children: [{name: A, rect: {size: 100}}, {name: B, rect: {size: 100}}]}");
+    Step();
+    EXPECT_TRUE(Covers(row.Child("B"), {540, 910, 100, 100}));
+}
+
 } // namespace
 } // namespace Platform::Engine

@@ -60,6 +60,13 @@ TEST_F(ScrollingTest, ADragScrollsAndCancelsThePressButAShakyTapClicks) {
     EXPECT_THAT(Notices, ElementsAre("click"));
 }
 
+TEST_F(ScrollingTest, ADragAcrossAListStillCancelsThePress) {
+    Pages->SetEnabled(false);
+    DragAndRest({300, 0});
+    EXPECT_EQ(List->Content().AnchoredPosition(), Vector2{});
+    EXPECT_THAT(Notices, ElementsAre());
+}
+
 TEST_F(ScrollingTest, AFlickFliesOnUntilATouchCatchesIt) {
     User().Drag(Middle, Middle + Vector2{0, 400});
     StepSeconds(0.3f);

@@ -73,10 +73,17 @@ TEST_F(TextInputTest, OnlyTheTouchedFieldTakesKeys) {
     EXPECT_THAT(Notices, ElementsAre("selected", "ended one", "selected", "ended two", "selected", "ended two"));
     EXPECT_FALSE(Backend().IsTextInputOn());
 
+    Notices.clear();
+    User().Tap(first.Object());
+    User().Type("!");
+    first.Object().SetActive(false);
+    EXPECT_FALSE(Backend().IsTextInputOn());
+    first.Object().SetActive(true);
     User().Tap(first.Object());
     first.Object().Destroy();
     Step();
     EXPECT_FALSE(Backend().IsTextInputOn());
+    EXPECT_THAT(Notices, ElementsAre("selected", "ended one!", "selected", "ended one!"));
 }
 
 TEST_F(TextInputTest, ATouchPlacesTheCaretAndADragSelects) {
