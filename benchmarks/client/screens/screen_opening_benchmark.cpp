@@ -105,7 +105,8 @@ private:
     Testing::TestClient& _client;
 };
 
-/// From the event until a frame with the screen's last part has been drawn, in a game that has not shown the screen yet.
+/// From the event until a frame with the screen's last part has been drawn, in a game that has not shown the screen
+/// yet.
 void OpenFirstTime(benchmark::State& state, std::string_view eventName, std::string_view lastPart,
                    const Payload& event = {}) {
     std::vector<Opening> openings;
@@ -132,8 +133,8 @@ void OpenHome(benchmark::State& state) {
                     [&] { return client.IsShown("Salvo"); });
         device.Settle();
 
-        openings.push_back(
-            device.Open([&] { client.Fire(EventNames::OpenHomeScreen); }, [&] { return client.IsShown("PlayButton"); }));
+        openings.push_back(device.Open([&] { client.Fire(EventNames::OpenHomeScreen); },
+                                       [&] { return client.IsShown("PlayButton"); }));
         state.SetIterationTime(openings.back().Total.count() / 1000);
     }
     Report(state, openings);

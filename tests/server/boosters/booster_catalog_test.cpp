@@ -58,8 +58,7 @@ TEST_F(BoosterCatalogTest, APurchaseAskedForAgainIsPaidOnce) {
     EXPECT_EQ(repeat.UserEconomy.value().Gold, 80);
     EXPECT_EQ(repeat.UserBooster.value().Quantity, 7);
 
-    EXPECT_EQ(Ada.RefusalOf(BuyCall, BuyBoosterInputDto{BoosterType::Thunder, 3, order.PurchaseId}),
-              "invalid_request");
+    EXPECT_EQ(Ada.RefusalOf(BuyCall, BuyBoosterInputDto{BoosterType::Thunder, 3, order.PurchaseId}), "invalid_request");
     Ada.Post<BuyBoosterResponseDto>(BuyCall, BuyBoosterInputDto{BoosterType::Thunder, 2, Platform::Guid::NewGuid()});
     Ada.Post<BuyBoosterResponseDto>(BuyCall, BuyBoosterInputDto{BoosterType::Thunder, 2});
     EXPECT_EQ(Thunder().Quantity, 11);
