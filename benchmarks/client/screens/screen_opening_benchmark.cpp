@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <functional>
 #include <optional>
 #include <thread>
@@ -12,6 +11,7 @@
 #include "client/match/session/i_game_session_service.h"
 #include "client/net/user/i_user_data_service.h"
 #include "client/screens/meta/reveal/reveal_events.h"
+#include "platform/core/clock.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/render/renderer.h"
 #include "tests/support/world/world.h"
@@ -20,13 +20,6 @@ namespace Game {
 namespace {
 
 using Milliseconds = std::chrono::duration<double, std::milli>;
-
-/// This thread's own time, so that a busy machine does not count.
-Milliseconds ThreadTime() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
-}
 
 GameEndResultDto WinOf(Guid userId) {
     const PlayerRewardModel rewards{.Rewards = {{{.SourceId = "Default"}}}};
@@ -75,19 +68,19 @@ public:
     /// that it has in a window.
     Opening Open(const std::function<void()>& request, const std::function<bool()>& isOpen) {
         Opening opening;
-        Milliseconds start = ThreadTime();
+        Milliseconds start = Platform::ThreadTime();
         request();
         for (bool isShown = false; !isShown;) {
             _world.Step();
             isShown = isOpen();
             benchmark::DoNotOptimize(_client.GetEngine().Get<Renderer>().Build());
-            const Milliseconds cost = ThreadTime() - start;
+            const Milliseconds cost = Platform::ThreadTime() - start;
             opening.Total += cost;
             opening.Worst = std::max(opening.Worst, cost);
             ++opening.Frames;
 
             std::this_thread::sleep_for(std::chrono::duration<float>(_world.FrameTime));
-            start = ThreadTime();
+            start = Platform::ThreadTime();
         }
         return opening;
     }
