@@ -11,6 +11,12 @@ DateTime UtcNow() {
     return DateTime::FromUnixTime(floor<TimeSpan>(system_clock::now().time_since_epoch()));
 }
 
+nanoseconds ThreadTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return seconds(now.tv_sec) + nanoseconds(now.tv_nsec);
+}
+
 DateTime SystemClock::UtcNow() const {
     return Platform::UtcNow();
 }

@@ -49,4 +49,7 @@ private:
 /// The system's time, for a record that stamps itself when it is made. Logic takes an `IClock` instead.
 DateTime UtcNow();
 
+/// The processor time that the calling thread has used, for measuring work on a busy machine.
+std::chrono::nanoseconds ThreadTime();
+
 } // namespace Platform

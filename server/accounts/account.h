@@ -35,6 +35,14 @@ struct StreakProgress {
     FIELD(std::optional<LocalServer::Fire>, Fire);
 };
 
+/// A purchase that named itself, kept to answer a repeat of it.
+struct Purchase {
+    RECORD(Purchase);
+    FIELD(Platform::Guid, Id);
+    FIELD(Shared::BoosterType, BoosterType);
+    FIELD(int, Count);
+};
+
 /// What the server keeps of a player. What follows from it, such as the studio, is worked out when it is read.
 struct Account {
     using ReceiptsByCheckpoint = std::map<int, Receipt>;
@@ -53,6 +61,8 @@ struct Account {
     FIELD(ReceiptsByCheckpoint, ClaimedCheckpoints);
     FIELD(WheelProgress, Wheel);
     FIELD(StreakProgress, Streak);
+    /// The last one only: a client asks again for nothing but its last purchase.
+    FIELD(std::optional<Purchase>, LastPurchase);
 
     void AddGold(int amount);
     void AddTrophies(int amount);

@@ -29,6 +29,15 @@ void BoosterCatalog::Grant(Account& account, BoosterType type, int count) const 
 }
 
 BuyBoosterResponseDto BoosterCatalog::Sell(Account& account, const BuyBoosterInputDto& order) const {
+    const auto& last = account.LastPurchase;
+    if (order.PurchaseId && last && last->Id == *order.PurchaseId) {
+        if (last->BoosterType != order.BoosterType || last->Count != order.Count)
+            throw Refusal(RefusalCodes::InvalidRequest, "That purchase was of something else.");
+        return {.UserBooster = account.StockOf(order.BoosterType),
+                .UserEconomy = EconomyModel{account.Gold},
+                .SoldCount = order.Count};
+    }
+
     UserBoosterModel& stock = account.StockOf(order.BoosterType);
     const BoosterModel& booster = Get(order.BoosterType);
     if (order.Count <= 0) throw Refusal(ErrorCodes::BOOSTER_COUNT_ZERO, "The count must be above zero.");
@@ -38,6 +47,7 @@ BuyBoosterResponseDto BoosterCatalog::Sell(Account& account, const BuyBoosterInp
 
     account.AddGold(-booster.Price * order.Count);
     Restock(stock, order.Count);
+    if (order.PurchaseId) account.LastPurchase = Purchase{*order.PurchaseId, order.BoosterType, order.Count};
     return {.UserBooster = stock, .UserEconomy = EconomyModel{account.Gold}, .SoldCount = order.Count};
 }
 

@@ -1,4 +1,5 @@
 #include "client/framework/persistence/i_persistence_service.h"
+#include "client/net/economy/i_economy_service.h"
 #include "client/screens/meta/booster_selection/last_selected_booster.h"
 #include "client/screens/meta/booster_shop/price_tag.h"
 #include "client/screens/meta/booster_unlocked/booster_unlocked_event.h"
@@ -183,6 +184,45 @@ TEST_F(BoosterSelection, ACardWhoseCallWasLostCanTryAgainAndTakesNoOtherPurchase
     EXPECT_EQ(Ada.TextOf("MrX/Stock/Amount"), "15");
     EXPECT_EQ(Ada.TextOf("GoldBar"), std::to_string(OnServer().Gold));
     EXPECT_FALSE(Ada.IsShown("Salvo/Stock/Amount"));
+}
+
+TEST_F(BoosterSelection, APurchaseWhoseReplyWasLostIsPaidOnceWhenTriedAgain) {
+    Visit(200);
+    Ada.Tap("Salvo");
+    bool isReplyLost = true;
+    Ada.Link.Conditions().AlterResult = [&isReplyLost](const Net::HttpRequest& request, Net::HttpResult& result) {
+        if (isReplyLost && request.Url.find("buy-booster") != std::string::npos)
+            result = Net::HttpResult::Failed(Net::HttpFailure::Broken);
+    };
+    Ada.Tap("PayAndPlayButton");
+    StepUntil([this] { return Ada.Shows("The purchase failed."); });
+    EXPECT_THAT(Ada.TakeErrors(), testing::Not(IsEmpty()));
+    EXPECT_EQ(OnServer().Gold, 175);
+
+    isReplyLost = false;
+    Ada.Tap("PayAndPlayButton");
+    Reach(Ada, "Versus");
+    EXPECT_EQ(OnServer().Gold, 175);
+    EXPECT_EQ(OnServer().StockOf(BoosterType::Salvo).Quantity, 1);
+    EXPECT_EQ(Ada.GetService<Gameplay::IEconomyService>().GetCurrencyAmount(Gameplay::CurrencyTypes::Gold), 175);
+
+    // A lost purchase of which the player has learned since is done with: the same order again is a new one.
+    Boot(Ada);
+    Enter();
+    isReplyLost = true;
+    OpenInfo("Salvo");
+    Ada.Tap("BuyButton");
+    StepFor(3s);
+    EXPECT_THAT(Ada.TakeErrors(), testing::Not(IsEmpty()));
+    Boot(Ada);
+    isReplyLost = false;
+    Enter();
+    OpenInfo("Salvo");
+    Ada.Tap("BuyButton");
+    StepFor(3s);
+    EXPECT_EQ(OnServer().Gold, 25);
+    EXPECT_EQ(OnServer().StockOf(BoosterType::Salvo).Quantity, 7);
+    EXPECT_EQ(Ada.TextOf("GoldBar"), "25");
 }
 
 TEST_F(BoosterSelection, ThunderRenewsTenSecondsAfterItsTime) {

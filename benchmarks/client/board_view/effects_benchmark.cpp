@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <thread>
 
 #include <benchmark/benchmark.h>
 
 #include "client/tutorial/progress/i_game_tutorial_service.h"
+#include "platform/core/clock.h"
 #include "platform/engine/render/renderer.h"
 #include "tests/support/match/match_fixture.h"
 
@@ -13,13 +13,6 @@ namespace Game::Gameplay {
 namespace {
 
 using Milliseconds = std::chrono::duration<double, std::milli>;
-
-/// This thread's own time, so that a busy machine does not count.
-Milliseconds ThreadTime() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
-}
 
 /// A freshly started client on the whole match screen, in which no effect has played yet.
 class FirstMatch final : public Testing::MatchFixture {
@@ -41,10 +34,10 @@ public:
     /// Notes the cost of each frame: its step, and all of the drawing that comes before SDL.
     void Play(int frames, std::vector<double>& costs) {
         for (int frame = 0; frame < frames; ++frame) {
-            const Milliseconds start = ThreadTime();
+            const Milliseconds start = Platform::ThreadTime();
             Step();
             benchmark::DoNotOptimize(GetEngine().Get<Renderer>().Build());
-            costs.push_back((ThreadTime() - start).count());
+            costs.push_back((Platform::ThreadTime() - start).count());
 
             // The thread that makes sprites gets the time that it has in a window.
             std::this_thread::sleep_for(std::chrono::duration<float>(FrameSeconds));

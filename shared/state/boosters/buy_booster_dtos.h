@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/core/guid.h"
 #include "platform/core/record.h"
 #include "shared/state/boosters/booster_type.h"
 #include "shared/state/boosters/user_booster_model.h"
@@ -14,6 +15,8 @@ struct BuyBoosterInputDto {
     RECORD(BuyBoosterInputDto);
     FIELD(Shared::BoosterType, BoosterType);
     FIELD(int, Count);
+    /// Names this purchase, so that asking again after a lost reply does not buy twice. Without it, every request buys.
+    FIELD(std::optional<Platform::Guid>, PurchaseId);
 };
 
 /// The user's holdings after the purchase.

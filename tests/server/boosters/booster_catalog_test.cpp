@@ -50,6 +50,20 @@ TEST_F(BoosterCatalogTest, BuyingNeedsAnOwnedTypeACountAndTheGold) {
     EXPECT_EQ(Thunder().Quantity, 15);
 }
 
+TEST_F(BoosterCatalogTest, APurchaseAskedForAgainIsPaidOnce) {
+    const BuyBoosterInputDto order{BoosterType::Thunder, 2, Platform::Guid::NewGuid()};
+    Ada.Post<BuyBoosterResponseDto>(BuyCall, order);
+    const auto repeat = Ada.Post<BuyBoosterResponseDto>(BuyCall, order);
+    EXPECT_EQ(repeat.SoldCount, 2);
+    EXPECT_EQ(repeat.UserEconomy.value().Gold, 80);
+    EXPECT_EQ(repeat.UserBooster.value().Quantity, 7);
+
+    EXPECT_EQ(Ada.RefusalOf(BuyCall, BuyBoosterInputDto{BoosterType::Thunder, 3, order.PurchaseId}), "invalid_request");
+    Ada.Post<BuyBoosterResponseDto>(BuyCall, BuyBoosterInputDto{BoosterType::Thunder, 2, Platform::Guid::NewGuid()});
+    Ada.Post<BuyBoosterResponseDto>(BuyCall, BuyBoosterInputDto{BoosterType::Thunder, 2});
+    EXPECT_EQ(Thunder().Quantity, 11);
+}
+
 TEST_F(BoosterCatalogTest, OneThunderComesBackAfterItRanOut) {
     RunOutOfThunder();
     const auto ranOutAt = Clock.UtcNow();

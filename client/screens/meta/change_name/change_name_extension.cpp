@@ -1,5 +1,6 @@
 #include "client/screens/meta/change_name/change_name_extension.h"
 
+#include <cctype>
 #include <vector>
 
 #include "platform/engine/assets/asset_library.h"
@@ -19,7 +20,7 @@ struct NamesList {
 std::string ChangeNameExtension::GetRandomName(Engine& engine, Country::CountryCode language) {
     const auto list = language == Country::CountryCode::Turkey ? "NamesListTR" : "NamesListEN";
     std::string name = engine.Random().Pick(engine.Assets().Data<NamesList>(list).names);
-    std::erase(name, ' ');
+    std::erase_if(name, [](unsigned char letter) { return std::isspace(letter) != 0; });
     return name;
 }
 

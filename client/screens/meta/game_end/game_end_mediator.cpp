@@ -64,10 +64,11 @@ void GameEndMediator::ShowResult() {
     AdjustRibbons(outcome);
     ShowPlayers(outcome);
     AllowNotificationRequest();
-    if (const auto reward = outcome.RewardFrom(RewardSources::Default)) {
-        ShowRewards(outcome, Earnings::Of(*reward));
-        ShowBonuses(outcome, Earnings::Of(*reward));
-    }
+    // A result without the game's own line has paid nothing that could be shown, but its bonuses still count.
+    const auto reward = outcome.RewardFrom(RewardSources::Default);
+    const Earnings earnings = reward ? Earnings::Of(*reward) : Earnings{};
+    if (reward) ShowRewards(outcome, earnings);
+    ShowBonuses(outcome, earnings);
 }
 
 void GameEndMediator::AdjustRibbons(const GameOutcome& outcome) {

@@ -79,11 +79,12 @@ void GameEndViewController::SetResultCoin(int amount) {
 
 Sequence GameEndViewController::PlayFacebookBadgeAnimation(Earnings totals,
                                                            const GameEndRewardBadgeStringModel& texts) {
-    return PlayBadges(
-        FacebookBadgeDelay,
-        {_trophyFacebookBadgeContainer, _trophyFacebookBadgeText, texts.TrophyBadgeString, TrophyOpenX, TrophyClosedX},
-        {_coinFacebookBadgeContainer, _coinFacebookBadgeText, texts.GoldBadgeString, CoinOpenX, CoinClosedX}, totals,
-        [] {});
+    return PlayBadges(FacebookBadgeDelay,
+                      {"trophyFacebookBadgeSequence", _trophyFacebookBadgeContainer, _trophyFacebookBadgeText,
+                       texts.TrophyBadgeString, TrophyOpenX, TrophyClosedX},
+                      {"coinFacebookBadgeSequence", _coinFacebookBadgeContainer, _coinFacebookBadgeText,
+                       texts.GoldBadgeString, CoinOpenX, CoinClosedX},
+                      totals, [] {});
 }
 
 Sequence GameEndViewController::PlayOnFireBadgeAnimation(Earnings totals, const GameEndRewardBadgeStringModel& texts) {
@@ -91,11 +92,12 @@ Sequence GameEndViewController::PlayOnFireBadgeAnimation(Earnings totals, const 
         _trophyOnFireEffect->SetActive(true);
         _coinOnFireEffect->SetActive(true);
     };
-    return PlayBadges(
-        OnFireBadgeDelay,
-        {_trophyOnFireBadgeContainer, _trophyOnFireBadgeText, texts.TrophyBadgeString, TrophyOpenX, TrophyClosedX},
-        {_coinOnFireBadgeContainer, _coinOnFireBadgeText, texts.GoldBadgeString, CoinOpenX, CoinClosedX}, totals,
-        ignite);
+    return PlayBadges(OnFireBadgeDelay,
+                      {"trophyOnFireBadgeSequence", _trophyOnFireBadgeContainer, _trophyOnFireBadgeText,
+                       texts.TrophyBadgeString, TrophyOpenX, TrophyClosedX},
+                      {"coinOnFireBadgeSequence", _coinOnFireBadgeContainer, _coinOnFireBadgeText,
+                       texts.GoldBadgeString, CoinOpenX, CoinClosedX},
+                      totals, ignite);
 }
 
 Sequence GameEndViewController::PlayBadges(float delay, const Badge& trophy, const Badge& coin, Earnings totals,
@@ -112,29 +114,27 @@ Sequence GameEndViewController::PlayBadges(float delay, const Badge& trophy, con
             [this](int shown) { SetResultCoin(shown); });
     };
     return Sequence(*this)
-        .AppendInterval(delay)
-        .Insert(delay, PlayBadge(trophy, countTrophies, onEnd))
-        .Insert(delay, PlayBadge(coin, countGold, onEnd))
+        .Append(PlayBadge(trophy, delay, countTrophies, onEnd))
+        .Join(PlayBadge(coin, delay, countGold, onEnd))
         .Pause();
 }
 
-Sequence GameEndViewController::PlayBadge(const Badge& badge, const std::function<Tween()>& count,
+Sequence GameEndViewController::PlayBadge(const Badge& badge, float delay, const std::function<Tween()>& count,
                                           const Tween::Callback& onEnd) {
-    if (badge.Words.empty()) return {};
-
     const Handle<RectTransform> container = badge.Container;
+    const Sequence sequence = Sequence(container->Object()).Id(badge.Id).AppendInterval(delay);
+    if (badge.Words.empty()) return sequence;
+
     container->Object().SetLocalScale(0);
     badge.Label->SetText(badge.Words);
-
-    return Sequence(*this)
-        .AppendCallback([container] { container->Object().SetActive(true); })
+    return sequence.AppendCallback([container] { container->Object().SetActive(true); })
         .Append(TweenScale(container, 1, PopSeconds))
         .Append(TweenWidth(container, BadgeWidth, OpenSeconds))
         .Join(TweenAnchoredX(container, badge.OpenX, OpenSeconds))
-        .Insert(CloseAt, TweenWidth(container, 0, CloseSeconds))
-        .Insert(CloseAt, TweenAnchoredX(container, badge.ClosedX, CloseSeconds))
-        .Insert(CountAt, TweenScale(container, 0, PopSeconds))
-        .Insert(CountAt, count())
+        .Insert(delay + CloseAt, TweenWidth(container, 0, CloseSeconds))
+        .Insert(delay + CloseAt, TweenAnchoredX(container, badge.ClosedX, CloseSeconds))
+        .Insert(delay + CountAt, TweenScale(container, 0, PopSeconds))
+        .Insert(delay + CountAt, count())
         .AppendCallback([container] { container->Object().SetActive(false); })
         .AppendCallback(onEnd);
 }

@@ -38,6 +38,8 @@ public:
 private:
     /// One badge, and where it lies when it is open and when it has closed again.
     struct Badge {
+        /// The name of its sequence.
+        std::string Id;
         Handle<RectTransform> Container;
         Handle<Text> Label;
         std::string Words;
@@ -45,7 +47,9 @@ private:
         float ClosedX;
     };
 
-    Sequence PlayBadge(const Badge& badge, const std::function<Tween()>& count, const Tween::Callback& onEnd);
+    /// Waits `delay` before it shows the badge, and only waits when the badge has no text.
+    Sequence PlayBadge(const Badge& badge, float delay, const std::function<Tween()>& count,
+                       const Tween::Callback& onEnd);
     Sequence PlayBadges(float delay, const Badge& trophy, const Badge& coin, Earnings totals,
                         const Tween::Callback& onEnd);
 

@@ -61,12 +61,11 @@ Task WinnersWheelSceneMediator::ClaimSpin() {
 }
 
 void WinnersWheelSceneMediator::OnClaimed(const ProgressiveEventClaimRewardDto& claim) {
+    if (claim.UserInfoModel) Fire(EventNames::UpdateUserInfo, Network::UpdateUserInfoEvent{*claim.UserInfoModel});
     _wheel->StartSpin(_wheelData.value().WiningAwardIndex);
     TweenAlpha(GroupOf(*_spinButton), 0, SpinButtonFadeDuration).OnComplete([this] {
         _spinButton->Object().SetActive(false);
     });
-
-    if (claim.UserInfoModel) Fire(EventNames::UpdateUserInfo, Network::UpdateUserInfoEvent{*claim.UserInfoModel});
     GetService<Analytics::IAnalyticsService>().SendSpecialEvent(
         WinnersWheelReward, claim.Reward.TypeName().value_or(""), std::to_string(claim.CycleIndex),
         ToString(claim.Type), Analytics::ParentTable::GAMEEVENT);
