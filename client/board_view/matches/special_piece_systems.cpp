@@ -67,9 +67,11 @@ private:
         }
     }
 
-    /// The pieces that a propeller flies to.
+    /// The pieces that a propeller flies to. Their view waits for the flight once their own delay, which is the
+    /// propeller's, has passed: counted twice, it would keep a target standing for a booster's whole delay after the
+    /// propeller has burst on it, while the pieces above fall into it.
     void PlayAdditionalSpecialPieceVfx(const Blast& blast) const {
-        const float hit = blast.Look.AffectedAdditionalPieceDisposeDelay + blast.Delay() + blast.Look.DisposeVfxDelay;
+        const float hit = blast.Look.AffectedAdditionalPieceDisposeDelay + blast.Look.DisposeVfxDelay;
         for (const GameEntity& piece : FindPlainPieces(blast.Info.AdditionalDestroyedPieceIds)) {
             Doom(piece, blast.Group, blast.Info.PlayerId, blast.Delay());
             ReplacePieceViewDisposeDelayIfLonger(piece, hit);

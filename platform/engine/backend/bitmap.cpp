@@ -11,7 +11,12 @@ Bitmap::Bitmap(PixelSize size, Pixel fill) : _size(size) {
     if (size.Width <= 0 || size.Height <= 0) {
         throw std::invalid_argument(fmt::format("A bitmap cannot be {} x {} pixels.", size.Width, size.Height));
     }
-    _pixels.assign(static_cast<std::size_t>(size.Width) * static_cast<std::size_t>(size.Height), fill);
+    const std::size_t count = static_cast<std::size_t>(size.Width) * static_cast<std::size_t>(size.Height);
+    if (fill == Pixel{}) {
+        _pixels.resize(count);
+    } else {
+        _pixels.assign(count, fill);
+    }
 }
 
 std::span<Pixel> Bitmap::Row(int y) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace Platform::Engine {
@@ -29,6 +32,38 @@ struct PixelPoint {
     int Y = 0;
 };
 
+/// Takes memory that the system has already cleared, and clears nothing itself, so that a large blank picture costs
+/// nothing until it is drawn on.
+template <typename T>
+struct ClearedAllocator {
+    using value_type = T;
+
+    ClearedAllocator() = default;
+    template <typename U>
+    explicit ClearedAllocator(const ClearedAllocator<U>&) {}
+
+    T* allocate(std::size_t count);
+    void deallocate(T* memory, std::size_t) { std::free(memory); }
+    /// Only for memory from `allocate`, which is already blank.
+    template <typename U>
+    void construct(U*) {}
+    template <typename U, typename... Arguments>
+    void construct(U* place, Arguments&&... arguments) {
+        ::new (static_cast<void*>(place)) U(std::forward<Arguments>(arguments)...);
+    }
+
+    template <typename U>
+    bool operator==(const ClearedAllocator<U>&) const {
+        return true;
+    }
+};
+
+template <typename T>
+T* ClearedAllocator<T>::allocate(std::size_t count) {
+    if (void* memory = std::calloc(count, sizeof(T))) return static_cast<T*>(memory);
+    throw std::bad_alloc();
+}
+
 /// A picture in memory, top row first.
 class Bitmap {
 public:
@@ -52,7 +87,7 @@ private:
     std::size_t IndexOf(int x, int y) const;
 
     PixelSize _size;
-    std::vector<Pixel> _pixels;
+    std::vector<Pixel, ClearedAllocator<Pixel>> _pixels;
 };
 
 } // namespace Platform::Engine

@@ -19,6 +19,8 @@ struct Spectacle {
     std::string Row = ". . . . . . .";
     std::optional<BoosterType> Booster;
     std::optional<PieceIndex> Hammer;
+    /// In place of `Above` and `Row`.
+    std::optional<Testing::BoardPicture> Board;
 };
 
 void PrintTo(const Spectacle& spectacle, std::ostream* out) {
@@ -56,6 +58,16 @@ std::vector<Spectacle> Spectacles() {
         {.Name = "MrX", .Effects = {"DoomGlow"}, .Booster = BoosterType::MrX},
         {.Name = "PaintBrush", .Effects = {"PaintSplash"}, .Booster = BoosterType::PaintBrush},
         {.Name = "Salvo", .Effects = {"DoomGlow"}, .Booster = BoosterType::Salvo},
+        // A booster's delay holds the propeller back, and its target must still go as it lands.
+        {.Name = "MrXOnAPropeller",
+         .Effects = {"FlyablePropeller", "PropellerFlyThenExplodeVfx"},
+         .Booster = BoosterType::MrX,
+         .Board = Testing::BoardPicture{". . . . R+ . .", ". . . . . . .", ". . . . . . .", ". . . . . . Y",
+                                        ". . . . Y Y ."}},
+        {.Name = "SalvoOnAPropeller",
+         .Effects = {"FlyablePropeller", "PropellerFlyThenExplodeVfx"},
+         .Booster = BoosterType::Salvo,
+         .Board = EffectsFixture::Around(".", ". R+ . . . B+ .")},
     };
 }
 
@@ -98,7 +110,7 @@ TEST_P(EffectShow, ShowsItsEffectsFitsItsDelayAndLeavesNothingBehind) {
     const Spectacle& spectacle = GetParam();
     Start({.MyBooster = spectacle.Booster.value_or(BoosterType::Thunder),
            .MoveCount = 3,
-           .Board = Around(spectacle.Above, spectacle.Row),
+           .Board = spectacle.Board.value_or(Around(spectacle.Above, spectacle.Row)),
            .ShowsScreen = _frameFolder != nullptr});
     const std::size_t viewsAtRest = GetEngine().Scenes().FindAll<BaseViewController>().size();
     const auto& points = Watch(EventNames::UpdateScore);
