@@ -51,8 +51,8 @@ TEST_F(GameScreen, ShowsEveryLetterOfANameWithinItsPlace) {
     EXPECT_THAT(Words("SafeArea/PlayerAvatar"), ElementsAre("Alex"));
 
     // The server takes names of up to 32 letters.
-    for (const std::string& name : {std::string("<size=900%>Robin"), std::string(32, 'W'),
-                                    std::string("Wilhelmina Wolfgang Wojciechowsk")}) {
+    for (const std::string& name :
+         {std::string("<size=900%>Robin"), std::string(32, 'W'), std::string("Wilhelmina Wolfgang Wojciechowsk")}) {
         std::vector<PlayerModel> players = GetService<IGameDefinitionService>().Players();
         players.back().Name = name;
         ReplacePlayers(players);
