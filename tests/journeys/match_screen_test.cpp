@@ -1,6 +1,7 @@
 #include "client/app/names/event_names.h"
 #include "client/match/driver/game_controller.h"
 #include "client/match/turns/turn_queries.h"
+#include "client/tutorial/progress/i_game_tutorial_service.h"
 #include "platform/engine/ui/image.h"
 #include "shared/state/context/server_context.h"
 #include "tests/support/journey/journey_fixture.h"
@@ -13,7 +14,14 @@ using Testing::TestClient;
 
 class MatchScreenJourney : public Testing::JourneyFixture {
 protected:
-    /// Plays to the end, and before each move holds every client's screen against its rules.
+    /// Past the tutorial, whose first games charge no booster on screen.
+    TestClient& BootPlayer() {
+        TestClient& client = BootClient();
+        client.GetService<Tutorial::IGameTutorialService>().CompleteTutorial();
+        return client;
+    }
+
+    /// Plays to the end, and before each move holds every client's screen against its rules: scores, moves and charges.
     void PlayAndCompare(const Testing::Clients& clients, const std::function<void(int move)>& afterMove = {}) {
         const auto canMove = [](TestClient* client) { return client->Match().CanMove(); };
         const auto isOver = [&] { return clients.front()->Match().IsOver(); };
@@ -44,6 +52,18 @@ private:
         }));
     }
 
+    static void ExpectChargeToAgree(TestClient& client, const std::string& side, const ServerEntity& player) {
+        if (!player.hasBooster() || !player.hasBoosterBar()) return;
+        const int charge = player.boosterBar().CurrentValue;
+        const int needed = player.booster().ActivatingChargeAmount;
+        const std::string booster = side + "Booster";
+        if (charge < needed) {
+            EXPECT_EQ(client.TextOf(booster + "/Charging/Bar/Label"), fmt::format("{}/{}", charge, needed)) << side;
+        } else {
+            EXPECT_TRUE(client.IsShown(booster + "/Usable") || client.IsShown(booster + "/Waiting")) << side;
+        }
+    }
+
     static void ExpectScreenToAgree(TestClient& client, bool isItsTurn) {
         const Sprite& timeBar = client.Find("Timer").Child("Track/Fill").Get<Image>().GetSprite();
         EXPECT_EQ(timeBar.Name(), isItsTurn ? "ui/bar_fill@blue" : "ui/bar_fill@red");
@@ -56,19 +76,20 @@ private:
             const std::string side = isLocal ? "Player" : "Rival";
             EXPECT_EQ(client.TextOf(side + "ScoreBoard"), std::to_string(player.totalScore().Value)) << side;
             EXPECT_EQ(BallsIn(client.Find(side + "Moves")), player.remainingMove().Value) << side;
+            ExpectChargeToAgree(client, side, player);
         }
     }
 };
 
 TEST_F(MatchScreenJourney, AgreesWithTheRulesAgainstTheBot) {
-    TestClient& ada = BootClient();
+    TestClient& ada = BootPlayer();
     Testing::StartSinglePlayerMatch(*this, ada);
     PlayAndCompare({&ada});
 }
 
 TEST_F(MatchScreenJourney, AgreesWithTheRulesOnlineAlsoAfterASnapshotInTheMiddleOfAMove) {
-    TestClient& ada = BootClient();
-    TestClient& bob = BootClient();
+    TestClient& ada = BootPlayer();
+    TestClient& bob = BootPlayer();
     Testing::StartOnlineMatch(*this, {&ada, &bob});
     const auto& catchUps = ada.Watch(EventNames::GameReconnectFinished);
 

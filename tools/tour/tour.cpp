@@ -27,13 +27,15 @@ TestClient& Tour::BootRegular() {
     return client;
 }
 
-Tour::Duel Tour::StartDuel(BoosterType booster, int seed) {
+Tour::Duel Tour::StartDuel(const DuelTerms& terms) {
     const Duel duel{BootRegular(), BootRegular()};
     const Testing::Clients clients{&duel.Player, &duel.Rival};
     for (TestClient* client : clients)
         EditAccount(*client,
-                    [&](LocalServer::Account& account) { Server.Catalog.Boosters.Grant(account, booster, 1); });
-    Testing::StartOnlineMatch(*this, clients, {.Booster = booster, .CustomSeed = seed});
+                    [&](LocalServer::Account& account) { Server.Catalog.Boosters.Grant(account, terms.Booster, 1); });
+    if (!terms.RivalName.empty())
+        EditAccount(duel.Rival, [&](LocalServer::Account& account) { account.Name = terms.RivalName; });
+    Testing::StartOnlineMatch(*this, clients, {.Booster = terms.Booster, .CustomSeed = terms.Seed});
     return duel;
 }
 

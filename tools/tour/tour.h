@@ -32,8 +32,15 @@ public:
         TestClient& Player;
         TestClient& Rival;
     };
-    /// Two regulars in an online match that has just begun, both with this booster. The player has the first turn.
-    Duel StartDuel(BoosterType booster = BoosterType::Thunder, int seed = 1);
+    struct DuelTerms {
+        BoosterType Booster = BoosterType::Thunder;
+        int Seed = 1;
+        /// Instead of a drawn one.
+        std::string RivalName;
+    };
+    /// Two regulars in an online match that has just begun, both with the booster. The player has the first turn.
+    Duel StartDuel(const DuelTerms& terms);
+    Duel StartDuel() { return StartDuel(DuelTerms()); }
 
     /// Steps until the client shows an object: "EmotePanel", "Reconnect/Popup".
     void Reach(TestClient& client, std::string_view path, Seconds limit = 30s);

@@ -24,18 +24,16 @@ public:
         : ReactiveRule(services, Added(ServerMatcher::TurnFinished())) {}
 
 private:
-    static constexpr float RoundTimeoutDuration = 20.0f;
-
     bool Filter(ServerEntity round) override { return round.hasTurnFinished() && !Context().hasGameFinish(); }
 
     void Execute(Entities) override { StartRoundTimeout(Context(), GetDuration(), Log()); }
 
     float GetDuration() const {
         const ServerEntity absentee = Context().GetGroup(ServerMatcher::Suspended()).GetFirstEntity();
-        if (!absentee) return RoundTimeoutDuration;
+        if (!absentee) return AuthorityRoundTimeoutSeconds;
 
         const float absence = Services().Controller.CurrentTime() - absentee.suspended().Timestamp;
-        const float duration = std::max(RoundTimeoutDuration - absence, 0.0f);
+        const float duration = std::max(AuthorityRoundTimeoutSeconds - absence, 0.0f);
         Log().Info("Round timeout duration is decreased by {} because player {} is suspended. Timeout duration is: {}",
                    absence, absentee.player().PlayerId, duration);
         return duration;
@@ -139,9 +137,9 @@ private:
     }
 };
 
-class FinishGameOnRoundTimeoutDurationExpireSystem final : public CountdownRule {
+class FinishGameOnAuthorityRoundTimeoutSecondsExpireSystem final : public CountdownRule {
 public:
-    explicit FinishGameOnRoundTimeoutDurationExpireSystem(const SimulationServices& services)
+    explicit FinishGameOnAuthorityRoundTimeoutSecondsExpireSystem(const SimulationServices& services)
         : CountdownRule(services, ServerMatcher::RoundTimeout()) {}
 
 private:
@@ -179,7 +177,7 @@ AuthorityHandshakeSystems::AuthorityHandshakeSystems(const SimulationServices& s
     Add<MarkTurnChangingEntityForDisposeOnDurationEndSystem>(services);
     Add<CreateDelayedTurnStartOnGameStartSystem>(services);
     Add<StartTurnOnTurnChangingEntityDisposeSystem>(services);
-    Add<FinishGameOnRoundTimeoutDurationExpireSystem>(services);
+    Add<FinishGameOnAuthorityRoundTimeoutSecondsExpireSystem>(services);
 }
 
 } // namespace ZQ::Tessaro::SharedSimulation

@@ -4,7 +4,7 @@ namespace Game::Touring {
 
 void VisitMatchBooster(Tour& tour) {
     constexpr int SeedWithEarlyCharge = 2;
-    const Tour::Duel duel = tour.StartDuel(BoosterType::Salvo, SeedWithEarlyCharge);
+    const Tour::Duel duel = tour.StartDuel({.Booster = BoosterType::Salvo, .Seed = SeedWithEarlyCharge});
     TestClient& player = duel.Player;
     TestClient& rival = duel.Rival;
 

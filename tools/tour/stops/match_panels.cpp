@@ -53,7 +53,8 @@ void VisitOutage(Tour& tour, TestClient& player, TestClient& rival) {
 } // namespace
 
 void VisitMatchPanels(Tour& tour) {
-    const auto [player, rival] = tour.StartDuel();
+    // As long as the server takes, to show that it fits.
+    const auto [player, rival] = tour.StartDuel({.RivalName = "Bartholomew Maximilian Fairweath"});
     player.Match().WaitForMove();
     tour.StepFor(2s);
 

@@ -19,7 +19,6 @@ constexpr float FinalRoundFadeOutDuration = 1.1f;
 constexpr float RoundSequenceWaitInterval = 1;
 constexpr float AlmostClosedTime = 0.15f;
 constexpr auto SinglePlayerCloseBannerWaitDuration = 1000ms;
-constexpr auto FinalRoundWaitDuration = 500ms;
 
 constexpr Color FinalRoundDefaultColor{1, 1, 1, 0};
 
@@ -43,7 +42,6 @@ void RoundBannerViewController::PlayStartAnimation() {
 }
 
 void RoundBannerViewController::OpenBanner(const Gameplay::TurnChangedEvent& turn) {
-    _isFinalRound = turn.IsFinalRound;
     _awaitsTurnStart = false;
     _announcements.push_back(turn);
     if (!_announcing.IsRunning()) _announcing = AnnounceInTurn();
@@ -132,11 +130,8 @@ void RoundBannerViewController::ShowTurnText(Vector2 position) {
 }
 
 Task RoundBannerViewController::Close() {
-    if (_isSinglePlayer) {
-        co_await Delay(SinglePlayerCloseBannerWaitDuration);
-    } else if (_isFinalRound) {
-        co_await Delay(FinalRoundWaitDuration);
-    }
+    // Online the turn has started, and its time runs: even the final round's banner must not hide the board any longer.
+    if (_isSinglePlayer) co_await Delay(SinglePlayerCloseBannerWaitDuration);
 
     HideTexts();
     Animate()

@@ -62,7 +62,6 @@ private:
     Vector2 _lineOnePosition;
     Vector2 _lineTwoPosition;
     bool _isSinglePlayer = false;
-    bool _isFinalRound = false;
 
     std::deque<Gameplay::TurnChangedEvent> _announcements;
     /// Turns that started before their announcement was open.

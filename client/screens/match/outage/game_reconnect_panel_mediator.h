@@ -6,13 +6,16 @@
 namespace Game::Screens {
 
 /// Covers the match while this client catches up with the server, and gives the match up if that takes too long.
+/// Its time is a budget for the whole match: a second outage goes on from what the first has left.
 class GameReconnectPanelMediator final : public OutagePanelMediator {
 public:
-    GameReconnectPanelMediator() : OutagePanelMediator("TechnicalLoss") {}
+    GameReconnectPanelMediator() : OutagePanelMediator("TechnicalLoss", BudgetSeconds) {}
 
     void StartRedirectProcedure() override;
 
 private:
+    static constexpr float BudgetSeconds = 35;
+
     void SubscribeToOutages() override;
     void OnExpired() override;
 

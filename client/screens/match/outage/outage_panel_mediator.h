@@ -8,15 +8,15 @@
 
 namespace Game::Screens {
 
-/// Counts down, on the panel beside it, the time that an online match allows for one player's outages.
-/// That time is a budget for the whole match: a second outage goes on from what the first has left.
+/// Counts down, on the panel beside it, the time that an online match allows for an outage.
 class OutagePanelMediator : public BaseMediator {
 public:
     virtual void StartRedirectProcedure();
 
 protected:
     /// The key of the words before the seconds.
-    explicit OutagePanelMediator(std::string_view titleKey) : _titleKey(titleKey) {}
+    OutagePanelMediator(std::string_view titleKey, float budgetSeconds)
+        : _titleKey(titleKey), _budget(budgetSeconds), _remainingTime(budgetSeconds) {}
 
     /// Not called in a single-player game.
     virtual void SubscribeToOutages() = 0;
@@ -24,12 +24,11 @@ protected:
     virtual void OnExpired() = 0;
 
     void SetCounting(bool isCounting) { _isCounting = isCounting; }
+    void RestoreBudget() { _remainingTime = _budget; }
     OutagePanelViewController& View() const;
     void ReportPanel(std::string_view screenName) const;
 
 private:
-    static constexpr float BudgetSeconds = 35;
-
     void OnCreate() final;
     void OnEnable() final;
     void OnDisable() final { UnsubscribeAll(); }
@@ -40,7 +39,8 @@ private:
     std::string_view _titleKey;
     std::string _titleString;
     std::string _secondStrings;
-    float _remainingTime = BudgetSeconds;
+    float _budget;
+    float _remainingTime;
     bool _isCounting = false;
 };
 

@@ -22,6 +22,8 @@ void TechnicalWinPanelMediator::SubscribeToOutages() {
 
 void TechnicalWinPanelMediator::OnWaitInitiated() {
     _pending.Stop();
+    // Each wait is a new one on the server, and ordinary turns would use the time up.
+    RestoreBudget();
     SetCounting(true);
     _isWaitingBufferTime = true;
     _pending = After(*this, BufferTime, [this] { Open(); });

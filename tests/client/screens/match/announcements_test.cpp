@@ -48,17 +48,19 @@ TEST_F(Banner, AnnouncesTheRoundAndThenTheTurnUntilTheTurnStarts) {
     EXPECT_EQ(Height(), 268);
 }
 
-TEST_F(Banner, TheFinalRoundLightsUpAndStaysLonger) {
+TEST_F(Banner, TheFinalRoundLightsUpButLeavesTheBoardOnceItsTurnStarts) {
     ChangeTurn({.IsNewRound = true, .CurrentRound = 3, .IsFinalRound = true});
     StepSeconds(0.6f);
     EXPECT_THAT(Words("RoundBanner"), ElementsAre("FINAL ROUND"));
     EXPECT_TRUE(IsShown("RoundBanner/Strip/FinalLight"));
 
     StepSeconds(2);
-    Fire(EventNames::TurnStarted);
-    StepSeconds(0.45f);
     EXPECT_THAT(Words("RoundBanner"), ElementsAre("FINAL ROUND", "RIVAL'S TURN"));
-    StepSeconds(0.7f);
+    Fire(EventNames::TurnStarted);
+    StepSeconds(0.2f);
+    EXPECT_THAT(Words("RoundBanner"), IsEmpty());
+    EXPECT_THAT(_completions, SizeIs(1));
+    StepSeconds(0.4f);
     EXPECT_EQ(Height(), 0);
 }
 

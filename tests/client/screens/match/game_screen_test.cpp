@@ -11,7 +11,6 @@ namespace {
 using namespace Gameplay;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::SizeIs;
 
 class GameScreen : public MatchScreenFixture {
 protected:
@@ -51,7 +50,9 @@ TEST_F(GameScreen, ShowsEveryLetterOfANameWithinItsPlace) {
     OpenIdleScreen();
     EXPECT_THAT(Words("SafeArea/PlayerAvatar"), ElementsAre("Alex"));
 
-    for (const std::string& name : {std::string("<size=900%>Robin"), std::string(32, 'W')}) {
+    // The server takes names of up to 32 letters.
+    for (const std::string& name :
+         {std::string("<size=900%>Robin"), std::string(32, 'W'), std::string("Wilhelmina Wolfgang Wojciechowsk")}) {
         std::vector<PlayerModel> players = GetService<IGameDefinitionService>().Players();
         players.back().Name = name;
         ReplacePlayers(players);
@@ -60,7 +61,11 @@ TEST_F(GameScreen, ShowsEveryLetterOfANameWithinItsPlace) {
 
         SceneObject& label = At("SafeArea/RivalAvatar/Name");
         const TextLayout& layout = label.Get<Text>().Layout();
-        EXPECT_THAT(layout.Glyphs, SizeIs(name.size()));
+        const auto letters = std::ranges::count_if(layout.Glyphs, [](const PlacedGlyph& glyph) {
+            return glyph.Character != U'\n' && glyph.Character != U' ';
+        });
+        EXPECT_EQ(letters, std::ranges::count_if(name, [](char letter) { return letter != ' '; })) << name;
+        EXPECT_GE(layout.FontSize, 27) << name;
         EXPECT_LE(layout.Size.X, label.Get<RectTransform>().Size().X);
         EXPECT_LE(layout.Size.Y, label.Get<RectTransform>().Size().Y);
     }

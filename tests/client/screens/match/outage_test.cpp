@@ -72,7 +72,7 @@ TEST_F(Outage, WithoutTheHubOrTheInternetTheWayHomeIsOffered) {
     EXPECT_EQ(CountReports("TechnicalLossClosedByContinueButton"), 1);
 }
 
-TEST_F(Outage, TheRivalIsMissedOnlyAfterABuffer) {
+TEST_F(Outage, TheRivalIsMissedAfterABufferForAsLongAsTheServerWaitsAtEachTurnsEnd) {
     OpenIdleScreen();
     FireAndWait(EventNames::TechnicalWinInitiated, 2);
     FireAndWait(EventNames::TechnicalWinFinished, 0.1f);
@@ -82,10 +82,9 @@ TEST_F(Outage, TheRivalIsMissedOnlyAfterABuffer) {
 
     StepSeconds(1);
     EXPECT_TRUE(Sees("TechnicalWin/Popup"));
-    EXPECT_EQ(Countdown("TechnicalWin"), "You win in 29 s");
+    EXPECT_EQ(Countdown("TechnicalWin"), "You win in 16 s");
 
-    Fire(EventNames::TechnicalWinFinished);
-    FireAndWait(EventNames::TechnicalWinInitiated, 30);
+    StepSeconds(16.6f);
     EXPECT_TRUE(Sees("Expired/GoHome"));
 
     FireAndWait(EventNames::GameReconnectInitiated, 0.1f);
