@@ -86,10 +86,17 @@ TEST_F(FacebookLogin, TakesTheProgressToAnotherDeviceAndBack) {
     EXPECT_EQ(UserOf(Ben), ada);
     EXPECT_EQ(Ben.GetService<Network::IUserDataService>().UserInfo()->Economy.value().Gold, 4321);
 
-    // A new run logs in with Facebook.
+    // A new run logs in with Facebook, and fetches the picture with the token in its address. No line of the log and
+    // no file holds either.
     Ben.Quit();
     Boot(Ben);
     EXPECT_EQ(UserOf(Ben), ada);
+    StepUntil([&] { return Ben.GetService<IFacebookService>().IsProfilePictureReceived(); });
+    const std::string runToken = Ben.GetService<IFacebookService>().GetAccessToken();
+    ASSERT_FALSE(runToken.empty());
+    EXPECT_EQ(Ben.CountLogged(runToken), 0);
+    EXPECT_EQ(Ben.CountLogged("access_token"), 0);
+    EXPECT_EQ(ProfileText(Ben).find(runToken), std::string::npos);
 
     // Logging out takes the device back to its own account, also in the next run.
     PressFacebookButton(Ben);

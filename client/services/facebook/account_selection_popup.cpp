@@ -100,12 +100,13 @@ void FbLoginAccountSelectionPopupMediator::OnContinue() {
     _confirmationFrame->Initialize(chosen->Picture.value_or(""), chosen->Name.value_or(""), TrophiesOf(*chosen));
     _confirmationFrame->SetActiveState(true);
 
+    // The confirmation reports its opening before the click that opened it.
     auto& analytics = GetService<IAnalyticsService>();
-    analytics.SendUIClickEvent(AnalyticsConstants::FbAccountSelectionPopupContinueButton,
-                               AnalyticsConstants::FbAccountSelectionPopup);
     analytics.SendSpecialEvent(AnalyticsConstants::FbAccountSelectionAreYouSurePopup, _selectionLabel,
                                std::to_string(TrophiesOf(_accounts[0])), std::to_string(TrophiesOf(_accounts[1])),
                                ParentTable::GAMEEVENT);
+    analytics.SendUIClickEvent(AnalyticsConstants::FbAccountSelectionPopupContinueButton,
+                               AnalyticsConstants::FbAccountSelectionPopup);
 }
 
 void FbLoginAccountSelectionPopupMediator::OnBack() {

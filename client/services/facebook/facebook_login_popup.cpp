@@ -14,6 +14,8 @@ using namespace Analytics;
 void FacebookLoginPopupViewController::Show(bool isLogin, bool isSuccess) {
     KillTweens(_popup);
     _backgroundShadow->FadeIn();
+    // A second outcome can come before the first was sent away.
+    _backgroundShadowButton->Clicked.Disconnect(*this);
     _backgroundShadowButton->Clicked.Connect(*this, [this, isLogin] { OnShadowTapped(isLogin); });
     _popup->SetActive(true);
     Screens::SlideIn(*_popup, _popupMoveUpDuration).OwnedBy(*this).OnComplete([this] { _isOpened = true; });

@@ -127,6 +127,7 @@ bool DeliveryClient::Delete(const std::vector<std::string>& ids) {
 void DeliveryClient::FallBack() {
     Batch batch;
     for (const StoredEvent& row : _store->GetEvents(_appId, MAX_ALLOWED_SELECTS)) AddRow(batch, row);
+    if (batch.Ids.empty()) return;
     for (const ModelEvent& record : batch.Records) _fallback->Store(record);
     if (Delete(batch.Ids))
         _runtime.Log.DebugFormat("Fallback in-memory action worked for {} events.", batch.Ids.size());
