@@ -33,9 +33,11 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # Relative paths let checkouts share one cache; the sloppiness is what precompiled headers need.
+    # Relative paths let checkouts share one cache; the sloppiness is what precompiled headers need. Only the
+    # preprocessed text is trusted as a key: a header list remembered by another checkout can name that checkout's
+    # files, and then hands out an object built against headers that differ from these.
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+        env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_NODIRECT=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${CCACHE}")
 endif()
 
