@@ -8,6 +8,11 @@
 namespace ZQ::Tessaro::SharedSimulation {
 namespace {
 
+bool HasTurnTimeRunOut(const ServerContext& context) {
+    const ServerEntity round = context.roundEntity();
+    return round.isTurnStarted() && round.hasRemainingTime() && round.remainingTime().Value <= 0;
+}
+
 class UseBoosterOnBotBoosterDurationEndSystem final : public CountdownRule {
 public:
     explicit UseBoosterOnBotBoosterDurationEndSystem(const SimulationServices& services)
@@ -48,6 +53,12 @@ private:
         if (Context().isDisableInteraction()) {
             // The plan stays, which keeps the bot from deciding again after the game.
             Log().Error("Interaction is disabled, ignoring switch attempt for {}->{}", source, destination);
+            return;
+        }
+        if (HasTurnTimeRunOut(Context())) {
+            // The turn ends later in this tick, and takes the bot's moves with it.
+            Log().Info("Turn time is over, dropping bot switch for {}->{}", source, destination);
+            plan.isMarkedForDispose(true);
             return;
         }
         CreateSwitchAttempt(Context(), source, destination, plan.playerOwned().PlayerId);

@@ -129,6 +129,19 @@ TEST(Bot, DropsItsPlanWhenItsTurnRunsOut) {
     }
 }
 
+TEST(Bot, MakesNoSwapInTheTickInWhichItsTimeRunsOut) {
+    TestSimulation game({.Players = HumanAndBot()});
+    StartBotsTurn(game);
+    game.Tick(2);
+    ASSERT_TRUE(Plan(game));
+    // Its plan and the turn's timer run out in the same tick.
+    game.Context().roundEntity().ReplaceRemainingTime(Plan(game).remainingTime().Value);
+    Wait(game, 12);
+
+    EXPECT_THAT(game.Sent<SwitchAttempted>(), IsEmpty());
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
 TEST(Bot, MakesNoSwapAfterTheGame) {
     TestSimulation game({.Players = HumanAndBot()});
     StartBotsTurn(game);
