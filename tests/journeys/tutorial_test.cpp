@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "client/app/names/event_names.h"
+#include "client/match/definition/i_game_definition_service.h"
 #include "client/match/turns/turn_queries.h"
+#include "client/net/user/i_user_data_service.h"
 #include "client/tutorial/briefing/briefing_events.h"
 #include "client/tutorial/progress/i_game_tutorial_service.h"
 #include "tests/support/journey/journey_fixture.h"
@@ -24,6 +26,32 @@ protected:
         Progress().SaveData();
         Boot(Ada);
         StepUntil([&] { return Ada.IsShown("TutorialBlocker"); });
+    }
+
+    std::string GameCode() { return Ada.GetService<Gameplay::IGameDefinitionService>().GameCode(); }
+
+    int Thunders() {
+        const auto boosters = Ada.GetService<Network::IUserDataService>().UserInfo()->Boosters.value();
+        const auto thunder = std::ranges::find(boosters, BoosterType::Thunder, &UserBoosterModel::BoosterType);
+        return thunder == boosters.end() ? 0 : thunder->Quantity;
+    }
+
+    void GiveUp() {
+        for (const char* button : {"SettingsButton", "SurrenderButton", "ConfirmSurrender"}) {
+            Ada.Tap(button);
+            StepFor(1s);
+        }
+    }
+
+    /// Each step of the tutorial, in the data's order.
+    std::vector<Tutorial::StageStepKey> CompletedSteps() {
+        std::vector<Tutorial::StageStepKey> steps;
+        for (const auto& [stage, count] : {std::pair{1, 6}, {2, 11}, {3, 11}}) {
+            for (int step = 1; step <= count; ++step) {
+                if (Progress().IsStepComplete(stage, step)) steps.push_back({stage, step});
+            }
+        }
+        return steps;
     }
 
     Testing::TestClient& Ada = BootClient();
@@ -49,6 +77,70 @@ TEST_F(FirstRun, FollowingTheFingerLeadsThroughEveryLessonToAnOnlineMatch) {
     EXPECT_EQ(red.size(), 1u);
     EXPECT_FALSE(Ada.IsShown("FingerTip"));
     EXPECT_EQ(Ada.GetEngine().Time().Scale(), 1);
+}
+
+TEST_F(FirstRun, ATutorialGameGivenUpComesAgainAndThePlayButtonIsPointedAtOnceMore) {
+    const auto& games = Ada.Watch(EventNames::GameEndForTutorialResponse);
+    std::vector<std::string> givenUp;
+
+    Player.FollowUntil([&] {
+        const bool canGiveUp = Ada.Match().IsInMatch() && Ada.Match().CanMove() && !Ada.IsShown("BriefShade");
+        if (canGiveUp && GameCode().starts_with("tutorial") && !std::ranges::count(givenUp, GameCode())) {
+            givenUp.push_back(GameCode());
+            GiveUp();
+        }
+        return Player.IsInOnlineMatch();
+    });
+
+    EXPECT_THAT(givenUp, ElementsAre("tutorial1001", "tutorial1002", "tutorial1003", "tutorial1004"));
+    EXPECT_EQ(games.size(), 8u);
+    EXPECT_THAT(Player.PointedButtons, ElementsAre("PlayButton", "PlayButton", "LadderButton", "ClaimButton",
+                                                   "LadderClose", "PlayButton", "CardPlayButton", "PlayButton"));
+    EXPECT_TRUE(Progress().IsTutorialCompleted());
+}
+
+TEST_F(FirstRun, AFirstGameLostByWaitingStillEarnsTheFirstRewardOnce) {
+    const int thundersAtFirst = Thunders();
+    Player.FollowUntil([&] { return Ada.Match().IsInMatch() && Ada.Match().CanMove(); });
+    // A first game's turn waits ten minutes for a newcomer, so the frames are made as long as the game allows.
+    FrameTime = Seconds(0.045f);
+    StepUntil([&] { return Ada.IsShown("ContinueButton"); }, 40min);
+    FrameTime = Seconds(1.0f / 45);
+    EXPECT_EQ(Ada.TextOf("Ribbon"), "You lost");
+
+    Player.FollowUntil([&] { return Progress().IsStepComplete(Steps::CloseLadder); });
+
+    EXPECT_THAT(Player.PointedButtons, ElementsAre("PlayButton", "LadderButton", "ClaimButton", "LadderClose"));
+    EXPECT_EQ(Thunders(), thundersAtFirst + 3);
+    EXPECT_TRUE(Ada.GetService<Network::IUserDataService>().GetClaimableCheckpoints().empty());
+}
+
+TEST_F(FirstRun, QuittingAfterAnyStepAndStartingAgainLeadsOnToTheEnd) {
+    std::vector<Tutorial::StageStepKey> quitAfter;
+    while (!Player.IsInOnlineMatch()) {
+        Player.FollowUntil([&] {
+            for (const auto step : CompletedSteps()) {
+                if (std::ranges::count(quitAfter, step)) continue;
+                quitAfter.push_back(step);
+                Boot(Ada);
+                return true;
+            }
+            return Player.IsInOnlineMatch();
+        });
+    }
+
+    EXPECT_EQ(quitAfter.size(), 28u);
+    EXPECT_TRUE(Progress().IsTutorialCompleted());
+}
+
+TEST_F(FirstRun, TapsWhereNoButtonIsNeverStallTheWay) {
+    Player.TapsElsewhere = true;
+
+    Player.FollowUntil([&] { return Player.IsInOnlineMatch(); });
+
+    EXPECT_GT(Player.StrayTaps, 20);
+    EXPECT_THAT(Player.PointedButtons, ElementsAre("PlayButton", "LadderButton", "ClaimButton", "LadderClose",
+                                                   "PlayButton", "CardPlayButton"));
 }
 
 TEST_F(FirstRun, TheForcedFingerSurvivesARestartAndAFirstRewardThatCannotBeClaimed) {
@@ -84,6 +176,26 @@ TEST_F(FirstRun, ASpecialPieceIsExplainedInItsColourAndABriefingCutShortLeavesTh
     Ada.Fire(EventNames::OpenHomeScreen);
     StepFor(1s);
     EXPECT_EQ(Ada.GetEngine().Time().Scale(), 1);
+}
+
+TEST_F(FirstRun, AMatchBriefingWaitsForTheToolBriefingToEnd) {
+    for (int step = 1; step <= 11; ++step) {
+        Progress().CompleteStep(Tutorial::Stages::FirstGame, std::min(step, 6));
+        Progress().CompleteStep(Tutorial::Stages::Boosters, step);
+    }
+    Progress().SaveData();
+    Boot(Ada);
+    Player.FollowUntil([&] { return Ada.Match().IsInMatch() && Ada.IsShown("ToolText"); });
+
+    Ada.Fire(EventNames::HardExtraMoveOccured, Tutorial::TutorialMatchEvent{});
+    StepFor(1s);
+    EXPECT_FALSE(Ada.IsShown("BriefExtraMove"));
+    EXPECT_EQ(Ada.TextOf("ToolText"), "The hammer smashes any piece you choose, once a game!");
+
+    StepUntil([&] { return Ada.IsShown("BriefExtraMove"); });
+    EXPECT_FALSE(Ada.IsShown("ToolText"));
+    StepUntil([&] { return !Ada.IsShown("BriefShade"); });
+    EXPECT_TRUE(Progress().IsStepComplete(Steps::HammerBriefing) && Progress().IsStepComplete(Steps::HardExtraMove));
 }
 
 TEST_F(FirstRun, APlayerWhoLetsTurnsRunOutIsStillLedOn) {

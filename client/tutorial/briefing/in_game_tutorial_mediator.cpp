@@ -42,7 +42,7 @@ void InGameTutorialMediator::OnEnable() {
 }
 
 Task InGameTutorialMediator::OnRivalFirstMatch(TutorialMatchEvent match) {
-    OpenBriefing();
+    co_await OpenBriefing();
     _view->ShowOnePointText(match);
     co_await Delay(BriefingDelay());
 
@@ -54,7 +54,7 @@ Task InGameTutorialMediator::OnBlueMatch(TutorialMatchEvent match) {
     if (!Progress().AreRequirementsMet(Steps::BlueMatch)) co_return;
     Progress().CompleteStep(Steps::BlueMoveHint);
 
-    OpenBriefing();
+    co_await OpenBriefing();
     _view->ShowBlueMatchText(match);
     _view->ShowPlayBoosterBarOnTutorialLayer();
     co_await Delay(BriefingDelay());
@@ -67,7 +67,7 @@ Task InGameTutorialMediator::OnBlueMatch(TutorialMatchEvent match) {
 Task InGameTutorialMediator::OnRedMatch(TutorialMatchEvent match) {
     if (!Progress().AreRequirementsMet(Steps::RedMatch)) co_return;
 
-    OpenBriefing();
+    co_await OpenBriefing();
     _view->ShowRedMatchText(match);
     _view->ShowRivalBoosterBarOnTutorialLayer();
     co_await Delay(BriefingDelay());
@@ -80,7 +80,7 @@ Task InGameTutorialMediator::OnRedMatch(TutorialMatchEvent match) {
 Task InGameTutorialMediator::OnHardExtraMove(TutorialMatchEvent match) {
     if (!Progress().AreRequirementsMet(Steps::HardExtraMove)) co_return;
 
-    OpenBriefing();
+    co_await OpenBriefing();
     _view->ShowExtraMoveMatchText(match);
     _view->ShowMoveCountsOnTutorialLayer();
     co_await Delay(BriefingDelay());
@@ -94,7 +94,7 @@ Task InGameTutorialMediator::OnHardExtraMove(TutorialMatchEvent match) {
 Task InGameTutorialMediator::OnSoftExtraMove(TutorialMatchEvent match) {
     if (!Progress().AreRequirementsMet(Steps::SoftExtraMove)) co_return;
 
-    OpenBriefing(/*lightFade=*/true);
+    co_await OpenBriefing(/*lightFade=*/true);
     _view->ShowExtraMoveMatchText(match);
     co_await Delay(BriefingDelay() / 2);
 
@@ -104,7 +104,7 @@ Task InGameTutorialMediator::OnSoftExtraMove(TutorialMatchEvent match) {
 }
 
 Task InGameTutorialMediator::OnSpecialPieceCreated(TutorialSpecialPieceCreatedEvent created) {
-    OpenBriefing();
+    co_await OpenBriefing();
     _view->ShowSpecialPieceContentByType(created);
     co_await Delay(BriefingDelay());
 
@@ -122,13 +122,18 @@ Task InGameTutorialMediator::BriefTool(ShowTool showTool, StageStepKey step) {
     Fire(EventNames::BriefPanelOpened);
     _view->BriefPanelFadeIn(/*lightFade=*/false);
     std::invoke(showTool, *_view, false);
+    _isToolBriefingOpen = true;
     co_await Until(isPanelGone);
+    _isToolBriefingOpen = false;
 
     Progress().CompleteStep(step);
 }
 
-void InGameTutorialMediator::OpenBriefing(bool lightFade) {
+Task InGameTutorialMediator::OpenBriefing(bool lightFade) {
     Fire(EventNames::PauseCurrentBoardEvent);
+    const auto isToolBriefingOver = [this] { return !_isToolBriefingOpen; };
+    co_await Until(isToolBriefingOver);
+
     Fire(EventNames::BriefPanelOpened);
     _view->BriefPanelFadeIn(lightFade);
 }

@@ -21,13 +21,16 @@ class InGameTutorialMediator final : public BaseMediator {
     Task OnSpecialPieceCreated(TutorialSpecialPieceCreatedEvent created);
     Task BriefTool(ShowTool showTool, StageStepKey step);
 
-    void OpenBriefing(bool lightFade = false);
+    /// Holds the board, and waits for a tool's briefing to end, so that the two never share the panel.
+    Task OpenBriefing(bool lightFade = false);
     void CloseBriefing();
     float BriefingDelay() const;
     IGameTutorialService& Progress() const { return GetService<IGameTutorialService>(); }
 
     RECORD(InGameTutorialMediator, BaseMediator);
     FIELD(Handle<InGameTutorialViewController>, _view);
+
+    bool _isToolBriefingOpen = false;
 };
 
 } // namespace Game::Tutorial

@@ -8,26 +8,27 @@ namespace Game::Tutorial {
 /// Where the tutorial puts its finger and its texts, and for how long. Rotations are in degrees, times in seconds.
 struct TutorialVariables : Containers::SingletonDataAsset<TutorialVariables> {
     RECORD(TutorialVariables);
-    FIELD(float, GenericFingerRotation);
-    FIELD(float, LadderBackButtonFingerRotation);
+    FIELD(float, GenericFingerRotation, 0);
+    /// Upside down.
+    FIELD(float, LadderBackButtonFingerRotation, 180);
 
-    FIELD(Vector2, PlayButtonFingerOffSet);
-    FIELD(Vector2, LadderButtonFingerOffSet);
-    FIELD(Vector2, NavBarHomeButtonFingerOffSet);
-    FIELD(Vector2, HomeSettingsCloseButtonFingerOffSet);
-    FIELD(Vector2, BoosterSelectionPlayButtonFingerOffset);
+    FIELD(Vector2, PlayButtonFingerOffSet, 225, -100);
+    FIELD(Vector2, LadderButtonFingerOffSet, 225, -100);
+    FIELD(Vector2, NavBarHomeButtonFingerOffSet, 140, -140);
+    FIELD(Vector2, HomeSettingsCloseButtonFingerOffSet, 140, -140);
+    FIELD(Vector2, BoosterSelectionPlayButtonFingerOffset, 200, 50);
 
-    FIELD(Vector2, SpecialPieceOffset);
-    FIELD(Vector2, HammerToolArrowIndicatorOffset);
-    FIELD(Vector2, HammerToolTextOffset);
-    FIELD(Vector2, ShuffleToolArrowIndicatorOffset);
-    FIELD(Vector2, ShuffleToolTextOffset);
-    FIELD(Vector2, ExtraHardMoveOffset);
-    FIELD(float, BriefingGenericMatchTextOffset);
-    FIELD(float, BriefingSpecialPieceTextOffset);
+    FIELD(Vector2, SpecialPieceOffset, 0, 150);
+    FIELD(Vector2, HammerToolArrowIndicatorOffset, 0, 150);
+    FIELD(Vector2, HammerToolTextOffset, 0, 0);
+    FIELD(Vector2, ShuffleToolArrowIndicatorOffset, 0, 150);
+    FIELD(Vector2, ShuffleToolTextOffset, 0, 0);
+    FIELD(Vector2, ExtraHardMoveOffset, 0, 150);
+    FIELD(float, BriefingGenericMatchTextOffset, 100);
+    FIELD(float, BriefingSpecialPieceTextOffset, 150);
 
-    FIELD(float, BriefingDelay);
-    FIELD(float, SlideDuration);
+    FIELD(float, BriefingDelay, 2.8f);
+    FIELD(float, SlideDuration, 1);
 };
 
 } // namespace Game::Tutorial

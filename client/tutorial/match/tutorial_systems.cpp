@@ -3,6 +3,7 @@
 #include "client/board_view/geometry/position_helper.h"
 #include "client/board_view/matches/potential_move_event.h"
 #include "client/match/simulation/visual_system.h"
+#include "client/match/turns/turn_events.h"
 #include "client/tutorial/finger/slide_finger_event.h"
 #include "client/tutorial/finger/tutorial_variables.h"
 #include "client/tutorial/progress/i_game_tutorial_service.h"
@@ -84,7 +85,9 @@ private:
     void Initialize() override {
         Subscribe(EventNames::PotentialMoveFound,
                   [this](const PotentialMoveEvent& found) { ShowHint(found.PotentialMoveModel); });
-        Subscribe(EventNames::ChangeTurn, [this] { _isFirstShowCompletedFlag = false; });
+        Subscribe(EventNames::ChangeTurn, [this](const Payload& event) {
+            if (event.Find<TurnChangedEvent>()) _isFirstShowCompletedFlag = false;
+        });
     }
 
     void ShowHint(const PotentialMoveModel& move) {

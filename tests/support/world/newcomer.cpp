@@ -12,6 +12,8 @@ using namespace std::chrono_literals;
 constexpr auto ReadingTime = 1500ms;
 constexpr auto SlideTime = 1100ms;
 constexpr std::string_view Finger = "FingerTip";
+/// On the logical screen.
+constexpr Platform::Engine::Vector2 StrayPoints[] = {{540, 1000}, {120, 1650}, {960, 420}, {540, 120}};
 constexpr std::string_view WaysOnwards[] = {"RevealClose", "ContinueButton", "NewGameButton", "CardPlayButton",
                                             "Thunder",     "LadderClose",    "PlayButton"};
 
@@ -34,6 +36,7 @@ bool Newcomer::IsInOnlineMatch() {
 
 void Newcomer::Act() {
     if (_client.Match().IsInMatch() && !_client.Match().IsOver()) return PlayMatch();
+    if (TapsElsewhere) TapElsewhere();
 
     const std::string screen = _client.ActiveScreen();
     _world.StepFor(ReadingTime);
@@ -78,6 +81,15 @@ void Newcomer::TapAtFinger() {
 void Newcomer::TakeWayOnwards() {
     for (const std::string_view button : WaysOnwards) {
         if (_client.IsShown(button) && _client.Touch().CanTouch(_client.Find(button))) return _client.Tap(button);
+    }
+}
+
+void Newcomer::TapElsewhere() {
+    for (const auto point : StrayPoints) {
+        const auto* hit = _client.Touch().HitAt(point);
+        if (hit && hit->FindInParents<Platform::Engine::Button>()) continue;
+        _client.Touch().Tap(point);
+        ++StrayTaps;
     }
 }
 

@@ -22,6 +22,9 @@ public:
     /// The finger's hints that proved to be moves, and those that did not.
     int GoodHints = 0;
     int BadHints = 0;
+    /// Outside a match they also tap, before each step, where no button is: on the blocker or the background.
+    bool TapsElsewhere = false;
+    int StrayTaps = 0;
 
 private:
     void Act();
@@ -29,6 +32,7 @@ private:
     void SwipeAlongFinger();
     void TapAtFinger();
     void TakeWayOnwards();
+    void TapElsewhere();
     Platform::Engine::Vector2 FingerTip();
 
     World& _world;

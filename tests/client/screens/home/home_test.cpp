@@ -1,6 +1,7 @@
 #include "client/framework/persistence/i_persistence_service.h"
 #include "client/services/facebook/facebook_events.h"
 #include "client/services/facebook/i_facebook_service.h"
+#include "client/tutorial/progress/i_game_tutorial_service.h"
 #include "tests/client/screens/home/home_fixture.h"
 
 namespace Game::Screens {
@@ -32,8 +33,17 @@ TEST_F(Home, PlaySkipsTheBoostersOnlyForTheVeryFirstGame) {
     EXPECT_THAT(selections, IsEmpty());
     EXPECT_THAT(TakeReports(), Contains("UIClick PlayButton HomeScreen"));
 
+    // Until the first game has been played to its end, Play leads to it again.
     Ada.Tap("PlayButton");
-    EXPECT_THAT(matchmakings, SizeIs(1));
+    EXPECT_THAT(matchmakings, SizeIs(2));
+    EXPECT_THAT(selections, IsEmpty());
+
+    auto& tutorial = Ada.GetService<Tutorial::IGameTutorialService>();
+    for (const auto step :
+         {Tutorial::Steps::FindFirstGame, Tutorial::Steps::OpenFirstGame, Tutorial::Steps::FinishFirstGame})
+        tutorial.CompleteStep(step);
+    Ada.Tap("PlayButton");
+    EXPECT_THAT(matchmakings, SizeIs(2));
     EXPECT_THAT(selections, SizeIs(1));
 }
 
