@@ -1,12 +1,12 @@
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
 #include <set>
 #include <sstream>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "client/app/game_namespace.h"
 #include "platform/core/installation.h"
@@ -24,10 +24,15 @@ const Names HeardByNothing = {
     "NotificationPermissionDenied"};
 
 /// Bound or heard, and fired by nothing in the game: they are there for the debug panel, a test or a later caller.
-const Names FiredByNothing = {
-    "OpenStartupScreen",  "OpenRewardRevealScreen",        "StopMusic",
-    "MuteMusic",          "CompleteStep",                  "OpenLogoutFromFacebookDialog",
-    "RequestFacebookUserName", "RequestLocalNotificationAuthorization", "ScheduleLocalNotification"};
+const Names FiredByNothing = {"OpenStartupScreen",
+                              "OpenRewardRevealScreen",
+                              "StopMusic",
+                              "MuteMusic",
+                              "CompleteStep",
+                              "OpenLogoutFromFacebookDialog",
+                              "RequestFacebookUserName",
+                              "RequestLocalNotificationAuthorization",
+                              "ScheduleLocalNotification"};
 
 /// Named for the payload that their future listeners expect, and neither fired nor heard.
 const Names NeitherFiredNorHeard = {"WinnersWheelProgressChanged", "CustomTextFeedbackReceived"};
@@ -62,8 +67,8 @@ std::string EnclosingCall(const std::string& text, std::size_t at) {
         if (letter != '(') return std::string(1, letter);
         std::size_t end = text.find_last_not_of(" \n", index - 1);
         if (text[end] == '>') end = text.rfind('<', end) - 1; // Bind<Command>(
-        const std::size_t begin = text.find_last_not_of(
-            "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_", end);
+        const std::size_t begin =
+            text.find_last_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_", end);
         return text.substr(begin + 1, end - begin);
     }
     return {};
