@@ -84,7 +84,7 @@ bool Names(const std::string& text, const std::string& key) {
 
 TEST_F(Texts, EveryKeyIsUsed) {
     // The client's code and the assets that are not texts; the build tree's assets lead back to the sources.
-    const auto assets = GetEngine().Assets().Folder();
+    const auto assets = std::filesystem::canonical(GetEngine().Assets().Folder());
     std::string everything;
     for (const auto& folder :
          {assets / "scenes", assets / "templates", assets / "data", assets.parent_path() / "client"}) {
