@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <set>
+
 #include "client/app/audio/audio_config.h"
 #include "client/app/data/booster_variables.h"
 #include "client/app/data/booster_vfx_variables.h"
@@ -11,6 +14,8 @@
 #include "client/app/data/social_login_variables_container.h"
 #include "client/app/data/turn_transition_animation_configs.h"
 #include "client/app/data/vfx_variables.h"
+#include "platform/engine/assets/asset_library.h"
+#include "platform/engine/audio/audio_source.h"
 #include "tests/support/client/client_fixture.h"
 
 namespace Game::Containers {
@@ -56,6 +61,35 @@ TEST_F(DataAssets, EveryBoosterAndRarityAndFeatureHasItsRows) {
     for (const auto rarity : ValuesOf<RarityType>()) EXPECT_TRUE(boosters.GetRaritySpriteForBooster(rarity));
     for (const auto feature : ValuesOf<FeatureType>()) {
         EXPECT_TRUE(FeatureVariables::Instance(GetEngine()).GetSpriteModelForFeature(feature));
+    }
+}
+
+TEST_F(DataAssets, EverySoundKeyHasItsClipAndEveryClipIsPlayed) {
+    std::set<std::filesystem::path> played;
+    const auto keyed = [&played](const std::vector<Audio::ClipData>& rows, Audio::AudioKey key) {
+        const auto row = std::ranges::find(rows, key, &Audio::ClipData::key);
+        if (row == rows.end()) return false;
+        for (const auto& clip : row->clip) played.insert(clip.File().filename());
+        return !row->clip.empty();
+    };
+    const auto& audio = Audio::AudioConfig::Instance(GetEngine());
+    for (const auto key : ValuesOf<Audio::AudioKey>()) {
+        EXPECT_TRUE(keyed(audio.SfxData(), key) || keyed(audio.MusicData(), key)) << ToString(key) << " has no clip.";
+    }
+
+    AssetLibrary& assets = GetEngine().Assets();
+    const auto playedBy = [&played](const Template& source) {
+        SceneObject& root = source.InstantiateInactive();
+        for (const auto* sound : root.FindAllInChildren<AudioSource>(Search::IncludeInactive)) {
+            if (sound->GetSound()) played.insert(sound->GetSound().File().filename());
+        }
+        root.Destroy();
+    };
+    for (const auto& name : assets.List("scenes", ".yaml")) playedBy(assets.GetScene(name));
+    for (const auto& name : assets.List("templates", ".yaml")) playedBy(assets.GetTemplate(name));
+
+    for (const auto& file : std::filesystem::directory_iterator(assets.Folder() / "audio")) {
+        EXPECT_TRUE(played.contains(file.path().filename())) << file.path().filename() << " is played by nothing.";
     }
 }
 

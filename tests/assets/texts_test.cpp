@@ -1,10 +1,14 @@
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 #include "client/app/data/emoji_container.h"
 #include "client/app/data/ladder_style_variables.h"
 #include "client/app/localization/extruded_text_view_controller.h"
 #include "client/app/localization/localizations_container.h"
 #include "platform/engine/ui/text.h"
+#include "shared/state/culture/country.h"
 #include "tests/support/client/client_fixture.h"
 
 namespace Game::Localization {
@@ -56,6 +60,44 @@ TEST_F(Texts, EveryKeyOccursOnceAndHasEveryLanguage) {
         EXPECT_TRUE(seen.insert(key).second) << key << " occurs twice in assets/texts.";
         EXPECT_FALSE(first.empty() || second.empty()) << key;
         EXPECT_EQ(PlaceholdersOf(first), PlaceholdersOf(second)) << key;
+    }
+}
+
+/// Keys made from a value rather than written out: a booster's, a feature's or a studio's, and a language's own name.
+bool IsComposed(const std::string& key, const std::vector<LocalizationSoModel>& languages) {
+    for (const std::string_view prefix : {"Booster-Name-", "Booster-Desc-", "Feature-Name-", "studio_"}) {
+        if (key.starts_with(prefix)) return true;
+    }
+    return std::ranges::any_of(
+        languages, [&key](const auto& language) { return Country::GetCountryCode(language.CountryCode) == key; });
+}
+
+/// Whether `key` stands as a whole word in the text.
+bool Names(const std::string& text, const std::string& key) {
+    const auto isWord = [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)) || letter == '_'; };
+    for (auto at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
+        const auto after = at + key.size();
+        if ((at == 0 || !isWord(text[at - 1])) && (after == text.size() || !isWord(text[after]))) return true;
+    }
+    return false;
+}
+
+TEST_F(Texts, EveryKeyIsUsed) {
+    // The client's code and the assets that are not texts; the build tree's assets lead back to the sources.
+    const auto assets = std::filesystem::canonical(GetEngine().Assets().Folder());
+    std::string everything;
+    for (const auto& folder :
+         {assets / "scenes", assets / "templates", assets / "data", assets.parent_path() / "client"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            std::ifstream file(entry.path());
+            std::stringstream text;
+            text << file.rdbuf();
+            everything += text.str();
+        }
+    }
+    for (const auto& text : Languages().front().LocalizedStrings) {
+        const std::string& key = text.Key.value();
+        EXPECT_TRUE(Names(everything, key) || IsComposed(key, Languages())) << key << " is shown by nothing.";
     }
 }
 

@@ -43,7 +43,7 @@ TEST_F(Booting, SaysSoWhileThereIsNoConnection) {
     EXPECT_FALSE(client.Shows("No connection"));
 }
 
-TEST_F(Booting, StopsAtADemandForAnUpdateAndLeadsToTheStore) {
+TEST_F(Booting, StopsAtADemandForAnUpdate) {
     TestClient& client = AddClient();
     int calls = 0;
     client.Link.Conditions().AlterResult = [&calls](const Net::HttpRequest& request, Net::HttpResult& result) {
@@ -60,11 +60,8 @@ TEST_F(Booting, StopsAtADemandForAnUpdateAndLeadsToTheStore) {
     EXPECT_EQ(calls, 1);
     EXPECT_THAT(client.Backend().Audio().History(), testing::IsEmpty());
 
-    const SceneObject& button = client.GetEngine().Scenes().FindAll<Button>().at(0)->Object();
-    client.Touch().Tap(button);
-    client.Touch().Tap(button);
-    EXPECT_THAT(client.Backend().OpenedUrls(),
-                testing::AllOf(testing::SizeIs(2), testing::Each(testing::EndsWith("android"))));
+    // The shipped scene names no store page, and so offers no button that would lead nowhere.
+    EXPECT_THAT(client.GetEngine().Scenes().FindAll<Button>(), testing::IsEmpty());
     client.Quit();
 }
 

@@ -14,13 +14,14 @@ constexpr float PulseSeconds = 1.5f;
 
 void UpdateRequiredMediator::Initialize(const std::optional<SceneData>& data) {
     ScreenMediator::Initialize(data);
-    _storeForwardButton->Clicked.Connect(*this, &UpdateRequiredMediator::OpenStore);
+    // A build without a store page of its own names none, and then the button would lead nowhere.
+    if (StoreUrl().empty()) return _storeForwardButton->Object().SetActive(false);
+    _storeForwardButton->Clicked.Connect(*this, [this] { GetEngine().GetDevice().OpenUrl(StoreUrl()); });
     TweenScale(_storeForwardButton, PulseScale, PulseSeconds).LoopForever(Loop::Restart);
 }
 
-void UpdateRequiredMediator::OpenStore() {
-    Device& device = GetEngine().GetDevice();
-    device.OpenUrl(device.RunsOn == DevicePlatform::Android ? _playStoreURL : _appleStoreURL);
+const std::string& UpdateRequiredMediator::StoreUrl() {
+    return GetEngine().GetDevice().RunsOn == DevicePlatform::Android ? _playStoreURL : _appleStoreURL;
 }
 
 } // namespace Game::Screens

@@ -8,10 +8,11 @@
 
 namespace Game::Screens {
 
-/// The dead end of a client that the server no longer accepts. Its one button leads to the store.
+/// The dead end of a client that the server no longer accepts. Its one button leads to the store page of the device's
+/// platform, which the scene names; with none the button is hidden.
 class UpdateRequiredMediator final : public ScreenMediator {
     void Initialize(const std::optional<SceneData>& data) override;
-    void OpenStore();
+    const std::string& StoreUrl();
 
     RECORD(UpdateRequiredMediator, ScreenMediator);
     FIELD(Handle<Button>, _storeForwardButton);
