@@ -9,6 +9,7 @@ namespace Testing {
 namespace {
 
 /// GLIMORA_MONKEY_SEEDS=7,8 plays those seeds in place of the usual ones; GLIMORA_MONKEY_FRAMES, so many frames each.
+/// GLIMORA_MONKEY_PNG=FILE keeps the screen of a failure.
 std::vector<std::uint32_t> Seeds() {
     const char* asked = std::getenv("GLIMORA_MONKEY_SEEDS");
     if (!asked) return {1, 2};
@@ -34,6 +35,8 @@ TEST_P(ACarelessPlayer, NeitherBreaksNorStrandsTheGame) {
         try {
             monkey.Play(FramesOfEachRun());
         } catch (const MonkeyFailure& failure) {
+            if (const char* picture = std::getenv("GLIMORA_MONKEY_PNG"); picture && monkey.Client().IsRunning())
+                monkey.Client().SavePng(picture);
             FAIL() << failure.what();
         }
         fmt::print(stderr, "The monkey with seed {} played {} frames; these errors it provoked itself:\n", GetParam(),

@@ -10,6 +10,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/render/screen.h"
 #include "platform/engine/scene/scene_tree.h"
+#include "platform/engine/ui/controls/button.h"
 #include "platform/engine/ui/controls/control.h"
 #include "platform/engine/ui/controls/text_input.h"
 #include "tests/support/play/shown.h"
@@ -26,6 +27,7 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr std::size_t TrailLength = 30;
+constexpr std::string_view FingerTip = "FingerTip";
 
 /// What a sanitizer's report should be followed by.
 const Monkey* RunningMonkey = nullptr;
@@ -61,8 +63,17 @@ const std::array Texts = {
     std::string("ğ") + std::string(200, 'i'),
 };
 
-constexpr std::array Keys = {Key::Space, Key::Enter, Key::Escape, Key::Backspace, Key::Delete, Key::Tab,
-                             Key::Left,  Key::Right, Key::Home,   Key::End,       Key::F1};
+constexpr std::array<std::pair<Key, std::string_view>, 11> Keys = {{{Key::Space, "Space"},
+                                                                   {Key::Enter, "Enter"},
+                                                                   {Key::Escape, "Escape"},
+                                                                   {Key::Backspace, "Backspace"},
+                                                                   {Key::Delete, "Delete"},
+                                                                   {Key::Tab, "Tab"},
+                                                                   {Key::Left, "Left"},
+                                                                   {Key::Right, "Right"},
+                                                                   {Key::Home, "Home"},
+                                                                   {Key::End, "End"},
+                                                                   {Key::F1, "F1"}}};
 
 } // namespace
 
@@ -226,7 +237,15 @@ void Monkey::FollowTheGame() {
     Note(fmt::format("follow the game for {} steps", acts));
     Newcomer newcomer(_world, _client);
     int done = 0;
-    newcomer.FollowUntil([&] { return done++ >= acts || !_client.HasBooted(); });
+    newcomer.FollowUntil([&] { return done++ >= acts || !_client.HasBooted() || IsFingerCovered(); });
+}
+
+// The monkey may have opened a panel over what the finger shows; the newcomer would not have.
+bool Monkey::IsFingerCovered() {
+    if (!_client.IsShown(FingerTip)) return false;
+
+    const SceneObject* hit = _client.Touch().HitAt(_client.Touch().PointOf(_client.Find(FingerTip)));
+    return !hit || !hit->FindInParents<Button>();
 }
 
 void Monkey::TypeText() {
@@ -255,9 +274,9 @@ void Monkey::Paste() {
 }
 
 void Monkey::PressKey() {
-    const Key key = Keys.at(_chance.Range(0, static_cast<int>(Keys.size())));
+    const auto& [key, name] = Keys.at(_chance.Range(0, static_cast<int>(Keys.size())));
     const bool control = _chance.Value() < 0.2f;
-    Note(fmt::format("press key {}{}", control ? "Ctrl+" : "", static_cast<int>(key)));
+    Note(fmt::format("press {}{}", control ? "Ctrl+" : "", name));
     _client.Touch().PressKey({.Pressed = key, .Control = control});
 }
 

@@ -43,6 +43,7 @@ public:
     void Play(long frames);
 
     long Frames() const { return _frames; }
+    TestClient& Client() { return _client; }
     /// The error lines that the monkey provoked and let pass.
     const std::vector<std::string>& ExpectedErrors() const { return _expectedErrors; }
     /// The last actions, one a line, each with its frame.
@@ -76,6 +77,7 @@ private:
     Platform::Engine::Vector2 AnyPoint();
     std::string RandomText();
     bool CanPlayMove();
+    bool IsFingerCovered();
 
     void RestoreNetworkWhenDue();
     void CheckErrors();
