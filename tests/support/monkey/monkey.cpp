@@ -237,7 +237,13 @@ void Monkey::FollowTheGame() {
     Note(fmt::format("follow the game for {} steps", acts));
     Newcomer newcomer(_world, _client);
     int done = 0;
-    newcomer.FollowUntil([&] { return done++ >= acts || !_client.HasBooted() || IsFingerCovered(); });
+    try {
+        newcomer.FollowUntil([&] { return done++ >= acts || !_client.HasBooted() || IsFingerCovered(); });
+    } catch (const std::runtime_error&) {
+        // The finger may have come while the newcomer was reading.
+        if (!IsFingerCovered()) throw;
+        Note("find the finger under a panel");
+    }
 }
 
 // The monkey may have opened a panel over what the finger shows; the newcomer would not have.
