@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 namespace Testing {
@@ -23,7 +24,7 @@ std::vector<std::uint32_t> Seeds() {
 
 long FramesOfEachRun() {
     const char* asked = std::getenv("GLIMORA_MONKEY_FRAMES");
-    return asked ? std::stol(asked) : 3000;
+    return asked ? std::stol(asked) : 20000;
 }
 
 class ACarelessPlayer : public testing::TestWithParam<std::uint32_t> {};
@@ -39,8 +40,8 @@ TEST_P(ACarelessPlayer, NeitherBreaksNorStrandsTheGame) {
                 monkey.Client().SavePng(picture);
             FAIL() << failure.what();
         }
-        fmt::print(stderr, "The monkey with seed {} played {} frames; these errors it provoked itself:\n", GetParam(),
-                   monkey.Frames());
+        fmt::print(stderr, "The monkey with seed {} played {} frames: {}.\nThese errors it provoked itself:\n",
+                   GetParam(), monkey.Frames(), fmt::join(monkey.Choices(), ", "));
         for (const std::string& error : monkey.ExpectedErrors()) fmt::print(stderr, "  {}\n", error);
         RecordProperty("frames", static_cast<int>(monkey.Frames()));
         RecordProperty("expected_errors", static_cast<int>(monkey.ExpectedErrors().size()));

@@ -126,32 +126,36 @@ void Monkey::Act() {
     struct Choice {
         float Weight;
         void (Monkey::*Action)();
+        std::string_view Name;
     };
     const std::array choices = {
-        Choice{30, &Monkey::TapControl},
-        Choice{8, &Monkey::TapAnywhere},
-        Choice{5, &Monkey::DragControl},
-        Choice{5, &Monkey::SwipeAnywhere},
-        Choice{canMove ? 25.0f : 0.0f, &Monkey::PlayMove},
-        Choice{inMatch ? 5.0f : 0.0f, &Monkey::SwipeCells},
-        Choice{6, &Monkey::FollowTheGame},
-        Choice{6, &Monkey::TypeText},
-        Choice{2, &Monkey::Paste},
-        Choice{2, &Monkey::PressKey},
-        Choice{1, &Monkey::TurnWheel},
-        Choice{8, &Monkey::Wait},
-        Choice{1, &Monkey::Minimise},
-        Choice{1, &Monkey::CutNetwork},
-        Choice{0.3f, &Monkey::Restart},
-        Choice{1, &Monkey::ChangeFrameLength},
-        Choice{2, &Monkey::Hitch},
+        Choice{30, &Monkey::TapControl, "TapControl"},
+        Choice{8, &Monkey::TapAnywhere, "TapAnywhere"},
+        Choice{5, &Monkey::DragControl, "DragControl"},
+        Choice{5, &Monkey::SwipeAnywhere, "SwipeAnywhere"},
+        Choice{canMove ? 25.0f : 0.0f, &Monkey::PlayMove, "PlayMove"},
+        Choice{inMatch ? 5.0f : 0.0f, &Monkey::SwipeCells, "SwipeCells"},
+        Choice{6, &Monkey::FollowTheGame, "FollowTheGame"},
+        Choice{6, &Monkey::TypeText, "TypeText"},
+        Choice{2, &Monkey::Paste, "Paste"},
+        Choice{2, &Monkey::PressKey, "PressKey"},
+        Choice{1, &Monkey::TurnWheel, "TurnWheel"},
+        Choice{8, &Monkey::Wait, "Wait"},
+        Choice{1, &Monkey::Minimise, "Minimise"},
+        Choice{1, &Monkey::CutNetwork, "CutNetwork"},
+        Choice{0.3f, &Monkey::Restart, "Restart"},
+        Choice{1, &Monkey::ChangeFrameLength, "ChangeFrameLength"},
+        Choice{2, &Monkey::Hitch, "Hitch"},
     };
     float total = 0;
     for (const Choice& choice : choices) total += choice.Weight;
     float pick = _chance.Range(0.0f, total);
     for (const Choice& choice : choices) {
         pick -= choice.Weight;
-        if (pick < 0 && choice.Weight > 0) return (this->*choice.Action)();
+        if (pick < 0 && choice.Weight > 0) {
+            ++_choices[std::string(choice.Name)];
+            return (this->*choice.Action)();
+        }
     }
     Wait();
 }
@@ -261,6 +265,7 @@ void Monkey::TypeText() {
     }
     if (fields.empty()) return TapControl();
 
+    ++_choices["TypeText into a field"];
     TextInput& field = *_chance.Pick(fields);
     const std::string text = RandomText();
     Note(fmt::format("type \"{}\" into {}", text, field.Object().Path()));

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -46,6 +47,8 @@ public:
     TestClient& Client() { return _client; }
     /// The error lines that the monkey provoked and let pass.
     const std::vector<std::string>& ExpectedErrors() const { return _expectedErrors; }
+    /// How often it chose each kind of action, by name.
+    const std::map<std::string, int>& Choices() const { return _choices; }
     /// The last actions, one a line, each with its frame.
     std::string Trail() const;
 
@@ -93,6 +96,7 @@ private:
     long _frames = 0;
     std::deque<std::string> _trail;
     std::vector<std::string> _expectedErrors;
+    std::map<std::string, int> _choices;
 
     std::optional<Seconds> _networkBack;
     Seconds _lastTrouble{};
