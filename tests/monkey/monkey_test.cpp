@@ -40,8 +40,9 @@ TEST_P(ACarelessPlayer, NeitherBreaksNorStrandsTheGame) {
                 monkey.Client().SavePng(picture);
             FAIL() << failure.what();
         }
-        fmt::print(stderr, "The monkey with seed {} played {} frames: {}.\nThese errors it provoked itself:\n",
-                   GetParam(), monkey.Frames(), fmt::join(monkey.Choices(), ", "));
+        fmt::print(stderr,
+                   "The monkey with seed {} played {} frames, {} in a match: {}.\nThese errors it provoked itself:\n",
+                   GetParam(), monkey.Frames(), monkey.FramesInMatch(), fmt::join(monkey.Choices(), ", "));
         for (const std::string& error : monkey.ExpectedErrors()) fmt::print(stderr, "  {}\n", error);
         RecordProperty("frames", static_cast<int>(monkey.Frames()));
         RecordProperty("expected_errors", static_cast<int>(monkey.ExpectedErrors().size()));

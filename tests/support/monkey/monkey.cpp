@@ -64,22 +64,25 @@ const std::array Texts = {
 };
 
 constexpr std::array<std::pair<Key, std::string_view>, 11> Keys = {{{Key::Space, "Space"},
-                                                                   {Key::Enter, "Enter"},
-                                                                   {Key::Escape, "Escape"},
-                                                                   {Key::Backspace, "Backspace"},
-                                                                   {Key::Delete, "Delete"},
-                                                                   {Key::Tab, "Tab"},
-                                                                   {Key::Left, "Left"},
-                                                                   {Key::Right, "Right"},
-                                                                   {Key::Home, "Home"},
-                                                                   {Key::End, "End"},
-                                                                   {Key::F1, "F1"}}};
+                                                                    {Key::Enter, "Enter"},
+                                                                    {Key::Escape, "Escape"},
+                                                                    {Key::Backspace, "Backspace"},
+                                                                    {Key::Delete, "Delete"},
+                                                                    {Key::Tab, "Tab"},
+                                                                    {Key::Left, "Left"},
+                                                                    {Key::Right, "Right"},
+                                                                    {Key::Home, "Home"},
+                                                                    {Key::End, "End"},
+                                                                    {Key::F1, "F1"}}};
 
 } // namespace
 
 Monkey::Monkey(World& world, std::uint32_t seed)
     : _world(world), _client(world.AddClient()), _seed(seed), _chance(seed) {
-    _world.AfterFrame = [this] { ++_frames; };
+    _world.AfterFrame = [this] {
+        ++_frames;
+        if (_client.IsRunning() && _client.Match().IsInMatch()) ++_framesInMatch;
+    };
     RunningMonkey = this;
     if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(PrintTrailOnDeath);
     std::fprintf(stderr, "The monkey plays with seed %u.\n", seed);
@@ -123,36 +126,43 @@ void Monkey::Act() {
 
     const bool inMatch = _client.Match().IsInMatch() && !_client.Match().IsOver();
     const bool canMove = inMatch && CanPlayMove();
+    // By turns restless and patient: a patient monkey gets into matches and plays them, a restless one breaks them up.
+    if (_chance.Value() < 1.0f / 40) {
+        _isPatient = !_isPatient;
+        Note(_isPatient ? "grow patient" : "grow restless");
+    }
     struct Choice {
-        float Weight;
+        float Restless;
+        float Patient;
         void (Monkey::*Action)();
         std::string_view Name;
+        float Weight(bool isPatient) const { return isPatient ? Patient : Restless; }
     };
     const std::array choices = {
-        Choice{30, &Monkey::TapControl, "TapControl"},
-        Choice{8, &Monkey::TapAnywhere, "TapAnywhere"},
-        Choice{5, &Monkey::DragControl, "DragControl"},
-        Choice{5, &Monkey::SwipeAnywhere, "SwipeAnywhere"},
-        Choice{canMove ? 25.0f : 0.0f, &Monkey::PlayMove, "PlayMove"},
-        Choice{inMatch ? 5.0f : 0.0f, &Monkey::SwipeCells, "SwipeCells"},
-        Choice{6, &Monkey::FollowTheGame, "FollowTheGame"},
-        Choice{6, &Monkey::TypeText, "TypeText"},
-        Choice{2, &Monkey::Paste, "Paste"},
-        Choice{2, &Monkey::PressKey, "PressKey"},
-        Choice{1, &Monkey::TurnWheel, "TurnWheel"},
-        Choice{8, &Monkey::Wait, "Wait"},
-        Choice{1, &Monkey::Minimise, "Minimise"},
-        Choice{1, &Monkey::CutNetwork, "CutNetwork"},
-        Choice{0.3f, &Monkey::Restart, "Restart"},
-        Choice{1, &Monkey::ChangeFrameLength, "ChangeFrameLength"},
-        Choice{2, &Monkey::Hitch, "Hitch"},
+        Choice{30, 2, &Monkey::TapControl, "TapControl"},
+        Choice{8, 1, &Monkey::TapAnywhere, "TapAnywhere"},
+        Choice{5, 0.5f, &Monkey::DragControl, "DragControl"},
+        Choice{5, 0.5f, &Monkey::SwipeAnywhere, "SwipeAnywhere"},
+        Choice{canMove ? 25.0f : 0.0f, canMove ? 25.0f : 0.0f, &Monkey::PlayMove, "PlayMove"},
+        Choice{inMatch ? 5.0f : 0.0f, inMatch ? 1.0f : 0.0f, &Monkey::SwipeCells, "SwipeCells"},
+        Choice{6, 20, &Monkey::FollowTheGame, "FollowTheGame"},
+        Choice{6, 1, &Monkey::TypeText, "TypeText"},
+        Choice{2, 0.2f, &Monkey::Paste, "Paste"},
+        Choice{2, 0.2f, &Monkey::PressKey, "PressKey"},
+        Choice{1, 0.1f, &Monkey::TurnWheel, "TurnWheel"},
+        Choice{8, 10, &Monkey::Wait, "Wait"},
+        Choice{1, 0.3f, &Monkey::Minimise, "Minimise"},
+        Choice{1, 0.3f, &Monkey::CutNetwork, "CutNetwork"},
+        Choice{0.3f, 0.05f, &Monkey::Restart, "Restart"},
+        Choice{1, 0.5f, &Monkey::ChangeFrameLength, "ChangeFrameLength"},
+        Choice{2, 2, &Monkey::Hitch, "Hitch"},
     };
     float total = 0;
-    for (const Choice& choice : choices) total += choice.Weight;
+    for (const Choice& choice : choices) total += choice.Weight(_isPatient);
     float pick = _chance.Range(0.0f, total);
     for (const Choice& choice : choices) {
-        pick -= choice.Weight;
-        if (pick < 0 && choice.Weight > 0) {
+        pick -= choice.Weight(_isPatient);
+        if (pick < 0 && choice.Weight(_isPatient) > 0) {
             ++_choices[std::string(choice.Name)];
             return (this->*choice.Action)();
         }

@@ -44,6 +44,7 @@ public:
     void Play(long frames);
 
     long Frames() const { return _frames; }
+    long FramesInMatch() const { return _framesInMatch; }
     TestClient& Client() { return _client; }
     /// The error lines that the monkey provoked and let pass.
     const std::vector<std::string>& ExpectedErrors() const { return _expectedErrors; }
@@ -94,6 +95,8 @@ private:
     const std::uint32_t _seed;
     Platform::Engine::VisualRandom _chance;
     long _frames = 0;
+    long _framesInMatch = 0;
+    bool _isPatient = false;
     std::deque<std::string> _trail;
     std::vector<std::string> _expectedErrors;
     std::map<std::string, int> _choices;
