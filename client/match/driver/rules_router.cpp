@@ -98,8 +98,10 @@ void RulesRouter::AnswerAsServer(const GameplayMessage& message) {
 }
 
 // A turn can end twice, by its last move and by its timer. A second answer would skip the next player's turn.
+// A surrender may already wait in the rules' queue, and a game with a result has no next turn.
 void RulesRouter::StartNextTurn(int finishedTurn) {
     if (std::exchange(_lastFinishedTurn, finishedTurn) == finishedTurn) return;
+    if (GetService<IGameSessionService>().GameFinishedDto()) return;
 
     _queues.GameplayIncoming.QueueMessage(GameplayMessage::Of<Kind::SetPlayersReadyForTurnStartOnSinglePlayer>());
 }

@@ -95,6 +95,15 @@ TEST_F(SinglePlayerGame, ASurrenderWhileTheResultIsOnItsWayLeavesTheWin) {
     EXPECT_TRUE(Session().GameEndResultDto().value().GetPlayer(Guid::Parse(MyId))->IsWinner);
 }
 
+TEST_F(SinglePlayerGame, ASurrenderAsTheTurnEndsAsksTheRulesForNoNextTurn) {
+    StartMatch({.RoundTime = 3});
+    StepUntil([&] { return Rules().hasTurnFinished(); });
+    Fire(EventNames::SingleSurrender);
+    AwaitEndGame();
+
+    EXPECT_EQ(CountLogged("turn is not finished"), 0);
+}
+
 TEST_F(SinglePlayerGame, ASecondResultIsPlayedButNotReported) {
     Win();
     Step(2);
