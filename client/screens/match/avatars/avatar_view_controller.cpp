@@ -34,12 +34,16 @@ std::string InLines(std::string_view name, int lineCount) {
 
 } // namespace
 
+void SetNameInLines(Text& text, std::string_view name) {
+    text.SetText(name);
+    for (int lineCount = 2; lineCount <= MostLines && text.Layout().FontSize < SmallestSize; ++lineCount) {
+        text.SetText(InLines(name, lineCount));
+    }
+}
+
 void AvatarViewController::Initialize(std::string_view avatarName, Country::CountryCode countryCode,
                                       const Sprite& profilePic) {
-    _nameText->SetText(avatarName);
-    for (int lineCount = 2; lineCount <= MostLines && _nameText->Layout().FontSize < SmallestSize; ++lineCount) {
-        _nameText->SetText(InLines(avatarName, lineCount));
-    }
+    SetNameInLines(*_nameText, avatarName);
     _flagMediator->UpdateFlag(countryCode);
     if (profilePic) _avatarImage->SetSprite(profilePic);
 }

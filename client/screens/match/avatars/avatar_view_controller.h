@@ -8,6 +8,9 @@
 
 namespace Game::Screens {
 
+/// Shows a name on one line, or on two or three of about even length where one would shrink it too far.
+void SetNameInLines(Text& text, std::string_view name);
+
 /// One player's picture, name and flag.
 class AvatarViewController final : public Component {
 public:

@@ -15,7 +15,7 @@ class EndGameAvatarViewController final : public BaseMediator {
 public:
     /// With an empty picture, the one in the scene stays.
     void SetPicture(const Sprite& sprite);
-    void SetName(std::string_view name) { _nameText->SetText(name); }
+    void SetName(std::string_view name);
     void SetScore(std::string_view score);
     void SetBoosterImage(const Sprite& boosterSprite, const Sprite& raritySprite);
     void DisableBooster() { _boosterCardObject->SetActive(false); }
