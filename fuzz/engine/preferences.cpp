@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include "fuzz/support/input.h"
 #include "fuzz/support/outcome.h"
 #include "platform/core/file.h"
 #include "platform/engine/device/preference_store.h"

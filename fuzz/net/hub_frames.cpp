@@ -9,6 +9,7 @@
 #include "client/framework/network/secret_mask.h"
 #include "client/net/socket/socket_event_table.h"
 #include "client/net/socket/socket_events.h"
+#include "fuzz/support/input.h"
 #include "fuzz/support/outcome.h"
 #include "platform/core/clock.h"
 #include "platform/net/hub/hub_client.h"
@@ -54,11 +55,7 @@ class ScriptedServer final : public ISocketClient {
 public:
     explicit ScriptedServer(std::string_view input) {
         _events.push_back(SocketOpened{});
-        while (!input.empty()) {
-            const auto line = input.substr(0, input.find('\n'));
-            _events.push_back(SocketText{std::string(line)});
-            input.remove_prefix(std::min(input.size(), line.size() + 1));
-        }
+        while (!input.empty()) _events.push_back(SocketText{std::string(Fuzz::TakeLine(input))});
         _events.push_back(SocketClosed{"The input has ended."});
     }
 

@@ -15,6 +15,7 @@
 #include "client/screens/meta/booster_shop/buy_booster_call.h"
 #include "client/screens/meta/change_name/change_name_call.h"
 #include "client/tutorial/game_end/game_end_for_tutorial_call.h"
+#include "fuzz/support/input.h"
 #include "fuzz/support/outcome.h"
 
 namespace {

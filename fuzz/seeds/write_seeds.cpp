@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "fuzz/support/server/fuzzed_server.h"
 #include "platform/core/file.h"
 #include "platform/core/json.h"
 #include "platform/engine/device/preference_store.h"
@@ -151,6 +152,10 @@ std::vector<Call> Calls() {
     };
     RoomDefinitionModel game{.GameType = GameType::Normal, .WinnerUserId = Guid{}};
     return {
+        post("buy-gold", "economy/buy-gold",
+             ToJson(BuyGoldInputDto{.Quantity = 500, .Secret = Fuzz::FuzzedServer::CreditingSecret})),
+        post("trophies", "economy/give-me-some-trophy",
+             ToJson(BuyGoldInputDto{.Quantity = 400, .Secret = Fuzz::FuzzedServer::CreditingSecret})),
         post("log-in", "account/loginOrRegister-v3",
              ToJson(AccountModel{
                  .UserName = "ada", .LoginType = LoginType::DeviceUniqueId, .AccountId = "device-of-ada"})),
@@ -163,10 +168,6 @@ std::vector<Call> Calls() {
         get("boosters", "boosters/v2"),
         post("buy-booster", "boosters/buy-booster-with-gold",
              ToJson(BuyBoosterInputDto{.BoosterType = BoosterType::MrX, .Count = 1})),
-        post("buy-gold", "economy/buy-gold",
-             ToJson(BuyGoldInputDto{.Quantity = 500, .Secret = "the crediting secret"})),
-        post("trophies", "economy/give-me-some-trophy",
-             ToJson(BuyGoldInputDto{.Quantity = 40, .Secret = "the crediting secret"})),
         get("ladder", "ladder/ladder-definitions"),
         post("ladder-claim", "ladder/claim", ToJson(LadderRewardClaimDto{.CheckPointId = 1})),
         get("events", "progressive-event/definitions"),
@@ -177,23 +178,41 @@ std::vector<Call> Calls() {
     };
 }
 
+/// A player who searches, is matched with a bot after a few seconds and plays; one who gives up the search.
+void WriteServerHubFrames(const fs::path& root) {
+    const Corpus corpus(root, "server_hub_frames");
+    const Fuzz::FuzzedServer world;
+    const std::string me = world.Player.UserId.ToString();
+    const std::string handshake = EncodeHandshakeRequest() + '\n';
+    const std::string find =
+        EncodeInvocation(SignalRMethods::FIND_MATCH, MatchMakingRequestDto{.Booster = BoosterType::Thunder}) + '\n';
+    const std::string wait(6, '\n');
+
+    corpus.Add("ping.txt", handshake + EncodeInvocation("Ping", ""));
+    corpus.Add("cancel.txt", handshake + find + EncodeInvocation(SignalRMethods::CANCEL_MATCH));
+    corpus.Add("match-with-a-bot.txt", handshake + find + wait + GameMessage(GameMessageTag::PlayerReady, {}) + '\n' +
+                                           wait +
+                                           GameMessage(GameMessageTag::Input, SwitchAttemptModel{me, {2, 3}, {2, 4}}) +
+                                           '\n' + GameMessage(GameMessageTag::ApplicationPause, {}) + '\n' +
+                                           GameMessage(GameMessageTag::ApplicationResume, {}) + '\n' +
+                                           GameMessage(GameMessageTag::SnapshotRequest, {}) + '\n' +
+                                           GameMessage(GameMessageTag::SendChatMessage, ChatMessageModel{}) + '\n' +
+                                           GameMessage(GameMessageTag::GameSurrender, {}) + '\n');
+    corpus.Add("wrong-protocol.txt", R"({"protocol":"messagepack","version":1})"
+                                     "\x1e");
+}
+
 /// Each call as a request, and the real server's reply to it as a reply.
 void WriteRestCalls(const fs::path& root) {
     const Corpus requests(root, "rest_requests");
     const Corpus replies(root, "rest_replies");
-    ManualClock clock(DateTime::Parse("2026-03-01T12:00:00Z"));
-    LocalServer::Server server(clock, {.CreditingSecret = "the crediting secret", .Seed = 1});
-
-    std::string token;
+    Fuzz::FuzzedServer world;
     for (const Call& call : Calls()) {
         requests.Add(call.Name + ".txt",
                      fmt::format("{} {}\nContent-Type: application/json\n\n{}", call.Method, call.Path, call.Body));
         IncomingRequest request{.Method = call.Method, .Path = call.Path, .Body = call.Body, .IsFromLoopback = true};
-        if (!token.empty()) request.Headers.Set("Authorization", "Bearer " + token);
-        const auto reply = server.ApiEndpoint().Answer(request);
-        replies.Add(call.Name + ".json", reply.Body);
-        if (token.empty())
-            token = FromJson<ResponseModel<ZQ::Tessaro::Shared::LoginResult>>(reply.Body).Data.value().Token.value();
+        request.Headers.Set("Authorization", "Bearer " + world.Player.Token.value());
+        replies.Add(call.Name + ".json", world.Server.ApiEndpoint().Answer(request).Body);
     }
     requests.Add("analytics.txt", "POST /bulk\nappId: game\n\n[{\"eventName\":\"start\",\"time\":1}]");
     requests.Add("refused-token.txt", "GET /api/app/boosters/v2\nAuthorization: Bearer nobody\n\n");
@@ -231,6 +250,7 @@ int main(int argc, char** argv) {
     const fs::path root = argv[1];
     WriteSnapshots(root);
     WriteHubFrames(root);
+    WriteServerHubFrames(root);
     WriteRestCalls(root);
     WritePreferences(root);
     return 0;

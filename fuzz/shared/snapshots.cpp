@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "fuzz/support/input.h"
 #include "fuzz/support/outcome.h"
 #include "platform/core/json.h"
 #include "shared/state/snapshot/snapshot_dto.h"

@@ -1,16 +1,10 @@
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
 #include <functional>
 #include <string_view>
 
 /// What a fuzz target may see happen. Anything else ends the run, so that the fuzzer keeps the input.
 namespace Fuzz {
-
-inline std::string_view TextOf(const std::uint8_t* data, std::size_t size) {
-    return {reinterpret_cast<const char*>(data), size};
-}
 
 /// Runs the work, for which a `JsonError` is a valid outcome: the reader has refused the input, as it says it does.
 void ExpectOnlyJsonErrors(const std::function<void()>& work);
