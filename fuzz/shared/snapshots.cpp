@@ -7,6 +7,7 @@
 #include "fuzz/support/input.h"
 #include "fuzz/support/outcome.h"
 #include "platform/core/json.h"
+#include "shared/flow/sync/sync_extensions.h"
 #include "shared/state/snapshot/snapshot_dto.h"
 #include "shared/state/snapshot/time_snapshot_model.h"
 #include "tests/support/simulation/test_simulation.h"
@@ -39,6 +40,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         follower.Start();
         if (snapshot) follower.Send<Kind::SnapshotReceived>(*snapshot);
         if (time) follower.Send<Kind::TimeSnapshotReceived>(*time);
+        follower.Tick();
+        // A snapshot that the follower asked for replaces its board whole.
+        for (const auto& synced : follower.Sent<Kind::ManualSynced>()) {
+            RecordingLogger logger;
+            if (!IsBoardInSync(follower.Context(), *synced, logger))
+                Fuzz::Fail("The board differs from the snapshot that replaced it: " + logger.Lines.at(0));
+        }
         follower.Tick(TicksAfterward);
     });
     return 0;
