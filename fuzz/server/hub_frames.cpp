@@ -1,6 +1,6 @@
 // What a client sends the local server's hub. The input is the text of its socket messages, one per line, of a player
-// who has logged in; after each the server runs for a second. A search that lasts finds a bot, so the messages of a
-// whole match reach the server's room and its rules.
+// who has logged in; after each of the first sixty the server runs for a second, after the rest for one tick. A search
+// that lasts finds a bot, so the messages of a whole match reach the server's room and its rules.
 
 #include <cstdint>
 
@@ -14,9 +14,11 @@ using namespace Platform;
 using namespace Platform::Net;
 
 constexpr std::string_view HubUrl = "http://hub.test";
+/// Long enough for a bot and a few turns; longer, and one input could outlast the fuzzer's patience.
+constexpr int LongestSeconds = 60;
 
-void RunForASecond(Fuzz::FuzzedServer& world, MemoryNetwork& network, IClientSocket* socket) {
-    for (TimeSpan run{}; run < std::chrono::seconds(1); run += LocalServer::Server::TickInterval) {
+void Run(Fuzz::FuzzedServer& world, MemoryNetwork& network, IClientSocket* socket, TimeSpan time) {
+    for (TimeSpan run{}; run < time; run += LocalServer::Server::TickInterval) {
         network.Poll();
         world.Server.Tick();
         while (socket && socket->Receive()) {
@@ -34,11 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto socket = network.Connect(
         fmt::format("{}/signalr-hubs/client?access_token={}&resume=False", HubUrl, world.Player.Token.value()));
 
-    for (std::string_view input = Fuzz::TextOf(data, size); !input.empty();) {
+    int line = 0;
+    for (std::string_view input = Fuzz::TextOf(data, size); !input.empty(); ++line) {
         socket->Send(std::string(Fuzz::TakeLine(input)));
-        RunForASecond(world, network, socket.get());
+        Run(world, network, socket.get(), line < LongestSeconds ? std::chrono::seconds(1) : TimeSpan(1));
     }
     socket.reset();
-    RunForASecond(world, network, nullptr);
+    Run(world, network, nullptr, std::chrono::seconds(1));
     return 0;
 }
