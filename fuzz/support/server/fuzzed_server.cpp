@@ -20,11 +20,14 @@ LoginResult LogIn(LocalServer::Server& server) {
 
 } // namespace
 
-FuzzedServer::FuzzedServer()
-    : Server(Clock,
-             {.CreditingSecret = CreditingSecret,
-              .Seed = 1,
-              .OnError = [](std::string_view error) { Fail(fmt::format("The server's logic threw: {}", error)); }}),
+FuzzedServer::FuzzedServer(std::function<bool(std::string_view failure)> isExpected)
+    : Server(Clock, {.CreditingSecret = CreditingSecret,
+                     .Seed = 1,
+                     .OnError =
+                         [isExpected = std::move(isExpected)](std::string_view failure) {
+                             if (!isExpected || !isExpected(failure))
+                                 Fail(fmt::format("The server reports a failure: {}", failure));
+                         }}),
       Player(LogIn(Server)) {}
 
 } // namespace Fuzz
