@@ -2,6 +2,7 @@
 
 option(GLIMORA_STRICT "Treat warnings as errors" OFF)
 set(GLIMORA_SANITIZERS "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
+option(GLIMORA_FUZZ "Build the fuzz targets, and instrument every file for them (Clang only)" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -29,6 +30,16 @@ endif()
 if(GLIMORA_SANITIZERS)
     add_compile_options(-fsanitize=${GLIMORA_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${GLIMORA_SANITIZERS})
+endif()
+
+if(GLIMORA_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "The fuzz targets need Clang's libFuzzer.")
+    endif()
+    # Coverage guides the fuzzer through the code under test; only the targets link its driver.
+    add_compile_options(-fsanitize=fuzzer-no-link)
+    # Clang 14 cannot emit the check of a called function's type inside a coroutine.
+    add_compile_options(-fno-sanitize=function)
 endif()
 
 find_program(CCACHE ccache)
