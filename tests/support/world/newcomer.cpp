@@ -12,8 +12,17 @@ using namespace std::chrono_literals;
 constexpr auto ReadingTime = 1500ms;
 constexpr auto SlideTime = 1100ms;
 constexpr std::string_view Finger = "FingerTip";
-constexpr std::string_view WaysOnwards[] = {"RevealClose", "ContinueButton", "NewGameButton", "CardPlayButton",
-                                            "Thunder",     "LadderClose",    "PlayButton"};
+/// A popup first: it covers the rest. Its main button where that leads on, else its close.
+constexpr std::string_view WaysOnwards[] = {"RevealClose",
+                                            "FacebookAdvice/Panel/CloseButton",
+                                            "ChangeName/Panel/CloseButton",
+                                            "NotificationRequest/Panel/Content/Approve",
+                                            "ContinueButton",
+                                            "NewGameButton",
+                                            "CardPlayButton",
+                                            "Thunder",
+                                            "LadderClose",
+                                            "PlayButton"};
 
 } // namespace
 
