@@ -4,6 +4,7 @@
 #include "client/match/definition/i_game_definition_service.h"
 #include "client/match/turns/turn_queries.h"
 #include "client/net/user/i_user_data_service.h"
+#include "client/services/notifications/i_local_notification_service.h"
 #include "client/tutorial/briefing/briefing_events.h"
 #include "client/tutorial/progress/i_game_tutorial_service.h"
 #include "tests/support/journey/journey_fixture.h"
@@ -54,6 +55,20 @@ protected:
         return steps;
     }
 
+    /// Starts again as one who has played the booster game, and so comes home to the Facebook advice.
+    void RestartAfterSecondStage() {
+        for (const int stage : {Tutorial::Stages::FirstGame, Tutorial::Stages::Boosters}) {
+            for (int step = 1; step <= StepsOf(stage); ++step) Progress().CompleteStep(stage, step);
+        }
+        Progress().SaveData();
+        Boot(Ada);
+        StepUntil([&] { return Ada.IsShown(AdviceClose); });
+        StepFor(2s);
+    }
+
+    static int StepsOf(int stage) { return stage == Tutorial::Stages::FirstGame ? 6 : 11; }
+    static constexpr std::string_view AdviceClose = "FacebookAdvice/Panel/CloseButton";
+
     Testing::TestClient& Ada = BootClient();
     Testing::Newcomer Player{*this, Ada};
 };
@@ -63,6 +78,7 @@ TEST_F(FirstRun, FollowingTheFingerLeadsThroughEveryLessonToAnOnlineMatch) {
     const auto& blue = Ada.Watch(EventNames::TutorialBlueMatch);
     const auto& red = Ada.Watch(EventNames::TutorialRedMatch);
     const auto& games = Ada.Watch(EventNames::GameEndForTutorialResponse);
+    const auto& namings = Ada.Watch(EventNames::ShowChangeNamePopup);
 
     Player.FollowUntil([&] { return Player.IsInOnlineMatch(); });
 
@@ -77,6 +93,28 @@ TEST_F(FirstRun, FollowingTheFingerLeadsThroughEveryLessonToAnOnlineMatch) {
     EXPECT_EQ(red.size(), 1u);
     EXPECT_FALSE(Ada.IsShown("FingerTip"));
     EXPECT_EQ(Ada.GetEngine().Time().Scale(), 1);
+    // On the way the advice to log in was declined, which asked once for a name, and reminders were allowed.
+    EXPECT_EQ(namings.size(), 1u);
+    EXPECT_TRUE(Ada.GetService<LocalNotification::ILocalNotificationService>().IsActive());
+}
+
+TEST_F(FirstRun, WhatALoginFromTheAdviceBringsIsShownOverItAndEveryPopupCanBeLeft) {
+    RestartAfterSecondStage();
+
+    Ada.Local.Facebook->Settings.Outcome = Providers::FacebookLoginOutcome::Cancel;
+    Ada.Tap("FacebookAdvice/Panel/Content/Login");
+    StepUntil([&] { return Ada.IsShown("Success/Ok"); });
+    StepFor(1s);
+    Ada.Tap("Success/Ok");
+    StepFor(1s);
+
+    // The advice stays until a login succeeds. Declining it asks for a name.
+    Ada.Tap(AdviceClose);
+    StepFor(1s);
+    Ada.Tap("ChangeName/Panel/CloseButton");
+    StepFor(1s);
+    EXPECT_FALSE(Ada.IsShown("ChangeName/Panel"));
+    EXPECT_TRUE(Ada.Touch().CanTouch(Ada.Find("PlayButton")));
 }
 
 TEST_F(FirstRun, ATutorialGameGivenUpComesAgainAndThePlayButtonIsPointedAtOnceMore) {

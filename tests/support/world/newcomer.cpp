@@ -14,8 +14,17 @@ constexpr auto SlideTime = 1100ms;
 constexpr std::string_view Finger = "FingerTip";
 /// On the logical screen.
 constexpr Platform::Engine::Vector2 StrayPoints[] = {{540, 1000}, {120, 1650}, {960, 420}, {540, 120}};
-constexpr std::string_view WaysOnwards[] = {"RevealClose", "ContinueButton", "NewGameButton", "CardPlayButton",
-                                            "Thunder",     "LadderClose",    "PlayButton"};
+/// A popup first: it covers the rest. Its main button where that leads on, else its close.
+constexpr std::string_view WaysOnwards[] = {"RevealClose",
+                                            "FacebookAdvice/Panel/CloseButton",
+                                            "ChangeName/Panel/CloseButton",
+                                            "NotificationRequest/Panel/Content/Approve",
+                                            "ContinueButton",
+                                            "NewGameButton",
+                                            "CardPlayButton",
+                                            "Thunder",
+                                            "LadderClose",
+                                            "PlayButton"};
 
 } // namespace
 
