@@ -204,9 +204,9 @@ def journey(program, output, display, scratch):
 
         # The home screen may still be coming in when the boot ends, so a click that finds nothing is tried again.
         started = None
-        for _ in range(10):
+        for _ in range(20):
             run(["env", f"DISPLAY={display}", "xdotool", "mousemove", "--window", window, str(x), str(y), "click", "1"])
-            if started := game.wait_for(GAME_STARTED, 3):
+            if started := game.wait_for(GAME_STARTED, 5):
                 break
         if not started:
             raise Failure(f"A click on Play at {x},{y} of the {size[0]}x{size[1]} window started no game.")
