@@ -2,7 +2,7 @@
 
     report.py PROGRAM... [-- ARGUMENT...]
 
-The arguments after -- go to every program, e.g. --benchmark_filter=Frame. Exits non-zero when a program fails, after
+The arguments after -- go to every program, e.g. --benchmark_filter=Frame. Exits non-zero when a program or one of its benchmarks fails, after
 the others have run.
 """
 
@@ -23,8 +23,8 @@ def figure(value):
     return f"{value:.4g}" if isinstance(value, float) else str(value)
 
 
-def rows_of(program, arguments):
-    """The program's figures as rows, or raises with what it said when it failed."""
+def rows_of(program, arguments, failures):
+    """The program's figures as rows. A benchmark that reports an error shows it in its row, and counts as a failure."""
     with tempfile.NamedTemporaryFile(suffix=".json") as output:
         run = subprocess.run([program, f"--benchmark_out={output.name}", "--benchmark_out_format=json", *arguments],
                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, errors="replace")
@@ -36,7 +36,9 @@ def rows_of(program, arguments):
              "aggregate_name", "aggregate_unit", "error_occurred", "error_message"}
     for entry in results["benchmarks"]:
         if entry.get("error_occurred"):
-            raise RuntimeError(f"{os.path.basename(program)}: {entry['name']}: {entry.get('error_message')}")
+            failures.append(f"{os.path.basename(program)}: {entry['name']}: {entry.get('error_message')}")
+            yield [os.path.basename(program), entry["name"], "", "", "", f"error: {entry.get('error_message')}"]
+            continue
         extras = [entry["label"]] if entry.get("label") else []
         extras += [f"{key} {figure(value)}" for key, value in entry.items() if key not in known]
         yield [os.path.basename(program), entry["name"], f"{milliseconds(entry, 'real_time'):.4f}",
@@ -52,7 +54,7 @@ def main():
     for program in programs:
         print(f"Running {os.path.basename(program)}", file=sys.stderr, flush=True)
         try:
-            rows += list(rows_of(program, extra))
+            rows += list(rows_of(program, extra, failures))
         except RuntimeError as failure:
             failures.append(str(failure))
     widths = [max(len(row[column]) for row in [header, *rows]) for column in range(len(header) - 1)]
