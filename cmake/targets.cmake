@@ -86,12 +86,20 @@ function(glimora_tests name)
         PROPERTIES LABELS ${name})
 endfunction()
 
-# Benchmarks are built with everything else, so they cannot rot, and run by the target "bench".
-add_custom_target(bench)
-
+# Benchmarks are built with everything else, so they cannot rot. The target "run-<name>" runs one; "bench", which
+# glimora_bench_target() makes once all are known, runs them all and prints their figures as one list.
 function(glimora_benchmarks name)
     glimora_program(${name} ${ARGN})
     target_link_libraries(${name} PRIVATE benchmark::benchmark_main)
     add_custom_target(run-${name} COMMAND ${name} USES_TERMINAL)
-    add_dependencies(bench run-${name})
+    set_property(GLOBAL APPEND PROPERTY GLIMORA_BENCHMARKS ${name})
+endfunction()
+
+function(glimora_bench_target)
+    get_property(programs GLOBAL PROPERTY GLIMORA_BENCHMARKS)
+    list(TRANSFORM programs REPLACE "^.+$" "$<TARGET_FILE:\\0>" OUTPUT_VARIABLE files)
+    add_custom_target(bench
+        COMMAND Python3::Interpreter -B "${PROJECT_SOURCE_DIR}/benchmarks/report.py" ${files}
+        USES_TERMINAL VERBATIM)
+    add_dependencies(bench ${programs})
 endfunction()

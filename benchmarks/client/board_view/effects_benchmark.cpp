@@ -37,7 +37,7 @@ public:
             const Milliseconds start = Platform::ThreadTime();
             Step();
             benchmark::DoNotOptimize(GetEngine().Get<Renderer>().Build());
-            costs.push_back((Platform::ThreadTime() - start).count());
+            costs.push_back(Milliseconds(Platform::ThreadTime() - start).count());
 
             // The thread that makes sprites gets the time that it has in a window.
             std::this_thread::sleep_for(std::chrono::duration<float>(FrameSeconds));
