@@ -7,6 +7,7 @@
 #include "client/app/data/ladder_style_variables.h"
 #include "client/app/localization/extruded_text_view_controller.h"
 #include "client/app/localization/localizations_container.h"
+#include "platform/core/installation.h"
 #include "platform/engine/ui/text.h"
 #include "shared/state/culture/country.h"
 #include "tests/support/client/client_fixture.h"
@@ -63,9 +64,10 @@ TEST_F(Texts, EveryKeyOccursOnceAndHasEveryLanguage) {
     }
 }
 
-/// Keys made from a value rather than written out: a booster's, a feature's or a studio's, and a language's own name.
+/// Keys made from a value rather than written out: a booster's, a feature's, a game mode's or a studio's, and a
+/// language's own name.
 bool IsComposed(const std::string& key, const std::vector<LocalizationSoModel>& languages) {
-    for (const std::string_view prefix : {"Booster-Name-", "Booster-Desc-", "Feature-Name-", "studio_"}) {
+    for (const std::string_view prefix : {"Booster-Name-", "Booster-Desc-", "Feature-Name-", "Game-Mode-", "studio_"}) {
         if (key.starts_with(prefix)) return true;
     }
     return std::ranges::any_of(
@@ -84,7 +86,7 @@ bool Names(const std::string& text, const std::string& key) {
 
 TEST_F(Texts, EveryKeyIsUsed) {
     // The client's code and the assets that are not texts; the build tree's assets lead back to the sources.
-    const auto assets = std::filesystem::canonical(GetEngine().Assets().Folder());
+    const auto assets = std::filesystem::canonical(Platform::AssetsFolder());
     std::string everything;
     for (const auto& folder :
          {assets / "scenes", assets / "templates", assets / "data", assets.parent_path() / "client"}) {

@@ -25,6 +25,7 @@ const Names HeardByNothing = {
 
 /// Bound or heard, and fired by nothing in the game: they are there for the debug panel, a test or a later caller.
 const Names FiredByNothing = {"OpenStartupScreen",
+                              "BoosterUnlocked",
                               "OpenRewardRevealScreen",
                               "StopMusic",
                               "MuteMusic",
