@@ -45,6 +45,7 @@ void RunInRealTime(Engine& engine) {
         backend.SetVerticalSync(device.VerticalSync);
         backend.SetKeepAwake(device.KeepsScreenAwake);
         if (!engine.IsInBackground()) renderer.Draw();
+        engine.BetweenFrames();
 
         // A late frame is not made up for by hurrying the next ones.
         nextFrame = std::max(nextFrame + FramePeriodOf(device), Clock::now());

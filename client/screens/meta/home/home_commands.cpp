@@ -20,7 +20,7 @@ void OpenHomeScreenCommand::Execute(const Payload&) {
 
 Task DelayInitialHomeScreenCommand::Run(Payload) {
     GetEngine().Get<Renderer>().WarmFolder("home");
-    co_await Delay(HomeScreenOpenDelay);
+    co_await Delay(HomeScreenOpenDelay, Timeline::Real);
 }
 
 } // namespace Game::Screens
