@@ -4,6 +4,7 @@
 #include "client/app/names/screen_names.h"
 #include "client/framework/screen/i_single_screen_service.h"
 #include "platform/engine/assets/asset_library.h"
+#include "platform/engine/device/device.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/engine/task/waits.h"
@@ -21,6 +22,7 @@ void OpenHomeScreenCommand::Execute(const Payload&) {
 }
 
 Task DelayInitialHomeScreenCommand::Run(Payload) {
+    GetEngine().GetDevice().DrawsFrames = true;
     GetEngine().Get<Renderer>().WarmFolder("home");
     GetEngine().Assets().GetScene(SceneNames::Home);
     co_await Delay(HomeScreenOpenDelay, Timeline::Real);
