@@ -36,7 +36,7 @@ CommandTable GameCommands() {
     commands.Bind<Screens::OpenObjectRevealPopupCommand>(EventNames::OpenObjectRevealPopup);
     commands.Bind<Screens::OpenGameScreenCommand>(EventNames::OpenGameScreen);
     commands.Bind<Ladder::OpenLadderScreenCommand>(EventNames::OpenLadderScreen);
-    commands.Bind<Ladder::OpenRewardRevealScreenCommand>(EventNames::OpenRewardRevealScreen);
+    commands.Bind<Ladder::OpenRewardRevealScreenOnClaimCommand>(EventNames::OpenRewardRevealScreen);
     commands.Bind<Screens::OpenMatchmakingScreenCommand>(EventNames::OpenMatchmakingScreen);
     commands.Bind<Screens::OpenGameEndScreenCommand>(EventNames::EndGame);
     commands.Bind<Screens::SocketGameEndReceivedCommand>(EventNames::SocketGameEnd);

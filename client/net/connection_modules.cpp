@@ -28,7 +28,9 @@ void ProvideConnectionModules(Engine& engine, const ClientSettings& settings, Tr
     engine.Provide(transports.Http);
     engine.Provide(transports.Sockets);
     engine.Provide(transports.Reachability);
-    engine.EachFrame(Phase::Network, engine.Scenes(), [&http = transports.Http] { http.Poll(); });
+    // Read again after the drawing: a reply that came in meanwhile is then answered in the next frame.
+    for (const Phase phase : {Phase::Network, Phase::BetweenFrames})
+        engine.EachFrame(phase, engine.Scenes(), [&http = transports.Http] { http.Poll(); });
 }
 
 } // namespace Game::Network

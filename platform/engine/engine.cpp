@@ -53,6 +53,11 @@ void Engine::Step(float realSeconds) {
     _isStepping = false;
 }
 
+void Engine::BetweenFrames() {
+    if (_isStepping) throw std::logic_error("The engine is within a frame.");
+    CallbacksOf(Phase::BetweenFrames).Emit();
+}
+
 void Engine::EachFrame(Phase phase, Lifetime lifetime, std::function<void()> callback) {
     CallbacksOf(phase).Connect(std::move(lifetime), [this, callback = std::move(callback)] { _log.Guard(callback); });
 }

@@ -29,6 +29,8 @@ enum class Phase {
     /// Clips, particles and sound. Then come `OnLateFrame` and the destruction of what was destroyed.
     Animation,
     Layout,
+    /// Outside any frame: see `BetweenFrames`.
+    BetweenFrames,
 };
 
 /// One running world. It needs no window: whoever owns it calls `Step`. Any number can exist side by side.
@@ -40,6 +42,10 @@ public:
 
     /// Runs one frame, `realSeconds` after the last.
     void Step(float realSeconds);
+
+    /// For a loop that draws: after the drawing, so that what came in meanwhile is taken up in the next frame rather
+    /// than in the one after it.
+    void BetweenFrames();
 
     /// Calls back in every frame while the lifetime lasts. An exception is logged and the frame goes on.
     void EachFrame(Phase phase, Lifetime lifetime, std::function<void()> callback);
@@ -79,7 +85,7 @@ public:
 private:
     friend class LifeCycle;
 
-    static constexpr std::size_t PhaseCount = static_cast<std::size_t>(Phase::Layout) + 1;
+    static constexpr std::size_t PhaseCount = static_cast<std::size_t>(Phase::BetweenFrames) + 1;
 
     Signal<>& CallbacksOf(Phase phase) { return _phases.at(static_cast<std::size_t>(phase)); }
     void AnnounceFocus();

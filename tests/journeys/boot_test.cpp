@@ -24,10 +24,13 @@ TEST_F(Booting, EndsWithTheMusicAndTheUserInTheDevicesLanguage) {
         EXPECT_THAT(client.GetEngine().Scenes().FindAll<Text>(),
                     testing::Contains(testing::Property(&Text::GetText, tagline)))
             << "The very first frame has its texts, though they have yet to fade in.";
+        EXPECT_FALSE(client.GetEngine().GetDevice().DrawsFrames)
+            << "Drawing waits for the pause before the home screen.";
 
         StepUntil([&client] { return client.HasBooted(); });
         EXPECT_EQ(client.GetService<Network::IUserDataService>().UserInfo().value().CountryCode, country);
         EXPECT_EQ(client.GetEngine().GetDevice().TargetFrameRate, 45);
+        EXPECT_TRUE(client.GetEngine().GetDevice().DrawsFrames);
         EXPECT_EQ(std::ranges::count(client.Backend().Audio().History(), "music", &Sdl::SilentAudio::Played::Name), 1);
     }
 }
@@ -37,6 +40,8 @@ TEST_F(Booting, SaysSoWhileThereIsNoConnection) {
     client.Link.Conditions().IsCut = true;
     client.Start();
     StepUntil([&client] { return client.Shows("No connection"); });
+    StepFor(1s);
+    EXPECT_TRUE(client.GetEngine().GetDevice().DrawsFrames) << "A boot that waits shows that it does.";
 
     client.Link.Conditions().IsCut = false;
     StepUntil([&client] { return client.HasBooted(); });
@@ -57,6 +62,7 @@ TEST_F(Booting, StopsAtADemandForAnUpdate) {
 
     EXPECT_EQ(client.GetService<ISingleScreenService>().GetActiveScreen().value().Name, ScreenNames::UpdateRequired);
     EXPECT_FALSE(client.HasBooted());
+    EXPECT_TRUE(client.GetEngine().GetDevice().DrawsFrames);
     EXPECT_EQ(calls, 1);
     EXPECT_THAT(client.Backend().Audio().History(), testing::IsEmpty());
 

@@ -1,4 +1,5 @@
 #include "client/app/names/event_names.h"
+#include "client/framework/logger/i_log.h"
 #include "client/framework/persistence/i_persistence_service.h"
 #include "client/net/user/i_user_data_service.h"
 #include "client/services/facebook/facebook_service.h"
@@ -54,6 +55,7 @@ protected:
 
 TEST_F(FacebookLogin, TakesTheProgressToAnotherDeviceAndBack) {
     Boot(Ada);
+    Ada.GetService<ILog>().SetLogLevel(LogLevel::Trace);
     EditAccount(Ada, [](LocalServer::Account& account) { account.Gold = 4321; });
     const Guid ada = UserOf(Ada);
 
@@ -71,6 +73,7 @@ TEST_F(FacebookLogin, TakesTheProgressToAnotherDeviceAndBack) {
     const std::string stored = ProfileText(Ada);
     EXPECT_EQ(stored.find(token), std::string::npos);
     EXPECT_EQ(stored.find("access_token"), std::string::npos);
+    EXPECT_EQ(Ada.CountLogged(token) + Ada.CountLogged("access_token"), 0);
 
     // The second device chooses the linked account over its own.
     Boot(Ben);

@@ -6,6 +6,7 @@
 #include "client/app/names/event_names.h"
 #include "client/app/screens/register_screens_command.h"
 #include "client/app/update_required/check_client_version_command.h"
+#include "client/framework/async/i_async_service.h"
 #include "client/framework/command/command_chain.h"
 #include "client/framework/logger/i_log.h"
 #include "client/ladder/definition/get_ladder_definition_command.h"
@@ -24,12 +25,15 @@
 #include "client/services/sdk/initialize_sdks_command.h"
 #include "platform/engine/device/device.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/task/waits.h"
 
 namespace Game {
 namespace {
 
 /// Until the device's rank sets its own.
 constexpr int StartingFrameRate = 60;
+/// The startup screen is drawn from the pause before the home screen on, or after this whatever the boot waits for.
+constexpr auto LongestUndrawnStart = 500ms;
 
 /// Whatever the server answers, every step completes; only a demand for an update stops the chain.
 void AddBootSteps(CommandChain& chain) {
@@ -92,9 +96,17 @@ void AddBootSteps(CommandChain& chain) {
 } // namespace
 
 void AppStartPoint::Execute(const Payload&) {
-    GetEngine().GetDevice().TargetFrameRate = StartingFrameRate;
+    Device& device = GetEngine().GetDevice();
+    device.TargetFrameRate = StartingFrameRate;
     GetService<ILog>().SetLogLevel(LogLevel::Info);
     LogInfo("Boot started.");
+
+    // The calls to the server follow one another a frame apart, and drawing would make each frame last longer.
+    device.DrawsFrames = false;
+    GetService<IAsyncService>().StartRoutine([](const Owner& owner) -> Task {
+        co_await Delay(LongestUndrawnStart, Timeline::Real);
+        owner.GetEngine().GetDevice().DrawsFrames = true;
+    });
 
     const auto chain = MakeCommand<CommandChain>(*this);
     AddBootSteps(*chain);

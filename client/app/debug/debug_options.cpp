@@ -13,6 +13,7 @@
 #include "client/net/socket/i_socket_service.h"
 #include "client/screens/meta/home/home_commands.h"
 #include "client/screens/meta/matchmaking/single_player_choice.h"
+#include "client/services/notifications/i_notification_service.h"
 #include "client/tutorial/progress/i_game_tutorial_service.h"
 #include "platform/engine/assets/asset_library.h"
 #include "platform/engine/device/device.h"
@@ -28,6 +29,7 @@ constexpr auto WaitBeforeQuitting = 2000ms;
 /// Where the tutorial begins.
 constexpr std::string_view FirstSceneAfterStartup = "Home";
 constexpr std::string_view IndexHelperTemplate = "App/IndexHelper";
+constexpr int TestNotificationMinutes = 5;
 
 } // namespace
 
@@ -44,6 +46,8 @@ DebugOptions::DebugOptions(Engine& engine)
     const auto& store = _debugPanelServiceLayer.GetService<IPersistenceService>();
     _singlePlayerMode = store.GetInt(Screens::SinglePlayerModeKey, 0) != 0;
     _enableTutorialMode = store.GetInt(Tutorial::TutorialModeKey, 1) != 0;
+    for (const auto name : {EventNames::NotificationPermissionGranted, EventNames::NotificationPermissionDenied})
+        _debugPanelEventLayer.Subscribe(name, [this] { OnPropertyChanged("HasAuthorization"); });
 }
 
 std::vector<DebugOption> DebugOptions::Options() {
@@ -76,6 +80,9 @@ std::vector<DebugOption> DebugOptions::Options() {
         {"Home", "CopyUserID", action(&Self::CopyUserID, this)},
         {"Home", "JustResetLocalData", action(&Self::JustResetLocalData, this)},
         {"Home", "ResetMyUser", action(&Self::ResetMyUser, this)},
+        {"Notification", "HasAuthorization", DebugSwitch{[this] { return HasAuthorization(); }, {}}},
+        {"Notification", "RequestAuth", action(&Self::RequestAuth, this)},
+        {"Notification", "SetTestNotification", action(&Self::SetTestNotification, this)},
     };
 }
 
@@ -170,6 +177,19 @@ void DebugOptions::JustResetLocalData() {
 void DebugOptions::ResetMyUser() {
     RunCommand<Network::ResetMyUserCommand>(_debugPanelEventLayer);
     After(_debugPanelServiceLayer, WaitBeforeQuitting, [this] { _engine.Quit(); });
+}
+
+bool DebugOptions::HasAuthorization() const {
+    return _debugPanelServiceLayer.GetService<Notification::INotificationService>().HasAuthorizedPermission();
+}
+
+void DebugOptions::RequestAuth() {
+    _debugPanelServiceLayer.GetService<Notification::INotificationService>().RequestPermission();
+}
+
+void DebugOptions::SetTestNotification() {
+    _debugPanelServiceLayer.GetService<Notification::INotificationService>().SendNotificationAfterMinutes(
+        "Test Title", "This is test text", TestNotificationMinutes, "");
 }
 
 } // namespace Game::Common

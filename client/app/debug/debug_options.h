@@ -105,6 +105,11 @@ public:
     /// A newcomer again, here and on the server; the game then ends.
     void ResetMyUser();
 
+    bool HasAuthorization() const;
+    void RequestAuth();
+    /// A notification in five minutes, if the device allows them.
+    void SetTestNotification();
+
     /// With the name of the value that a setter changed.
     Signal<std::string_view> PropertyChanged;
     /// An option wants the panel out of the way.

@@ -16,7 +16,7 @@ class OpenLadderScreenCommand final : public BaseCommand {
 };
 
 /// Answers "OpenRewardRevealScreen".
-class OpenRewardRevealScreenCommand final : public BaseCommand {
+class OpenRewardRevealScreenOnClaimCommand final : public BaseCommand {
     void Execute(const Payload&) override {
         GetService<ISingleScreenService>().OpenScreen(ScreenNames::LadderRewardReveal);
         Completed();

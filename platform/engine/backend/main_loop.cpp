@@ -17,6 +17,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr auto NetworkReadingPeriod = std::chrono::milliseconds(1);
+
 /// Left alone, the allocator keeps the memory of the large bitmaps that pass through on their way to a texture.
 void ReturnLargeBlocksToTheSystem() {
     constexpr int LargeBlock = 1 << 20;
@@ -44,10 +46,19 @@ void RunInRealTime(Engine& engine) {
 
         backend.SetVerticalSync(device.VerticalSync);
         backend.SetKeepAwake(device.KeepsScreenAwake);
-        if (!engine.IsInBackground()) renderer.Draw();
+        const bool draws = device.DrawsFrames && !engine.IsInBackground();
+        if (draws) renderer.Draw();
+        engine.BetweenFrames();
 
         // A late frame is not made up for by hurrying the next ones.
         nextFrame = std::max(nextFrame + FramePeriodOf(device), Clock::now());
+        if (!device.DrawsFrames) {
+            // So that a reply which comes in meanwhile is answered in the next frame.
+            while (Clock::now() + NetworkReadingPeriod < nextFrame) {
+                std::this_thread::sleep_for(NetworkReadingPeriod);
+                engine.BetweenFrames();
+            }
+        }
         std::this_thread::sleep_until(nextFrame);
     }
 }

@@ -38,6 +38,8 @@ public:
     int QualityLevel = 0;
     bool VerticalSync = true;
     bool KeepsScreenAwake = false;
+    /// While it is off, a window's loop draws nothing, and spends the frames' time reading the network instead.
+    bool DrawsFrames = true;
 
     /// The back end listens to these.
     Signal<std::string_view> ClipboardWritten;

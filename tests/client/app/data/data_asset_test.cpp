@@ -61,6 +61,8 @@ TEST(LadderStyles, RepeatBeyondTheLast) {
     LadderStyleVariables styles;
     styles.LadderStyles.resize(3);
     EXPECT_EQ(&styles.GetStyleVariablesByStudioId(5), &styles.LadderStyles.at(2));
+    EXPECT_EQ(&styles.GetStyleVariablesByStudioId(-1), &styles.LadderStyles.at(2));
+    EXPECT_EQ(&styles.GetStyleVariablesByStudioId(-3), &styles.LadderStyles.at(0));
 }
 
 TEST_F(DataAsset, TheSocialPictureReplacesTheDefaultWhileItIsSet) {

@@ -9,6 +9,7 @@
 #include "client/screens/meta/matchmaking/single_player_choice.h"
 #include "client/tutorial/progress/i_game_tutorial_service.h"
 #include "platform/engine/scene/scene_tree.h"
+#include "platform/engine/ui/controls/toggle.h"
 #include "platform/engine/ui/touch/touch_driver.h"
 #include "tests/support/client/client_fixture.h"
 
@@ -144,6 +145,31 @@ TEST_F(DebugTools, TheGridHelperComesAndGoesAndSwitchingOffNoneDoesNothing) {
     Step();
     EXPECT_EQ(GetEngine().Scenes().Find<GridIndexHelper>(Search::IncludeInactive), nullptr);
     EXPECT_FALSE(Options().IsGridHelperOn());
+}
+
+TEST_F(DebugTools, TheNotificationOptionsAskForThePermissionAndSendOnlyWithIt) {
+    LoadStartup();
+    Panel().Show();
+    auto& centre = *Local.Notifications;
+    const auto& permission =
+        Panel().Object().Child("Options/Panel/Content/List/Content/HasAuthorization/Switch").Get<Toggle>();
+    EXPECT_FALSE(permission.IsInteractable());
+
+    Options().SetTestNotification();
+    EXPECT_THAT(centre.Scheduled(), IsEmpty());
+    EXPECT_EQ(TakeErrors().size(), 1);
+
+    // The switch follows the device's answer.
+    Options().RequestAuth();
+    EXPECT_FALSE(permission.IsOn());
+    Step(2);
+    EXPECT_TRUE(permission.IsOn());
+
+    Options().SetTestNotification();
+    ASSERT_EQ(centre.Scheduled().size(), 1);
+    EXPECT_EQ(centre.Scheduled()[0].Title, "Test Title");
+    EXPECT_EQ(centre.Scheduled()[0].Text, "This is test text");
+    EXPECT_EQ(centre.Scheduled()[0].FireTime, Clock.UtcNow() + std::chrono::minutes(5));
 }
 
 using WithoutDebug = Testing::ClientFixture;

@@ -168,6 +168,20 @@ TEST_F(RestService, ReportsEachFailureOnce) {
     }
 }
 
+TEST_F(RestService, QuotesNoSecretOfAReplyThatCannotBeRead) {
+    Select();
+    for (const char* body :
+         {R"({"Number":1,"Secret":"hush-hush)", R"({"Secret":"hush-hush","Number":"x"})", R"({"Secret":hush-hush})"}) {
+        Network.Conditions.AlterResult = [body](const auto&, Net::HttpResult& result) {
+            result = {.Response = {.Body = body}};
+        };
+        Send(EchoCall({}));
+        const auto errors = TakeErrors();
+        EXPECT_THAT(errors, SizeIs(3)) << body;
+        for (const std::string& error : errors) EXPECT_THAT(error, testing::Not(HasSubstr("hush"))) << body;
+    }
+}
+
 TEST_F(RestService, GivesUpAfterTenSeconds) {
     const auto& outcomes = Watch("Echoed");
     Network.Conditions.IsStalled = true;
