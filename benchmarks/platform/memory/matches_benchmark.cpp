@@ -55,7 +55,7 @@ void MemoryOverMatches(benchmark::State& state) {
         state.counters["after last MB"] = StatusMegabytes("VmRSS");
         state.counters["atlas peak MB"] = atlasPeak;
         world.AfterFrame = {};
-        if (const auto errors = world.End(); !errors.empty()) state.SkipWithError(errors.front());
+        if (const auto errors = world.End(); !errors.empty()) state.SkipWithError(errors.front().c_str());
     }
 }
 BENCHMARK(MemoryOverMatches)->Iterations(1)->Unit(benchmark::kSecond);
