@@ -7,7 +7,9 @@ namespace {
 
 class GlyphCacheTest : public Testing::EngineFixture {
 protected:
-    GlyphCache::Glyph Get(GlyphCache& cache, float fontSize) { return cache.Get(FontWeight::Heavy, U'A', fontSize, 0.1f); }
+    GlyphCache::Glyph Get(GlyphCache& cache, float fontSize) {
+        return cache.Get(FontWeight::Heavy, U'A', fontSize, 0.1f);
+    }
 
     Atlas Pages{Backend().Display()};
 };
