@@ -42,6 +42,8 @@ public:
     /// The last frame drawn.
     const Engine::Bitmap& Picture() const { return _display.Picture(); }
     void SavePng(const std::filesystem::path& file) const;
+    /// See `SoftwareDisplay::TextureWriteTime`.
+    std::chrono::nanoseconds TextureWriteTime() const { return _display.TextureWriteTime(); }
 
 private:
     Engine::SoftwareDisplay _display;

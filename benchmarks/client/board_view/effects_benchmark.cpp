@@ -14,6 +14,11 @@ namespace {
 
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
+struct FrameCosts {
+    std::vector<double> Frames;
+    std::vector<double> TextureWrites;
+};
+
 /// A freshly started client on the whole match screen, in which no effect has played yet.
 class FirstMatch final : public Testing::MatchFixture {
 public:
@@ -25,19 +30,23 @@ public:
         options.ShowsScreen = true;
         StartMatch(options);
 
-        std::vector<double> opening;
+        FrameCosts opening;
         Play(OpeningFrames, opening);
     }
 
     ~FirstMatch() override { ShutDown(); }
 
-    /// Notes the cost of each frame: its step, and all of the drawing that comes before SDL.
-    void Play(int frames, std::vector<double>& costs) {
+    /// Notes the cost of each frame: its step, and all of the drawing that comes before SDL. Filling textures is the
+    /// graphics driver's work in a window, and the headless display's here: it is noted apart.
+    void Play(int frames, FrameCosts& costs) {
         for (int frame = 0; frame < frames; ++frame) {
-            const Milliseconds start = Platform::ThreadTime();
+            const auto start = Platform::ThreadTime();
+            const auto written = Backend().TextureWriteTime();
             Step();
             benchmark::DoNotOptimize(GetEngine().Get<Renderer>().Build());
-            costs.push_back(Milliseconds(Platform::ThreadTime() - start).count());
+            const Milliseconds writing = Backend().TextureWriteTime() - written;
+            costs.Frames.push_back((Milliseconds(Platform::ThreadTime() - start) - writing).count());
+            costs.TextureWrites.push_back(writing.count());
 
             // The thread that makes sprites gets the time that it has in a window.
             std::this_thread::sleep_for(std::chrono::duration<float>(FrameSeconds));
@@ -48,11 +57,12 @@ private:
     void TestBody() override {}
 };
 
-void Report(benchmark::State& state, std::vector<double> costs) {
-    std::ranges::sort(costs);
-    state.counters["median ms"] = costs.at(costs.size() / 2);
-    state.counters["p99 ms"] = costs.at(costs.size() * 99 / 100);
-    state.counters["worst ms"] = costs.back();
+void Report(benchmark::State& state, FrameCosts costs) {
+    std::ranges::sort(costs.Frames);
+    state.counters["median ms"] = costs.Frames.at(costs.Frames.size() / 2);
+    state.counters["p99 ms"] = costs.Frames.at(costs.Frames.size() * 99 / 100);
+    state.counters["worst ms"] = costs.Frames.back();
+    state.counters["worst texture writes ms"] = std::ranges::max(costs.TextureWrites);
 }
 
 constexpr int EffectFrames = 180;
@@ -64,7 +74,7 @@ void TheHeaviestCombinationAtItsFirstUse(benchmark::State& state) {
         ".  Y* .  .  .  Y+ . ", "Y| .  .  .  .  .  R-", ".  .  B* R! .  .  . ", ".  .  .  B! .  R* . ",
         "R+ .  .  .  .  .  . ", ".  .  Y- .  .  .  B|", ".  R* .  .  Y! .  . ",
     };
-    std::vector<double> costs;
+    FrameCosts costs;
     for (auto _ : state) {
         FirstMatch match({.Board = board});
         match.Swap({3, 4}, {3, 3});
@@ -76,7 +86,7 @@ BENCHMARK(TheHeaviestCombinationAtItsFirstUse)->Iterations(Matches)->Unit(benchm
 
 void ABoosterAtItsFirstUse(benchmark::State& state) {
     const auto booster = static_cast<BoosterType>(state.range());
-    std::vector<double> costs;
+    FrameCosts costs;
     for (auto _ : state) {
         FirstMatch match({.MyBooster = booster});
         match.UseBooster({3, 3});

@@ -4,8 +4,19 @@
 #include <stdexcept>
 
 #include <fmt/format.h>
+#include <sys/mman.h>
 
 namespace Platform::Engine {
+
+void* MapClearedMemory(std::size_t bytes) {
+    void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) throw std::bad_alloc();
+    return memory;
+}
+
+void UnmapMemory(void* memory, std::size_t bytes) {
+    munmap(memory, bytes);
+}
 
 Bitmap::Bitmap(PixelSize size, Pixel fill) : _size(size) {
     if (size.Width <= 0 || size.Height <= 0) {

@@ -32,6 +32,12 @@ struct PixelPoint {
     int Y = 0;
 };
 
+/// Large pictures come straight from the system and go straight back to it. The allocator would keep what they leave,
+/// and a process that makes many pictures of many sizes would only grow.
+void* MapClearedMemory(std::size_t bytes);
+void UnmapMemory(void* memory, std::size_t bytes);
+inline constexpr std::size_t LargestHeapPicture = 256 << 10;
+
 /// Takes memory that the system has already cleared, and clears nothing itself, so that a large blank picture costs
 /// nothing until it is drawn on.
 template <typename T>
@@ -43,7 +49,10 @@ struct ClearedAllocator {
     explicit ClearedAllocator(const ClearedAllocator<U>&) {}
 
     T* allocate(std::size_t count);
-    void deallocate(T* memory, std::size_t) { std::free(memory); }
+    void deallocate(T* memory, std::size_t count) {
+        if (count * sizeof(T) > LargestHeapPicture) return UnmapMemory(memory, count * sizeof(T));
+        std::free(memory);
+    }
     /// Only for memory from `allocate`, which is already blank.
     template <typename U>
     void construct(U*) {}
@@ -60,6 +69,7 @@ struct ClearedAllocator {
 
 template <typename T>
 T* ClearedAllocator<T>::allocate(std::size_t count) {
+    if (count > LargestHeapPicture / sizeof(T)) return static_cast<T*>(MapClearedMemory(count * sizeof(T)));
     if (void* memory = std::calloc(count, sizeof(T))) return static_cast<T*>(memory);
     throw std::bad_alloc();
 }

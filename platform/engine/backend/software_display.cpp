@@ -6,18 +6,25 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/core/clock.h"
+
 namespace Platform::Engine {
 namespace {
 
 class SoftwareTexture final : public ITexture {
 public:
-    explicit SoftwareTexture(PixelSize size) : _picture(size) {}
+    SoftwareTexture(PixelSize size, std::chrono::nanoseconds& writeTime) : _picture(size), _writeTime(writeTime) {}
 
-    void Write(const Bitmap& part, PixelPoint corner) override { _picture.Paste(part, corner); }
+    void Write(const Bitmap& part, PixelPoint corner) override {
+        const std::chrono::nanoseconds start = ThreadTime();
+        _picture.Paste(part, corner);
+        _writeTime += ThreadTime() - start;
+    }
     const Bitmap& Picture() const { return _picture; }
 
 private:
     Bitmap _picture;
+    std::chrono::nanoseconds& _writeTime;
 };
 
 /// Mixes two pixels, two channels at a time; `weight` runs from 0 to 256.
@@ -137,7 +144,7 @@ void PaintTriangle(Bitmap& target, const Bitmap& texture, std::span<const Vertex
 } // namespace
 
 std::unique_ptr<ITexture> SoftwareDisplay::CreateTexture(PixelSize size) {
-    return std::make_unique<SoftwareTexture>(size);
+    return std::make_unique<SoftwareTexture>(size, _textureWriteTime);
 }
 
 void SoftwareDisplay::Present(Pixel ground, std::span<const Batch> batches) {

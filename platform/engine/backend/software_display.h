@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "platform/engine/backend/display.h"
 
 namespace Platform::Engine {
@@ -19,11 +21,14 @@ public:
     void Resize(PixelSize size) { _size = size; }
     /// The last frame presented.
     const Bitmap& Picture() const;
+    /// The processor time spent so far filling its textures: in a window, the graphics driver's work.
+    std::chrono::nanoseconds TextureWriteTime() const { return _textureWriteTime; }
 
 private:
     PixelSize _size;
     bool _isLive = false;
     Bitmap _picture;
+    std::chrono::nanoseconds _textureWriteTime{};
 };
 
 } // namespace Platform::Engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <stdexcept>
 #include <utility>
 
 namespace Platform::Engine {
@@ -16,12 +17,14 @@ std::int64_t AreaOf(PixelSize size) {
 
 /// A large picture gets a texture of its own, which can be dropped without taking others along.
 bool NeedsOwnPage(PixelSize size) {
-    constexpr std::int64_t LargestSharedArea = Atlas::PageSide * Atlas::PageSide / 10;
+    constexpr std::int64_t LargestSharedArea = Atlas::PageSide * Atlas::PageSide / 8;
     return std::max(size.Width, size.Height) > Atlas::PageSide || AreaOf(size) > LargestSharedArea;
 }
 
+} // namespace
+
 /// Repeats the outermost pixels once more, so that filtering never reaches a neighbour and tiles meet without a seam.
-Bitmap WithMargin(const Bitmap& picture) {
+Bitmap Atlas::Framed(const Bitmap& picture) {
     Bitmap padded({picture.Width() + 2, picture.Height() + 2});
     for (int y = 0; y < padded.Height(); ++y) {
         const auto from = picture.Row(std::clamp(y - 1, 0, picture.Height() - 1));
@@ -32,8 +35,6 @@ Bitmap WithMargin(const Bitmap& picture) {
     }
     return padded;
 }
-
-} // namespace
 
 void Atlas::BeginFrame() {
     ++_frame;
@@ -47,18 +48,19 @@ const AtlasRegion* Atlas::Find(AtlasKey key) {
     return &found->second.Region;
 }
 
-const AtlasRegion& Atlas::Add(AtlasKey key, const Bitmap& picture, PixelPoint origin) {
-    const Bitmap padded = WithMargin(picture);
-    const auto [page, corner] = Reserve(padded.Size());
-    page->Texture->Write(padded, corner);
+const AtlasRegion& Atlas::AddFramed(AtlasKey key, const Bitmap& framed, PixelPoint origin) {
+    if (framed.Width() < 3 || framed.Height() < 3) throw std::invalid_argument("An atlas picture has no frame.");
+    const PixelSize size{framed.Width() - 2, framed.Height() - 2};
+    const auto [page, corner] = Reserve(framed.Size());
+    page->Texture->Write(framed, corner);
 
     const auto texturePoint = [size = page->Size, corner = corner](int x, int y) {
         return Vector2{static_cast<float>(corner.X + 1 + x) / static_cast<float>(size.Width),
                        static_cast<float>(corner.Y + 1 + y) / static_cast<float>(size.Height)};
     };
-    const Rect part = Rect::FromCorners(texturePoint(0, picture.Height()), texturePoint(picture.Width(), 0));
+    const Rect part = Rect::FromCorners(texturePoint(0, size.Height), texturePoint(size.Width, 0));
     Entry& entry = _entries[std::bit_cast<std::uint64_t>(key)];
-    entry = {{page->Texture.get(), part, picture.Size(), origin}, page, _frame};
+    entry = {{page->Texture.get(), part, size, origin}, page, _frame};
     return entry.Region;
 }
 

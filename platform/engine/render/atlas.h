@@ -39,9 +39,10 @@ struct AtlasRegion {
 /// Packs sprites and glyphs into a few large textures, and lets go of those that have fallen out of use.
 class Atlas {
 public:
-    static constexpr int PageSide = 2048;
-    /// Above this many bytes, pictures out of use are dropped.
-    static constexpr std::size_t Budget = 96 << 20;
+    /// Small pages waste little room, and let go of what falls out of use sooner.
+    static constexpr int PageSide = 1024;
+    /// Above this many bytes, pictures out of use are dropped. A match shows about 30 MB of them.
+    static constexpr std::size_t Budget = 64 << 20;
     /// A picture is out of use when so many drawn frames did without it.
     static constexpr int IdleFrames = 60;
 
@@ -50,7 +51,13 @@ public:
     /// Ends the regions handed out so far.
     void BeginFrame();
     const AtlasRegion* Find(AtlasKey key);
-    const AtlasRegion& Add(AtlasKey key, const Bitmap& picture, PixelPoint origin = {});
+    const AtlasRegion& Add(AtlasKey key, const Bitmap& picture, PixelPoint origin = {}) {
+        return AddFramed(key, Framed(picture), origin);
+    }
+    /// The picture with the margin that it has in the atlas. Any thread may make it, and spare the frame the copy.
+    static Bitmap Framed(const Bitmap& picture);
+    /// Takes what `Framed` made.
+    const AtlasRegion& AddFramed(AtlasKey key, const Bitmap& framed, PixelPoint origin = {});
 
     std::size_t PictureCount() const { return _entries.size(); }
     std::size_t Bytes() const;

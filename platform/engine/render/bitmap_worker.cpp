@@ -11,6 +11,13 @@ std::future<Bitmap> BitmapWorker::Make(std::function<Bitmap()> job, Urgency urge
     return queued->get_future();
 }
 
+void BitmapWorker::Dispose(Bitmap picture) {
+    if (!_thread.joinable()) return;
+    const std::scoped_lock lock(_mutex);
+    _jobs.emplace_back([picture = std::move(picture)] { return Bitmap(); });
+    _hasJobs.notify_one();
+}
+
 void BitmapWorker::Work(std::stop_token stop) {
     std::unique_lock lock(_mutex);
     while (_hasJobs.wait(lock, stop, [this] { return !_jobs.empty(); }) && !stop.stop_requested()) {

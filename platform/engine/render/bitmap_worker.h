@@ -17,6 +17,8 @@ public:
     enum class Urgency { OnScreen, Ahead };
 
     std::future<Bitmap> Make(std::function<Bitmap()> job, Urgency urgency);
+    /// Frees a picture on the worker's thread: giving back a large one to the system takes milliseconds.
+    void Dispose(Bitmap picture);
 
 private:
     using Job = std::packaged_task<Bitmap()>;

@@ -20,7 +20,7 @@ Renderer::Renderer(Engine& engine, IDisplay& display, IRasterizer& rasterizer)
       _display(display),
       _atlas(display),
       _sprites(_atlas, rasterizer, display.IsLive(), engine.Log()),
-      _glyphs(_atlas, rasterizer),
+      _glyphs(_atlas, rasterizer, display.IsLive()),
       _list(_sprites, _glyphs) {}
 
 void Renderer::Draw() {
@@ -29,6 +29,7 @@ void Renderer::Draw() {
 
 std::span<const Batch> Renderer::Build() {
     _atlas.BeginFrame();
+    _glyphs.BeginFrame();
     _list.Begin(_display.Size(), MainView(_engine));
     _engine.Scenes().ForEachRoot([this](const SceneObject& root) { DrawTree(root); });
     return _list.End();
@@ -43,7 +44,7 @@ void Renderer::WarmFolder(std::string_view folder) {
 void Renderer::DrawTree(const SceneObject& object) {
     if (!object.IsActiveInTree()) return;
     for (int index = 0; index < object.ComponentCount(); ++index) {
-        auto* drawable = dynamic_cast<Drawable*>(&object.ComponentAt(index));
+        Drawable* drawable = object.ComponentAt(index).AsDrawable();
         if (drawable && drawable->IsRunning()) _engine.Log().Guard([&] { drawable->Draw(_list); });
     }
     for (int index = 0; index < object.ChildCount(); ++index) DrawTree(object.Child(index));

@@ -97,7 +97,10 @@ const AtlasRegion& SpriteCache::StandInFor(const Sprite& sprite, AtlasKey wanted
     // What first appears tiny is mostly about to grow to its own size.
     const AtlasKey first =
         KeyFor(sprite, std::min(_screenDensity, LargestSpanMadeInAFrame / SpanOf(sprite)), colouring);
-    return _atlas.Add(first, Make(_rasterizer, sprite, first));
+    Bitmap picture = Make(_rasterizer, sprite, first);
+    const AtlasRegion& region = _atlas.Add(first, picture);
+    _worker.Dispose(std::move(picture));
+    return region;
 }
 
 void SpriteCache::Order(const Sprite& sprite, AtlasKey key, BitmapWorker::Urgency urgency) {
@@ -105,7 +108,7 @@ void SpriteCache::Order(const Sprite& sprite, AtlasKey key, BitmapWorker::Urgenc
     _orders[key] = _worker.Make(
         [&rasterizer = _rasterizer, sprite, key] {
             try {
-                return Make(rasterizer, sprite, key);
+                return Atlas::Framed(Make(rasterizer, sprite, key));
             } catch (const std::exception& error) {
                 throw std::runtime_error(
                     fmt::format("The sprite {} could not be made larger: {}", sprite.Name(), error.what()));
@@ -122,8 +125,9 @@ void SpriteCache::CollectOrders() {
         }
         auto finished = _orders.extract(order++);
         try {
-            Bitmap picture = finished.mapped().get();
-            if (!_atlas.Find(finished.key())) _atlas.Add(finished.key(), std::move(picture));
+            Bitmap framed = finished.mapped().get();
+            if (!_atlas.Find(finished.key())) _atlas.AddFramed(finished.key(), framed);
+            _worker.Dispose(std::move(framed));
         } catch (...) {
             _failed.insert(finished.key());
             _log.CurrentException("a sprite");

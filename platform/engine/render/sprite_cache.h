@@ -44,6 +44,7 @@ private:
     EngineLog& _log;
     float _screenDensity = 1;
     std::vector<Sprite> _toWarm;
+    /// Framed for the atlas.
     std::map<AtlasKey, std::future<Bitmap>> _orders;
     /// Never ordered again.
     std::set<AtlasKey> _failed;

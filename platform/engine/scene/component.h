@@ -9,7 +9,10 @@
 
 namespace Platform::Engine {
 
+class Canvas;
+class Drawable;
 class SceneObject;
+class UiComponent;
 
 /// A piece of behaviour on a scene object. Override the calls it needs; an exception in one is logged.
 /// Assets fill the fields that it lists after `RECORD(ItsName, ItsBase)`.
@@ -26,6 +29,11 @@ public:
 
     /// Destroys only this component, at the end of the frame.
     void RemoveFromObject();
+
+    // Asked of every component of every shown object in each frame, where a cast would cost too much.
+    virtual Drawable* AsDrawable() { return nullptr; }
+    virtual UiComponent* AsUiComponent() { return nullptr; }
+    virtual const Canvas* AsCanvas() const { return nullptr; }
 
 protected:
     /// Its fields and references are filled and its object is in place. Also on an inactive object; parents first.

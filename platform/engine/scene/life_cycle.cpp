@@ -110,6 +110,7 @@ void LifeCycle::Refresh(Component& component) {
     if (shouldRun) {
         component._runningIndex = _running.size();
         _running.push_back(&component);
+        _hasUnstarted = _hasUnstarted || !component._isStarted;
         Call(component, &Component::OnEnable);
     } else {
         _running[std::exchange(component._runningIndex, std::nullopt).value()] = nullptr;
@@ -171,6 +172,7 @@ void LifeCycle::RunLateFrame() {
 }
 
 void LifeCycle::StartPending() {
+    if (!std::exchange(_hasUnstarted, false)) return;
     // The list may grow: what an OnStart enables is started in the same pass.
     for (std::size_t index = 0; index < _running.size(); ++index) {
         Component* component = _running[index];

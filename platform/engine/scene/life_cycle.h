@@ -77,6 +77,8 @@ private:
     std::vector<std::unique_ptr<SceneObject>> _objects;
     /// In the order they were enabled; one that is disabled leaves a null until the next frame.
     std::vector<Component*> _running;
+    /// Whether one in `_running` may still wait for its `OnStart`, which spares a steady frame two walks of the list.
+    bool _hasUnstarted = false;
     /// The snapshots of the tree walks under way, one on top of the other.
     std::vector<Component*> _visiting;
     std::vector<SceneObject*> _doomedObjects;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "platform/engine/render/detail_level.h"
 
@@ -16,28 +17,72 @@ constexpr float LargestOversampledSize = 64;
 
 constexpr float WidestOutline = 0.5f;
 
+/// One with an outline takes about half a millisecond.
+constexpr std::size_t GlyphsMadeInAFrame = 1;
+constexpr int FarthestStandIn = 4;
+
+float SizeAt(int level) {
+    return std::round(MagnitudeOf(level));
+}
+
+AtlasKey KeyFor(FontWeight weight, char32_t character, int level, float outlineWidth) {
+    return {.Kind = weight == FontWeight::Heavy ? AtlasKey::Family::HeavyGlyph : AtlasKey::Family::BoldGlyph,
+            .Outline =
+                static_cast<std::uint8_t>(std::lround(SizeAt(level) * std::clamp(outlineWidth, 0.0f, WidestOutline))),
+            .Level = static_cast<std::int16_t>(level),
+            .Subject = character};
+}
+
 } // namespace
+
+void GlyphCache::BeginFrame() {
+    const std::size_t count = std::min(_orders.size(), GlyphsMadeInAFrame);
+    for (std::size_t index = 0; index < count; ++index) {
+        if (!_atlas.Find(_orders[index].Key)) Make(_orders[index].Weight, _orders[index].Key);
+    }
+    _orders.erase(_orders.begin(), _orders.begin() + static_cast<std::ptrdiff_t>(count));
+}
 
 GlyphCache::Glyph GlyphCache::Get(FontWeight weight, char32_t character, float fontSize, float outlineWidth) {
     const int level =
         LevelFor(std::clamp(fontSize, SmallestSize, LargestSize)) + (fontSize < LargestOversampledSize ? 1 : 0);
-    const float size = std::round(MagnitudeOf(level));
-    const AtlasKey key{
-        .Kind = weight == FontWeight::Heavy ? AtlasKey::Family::HeavyGlyph : AtlasKey::Family::BoldGlyph,
-        .Outline = static_cast<std::uint8_t>(std::lround(size * std::clamp(outlineWidth, 0.0f, WidestOutline))),
-        .Level = static_cast<std::int16_t>(level),
-        .Subject = character};
+    const AtlasKey key = KeyFor(weight, character, level, outlineWidth);
 
     const AtlasRegion* region = _atlas.Find(key);
-    if (region == nullptr) {
-        const GlyphBitmap glyph = _rasterizer.RasterizeGlyph(weight, character, static_cast<int>(size), key.Outline);
-        region = &_atlas.Add(key, glyph.Shape, glyph.Origin);
+    int shownLevel = level;
+    if (region == nullptr && _isLive) {
+        if (const auto standIn = StandInFor(key, outlineWidth)) {
+            std::tie(region, shownLevel) = *standIn;
+            const Order order{key, weight};
+            if (std::ranges::find(_orders, order) == _orders.end()) _orders.push_back(order);
+        }
     }
+    if (region == nullptr) region = &Make(weight, key);
+
+    const float size = SizeAt(shownLevel);
     const auto fromPen = [&](int x, int y) {
         return Vector2{static_cast<float>(x - region->Origin.X) / size,
                        static_cast<float>(region->Origin.Y - y) / size};
     };
     return {*region, Rect::FromCorners(fromPen(0, region->Size.Height), fromPen(region->Size.Width, 0))};
+}
+
+std::optional<std::pair<const AtlasRegion*, int>> GlyphCache::StandInFor(AtlasKey wanted, float outlineWidth) {
+    const FontWeight weight = wanted.Kind == AtlasKey::Family::HeavyGlyph ? FontWeight::Heavy : FontWeight::Bold;
+    for (int distance = 1; distance <= FarthestStandIn; ++distance) {
+        for (const int level : {wanted.Level + distance, wanted.Level - distance}) {
+            if (const AtlasRegion* region = _atlas.Find(KeyFor(weight, wanted.Subject, level, outlineWidth))) {
+                return std::pair(region, level);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+const AtlasRegion& GlyphCache::Make(FontWeight weight, AtlasKey key) {
+    const GlyphBitmap glyph =
+        _rasterizer.RasterizeGlyph(weight, key.Subject, static_cast<int>(SizeAt(key.Level)), key.Outline);
+    return _atlas.Add(key, glyph.Shape, glyph.Origin);
 }
 
 } // namespace Platform::Engine

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "platform/engine/backend/rasterizer.h"
 #include "platform/engine/render/atlas.h"
 
 namespace Platform::Engine {
 
-/// Keeps characters in the atlas, each in the few sizes of the detail levels.
+/// Keeps characters in the atlas, each in the few sizes of the detail levels. On a live display a character that is
+/// there in another size stands in for a frame or two, and a few missing sizes are made at the start of each frame, so
+/// that a text which grows or appears costs no frame more than that.
 class GlyphCache {
 public:
     struct Glyph {
@@ -14,14 +20,29 @@ public:
         Rect Area;
     };
 
-    GlyphCache(Atlas& atlas, IRasterizer& rasterizer) : _atlas(atlas), _rasterizer(rasterizer) {}
+    GlyphCache(Atlas& atlas, IRasterizer& rasterizer, bool isLive)
+        : _atlas(atlas), _rasterizer(rasterizer), _isLive(isLive) {}
 
+    void BeginFrame();
     /// `fontSize` is in display pixels, `outlineWidth` a fraction of it.
     Glyph Get(FontWeight weight, char32_t character, float fontSize, float outlineWidth);
 
 private:
+    struct Order {
+        AtlasKey Key;
+        FontWeight Weight;
+
+        bool operator==(const Order&) const = default;
+    };
+
+    /// The nearest size that is there already, and its level.
+    std::optional<std::pair<const AtlasRegion*, int>> StandInFor(AtlasKey wanted, float outlineWidth);
+    const AtlasRegion& Make(FontWeight weight, AtlasKey key);
+
     Atlas& _atlas;
     IRasterizer& _rasterizer;
+    bool _isLive;
+    std::vector<Order> _orders;
 };
 
 } // namespace Platform::Engine

@@ -13,9 +13,16 @@ namespace {
 
 void ForEachUiComponent(const SceneObject& object, const auto& visit) {
     for (int index = 0; index < object.ComponentCount(); ++index) {
-        auto* component = dynamic_cast<UiComponent*>(&object.ComponentAt(index));
+        UiComponent* component = object.ComponentAt(index).AsUiComponent();
         if (component && component->IsRunning()) visit(*component);
     }
+}
+
+const Canvas* CanvasOn(const SceneObject& object) {
+    for (int index = 0; index < object.ComponentCount(); ++index) {
+        if (const Canvas* canvas = object.ComponentAt(index).AsCanvas()) return canvas;
+    }
+    return nullptr;
 }
 
 void CutTo(const Rect& opening, UiContext& context) {
@@ -55,9 +62,11 @@ void Canvas::SetSorting(SortOrder sorting) {
 }
 
 const Canvas& Canvas::Root() const {
-    const SceneObject* parent = Object().Parent();
-    const Canvas* outer = parent ? parent->FindInParents<Canvas>() : nullptr;
-    return outer ? outer->Root() : *this;
+    const Canvas* root = this;
+    for (const SceneObject* above = Object().Parent(); above; above = above->Parent()) {
+        if (const Canvas* canvas = CanvasOn(*above)) root = canvas;
+    }
+    return *root;
 }
 
 float Canvas::ScaleFactor() const {
@@ -88,7 +97,7 @@ void Canvas::ApplySorting(UiContext& context) const {
 
 /// Visits the shown objects back to front. The visitor may change the context, and answers whether to go deeper.
 void Canvas::Walk(SceneObject& object, UiContext context, const auto& visit) {
-    if (const Canvas* canvas = object.Find<Canvas>()) {
+    if (const Canvas* canvas = CanvasOn(object)) {
         if (!canvas->IsRunning()) return;
         canvas->ApplySorting(context);
     }

@@ -33,6 +33,7 @@ public:
     void CoverScreen();
 
     void Draw(DrawList& list) override;
+    const Canvas* AsCanvas() const override { return this; }
 
     struct Hit {
         SceneObject* Object;

@@ -38,6 +38,8 @@ public:
     /// The room that it asks of a layout, if it has content to measure.
     virtual std::optional<Vector2> ContentSize() { return std::nullopt; }
 
+    UiComponent* AsUiComponent() final { return this; }
+
 protected:
     /// An override calls this first.
     void OnLoaded() override { Rectangle(); }

@@ -1,0 +1,47 @@
+#include "platform/engine/text/glyph_cache.h"
+
+#include "tests/support/engine/engine_fixture.h"
+
+namespace Platform::Engine {
+namespace {
+
+class GlyphCacheTest : public Testing::EngineFixture {
+protected:
+    GlyphCache::Glyph Get(GlyphCache& cache, float fontSize) {
+        return cache.Get(FontWeight::Heavy, U'A', fontSize, 0.1f);
+    }
+
+    Atlas Pages{Backend().Display()};
+};
+
+TEST_F(GlyphCacheTest, OnALiveDisplayANearSizeStandsInUntilTheNextFrameMakesTheRightOne) {
+    GlyphCache cache(Pages, Backend().Rasterizer(), true);
+    const GlyphCache::Glyph small = Get(cache, 100);
+    const int smallWidth = small.Region.Size.Width;
+    const Rect smallArea = small.Area;
+    ASSERT_EQ(Pages.PictureCount(), 1);
+
+    const GlyphCache::Glyph standIn = Get(cache, 140);
+    EXPECT_EQ(standIn.Region.Size.Width, smallWidth);
+    EXPECT_EQ(Pages.PictureCount(), 1);
+
+    cache.BeginFrame();
+    const GlyphCache::Glyph large = Get(cache, 140);
+    EXPECT_EQ(Pages.PictureCount(), 2);
+    EXPECT_GT(large.Region.Size.Width, smallWidth);
+    // In font sizes a glyph covers the same place at every size.
+    for (const Rect& area : {standIn.Area, large.Area}) {
+        EXPECT_NEAR(area.Width, smallArea.Width, 0.05f);
+        EXPECT_NEAR(area.Height, smallArea.Height, 0.05f);
+    }
+}
+
+TEST_F(GlyphCacheTest, OtherwiseEverySizeIsMadeAtOnce) {
+    GlyphCache cache(Pages, Backend().Rasterizer(), false);
+    const int smallWidth = Get(cache, 100).Region.Size.Width;
+    EXPECT_GT(Get(cache, 140).Region.Size.Width, smallWidth);
+    EXPECT_EQ(Pages.PictureCount(), 2);
+}
+
+} // namespace
+} // namespace Platform::Engine
