@@ -16,8 +16,8 @@
 #include "client/screens/meta/reveal/open_object_reveal_popup_command.h"
 #include "client/screens/meta/wheel/open_winners_wheel_screen_command.h"
 #include "client/screens/meta/win_streak/open_on_fire_popup_screen_command.h"
-#include "client/services/facebook/facebook_tables.h"
-#include "client/services/notifications/notification_tables.h"
+#include "client/services/facebook/facebook_commands.h"
+#include "client/services/notifications/notification_commands.h"
 #include "client/tutorial/game_end/game_end_for_tutorial_command.h"
 #include "client/tutorial/progress/complete_tutorial_step_on_complete_step_event_command.h"
 
@@ -50,8 +50,25 @@ CommandTable GameCommands() {
     commands.Bind<Gameplay::UpdateUserInfoWhenTrophyUpdated>(EventNames::UserTrophyUpdated);
     commands.Bind<Tutorial::CompleteTutorialStepOnCompleteStepEventCommand>(EventNames::CompleteStep);
     commands.Bind<Tutorial::GameEndForTutorialCommand>(EventNames::GameEndForTutorialResponse);
-    Facebook::AddFacebookCommands(commands);
-    LocalNotification::AddNotificationCommands(commands);
+
+    commands.Bind<Facebook::LoginWithFacebookCommand>(EventNames::LoginWithFacebook);
+    commands.Bind<Facebook::LogoutFromFacebookCommand>(EventNames::LogoutFromFacebook);
+    commands.Bind<Facebook::RequestFacebookProfilePictureCommand>(EventNames::RequestFacebookProfilePicture);
+    commands.Bind<Facebook::RequestFacebookUserNameCommand>(EventNames::RequestFacebookUserName);
+    commands.Bind<Facebook::LoadFacebookProfilePictureFromDiskCommand>(EventNames::LoadFacebookProfilePictureFromDisk);
+    commands.Bind<Facebook::LinkFbToAccountCommand>(EventNames::LinkFbToAccount);
+    commands.Bind<Facebook::LinkedToAccountEventReceivedCommand>(EventNames::LinkedToAccount);
+    commands.Bind<Facebook::OpenFacebookLoginAdvicePopupCommand>(EventNames::OpenFacebookLoginAdvicePopup);
+    commands.Bind<Facebook::OpenFacebookLogoutAreYouSurePopup>(EventNames::OpenFacebookLogoutAreYouSurePopup);
+
+    commands.Bind<LocalNotification::CheckAndScheduleReminderNotificationCommand>(
+        EventNames::NotificationPermissionGranted);
+    commands.Bind<LocalNotification::CheckAndRequestNotificationAuthorizationCommand>(
+        EventNames::CheckAndRequestNotificationAuthorization);
+    commands.Bind<LocalNotification::RequestLocalNotificationAuthorizationCommand>(
+        EventNames::RequestLocalNotificationAuthorization);
+    commands.Bind<LocalNotification::CreateLocalNotificationCommand>(EventNames::ScheduleLocalNotification);
+    commands.Bind<LocalNotification::OpenNotificationRequestScreenCommand>(EventNames::OpenNotificationRequestScreen);
 
     return commands;
 }

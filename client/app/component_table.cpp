@@ -15,8 +15,8 @@
 #include "client/screens/meta/versus/versus_components.h"
 #include "client/screens/meta/wheel/wheel_components.h"
 #include "client/services/analytics/analytics_components.h"
-#include "client/services/facebook/facebook_tables.h"
-#include "client/services/notifications/notification_tables.h"
+#include "client/services/facebook/facebook_components.h"
+#include "client/services/notifications/notification_components.h"
 #include "client/tutorial/tutorial_components.h"
 #include "platform/engine/engine_settings.h"
 

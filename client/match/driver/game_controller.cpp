@@ -36,9 +36,10 @@ struct GameController::Match {
           const DelayDefinitions& delays)
         : Logger(driver.GetEngine()),
           Random(setUp.GameDefinition().RandomSeed),
-          FromHub(driver, Queues),
-          FromRules(driver, Queues),
-          Board(driver, setUp, Queues.VisualIncoming, Queues.VisualOutgoing, delays),
+          FromHub(driver.GetEngine(), Queues, [&driver] { driver.StartGame(); }),
+          FromRules(driver.GetEngine(), Queues, [&driver] { driver.Reconnect(); }),
+          Board(driver, setUp, Queues.VisualIncoming, Queues.VisualOutgoing, delays,
+                [&driver] { return driver.HasSuspended(); }),
           Rules(setUp.GameDefinition(), Logger, players, Random, delays,
                 &driver.GetService<Tutorial::IGameTutorialService>(), Queues.GameplayIncoming, Queues.GameplayOutgoing,
                 setUp.IsSinglePlayerGame()) {

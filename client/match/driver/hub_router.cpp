@@ -1,7 +1,6 @@
 #include "client/match/driver/hub_router.h"
 
 #include "client/app/names/event_names.h"
-#include "client/match/driver/game_controller.h"
 #include "client/match/driver/local_game_end.h"
 #include "client/match/session/i_game_session_service.h"
 #include "client/match/tools/tool_events.h"
@@ -32,13 +31,14 @@ T PayloadIn(const SocketBaseEvent& event) {
 
 } // namespace
 
-HubRouter::HubRouter(GameController& driver, MatchQueues& queues) : EventLayer(driver.GetEngine()), _queues(queues) {
+HubRouter::HubRouter(Engine& engine, MatchQueues& queues, std::function<void()> startGame)
+    : EventLayer(engine), _queues(queues) {
     Subscribe(EventNames::InputReceivedFromServer, [this](const InputReceivedFromServerEvent& event) {
         TellRules<Kind::SwitchAttemptReceivedFromServer>(PayloadIn<SwitchAttemptModel>(event));
     });
     Subscribe(EventNames::SocketToolUseReceived, &HubRouter::OnToolUse);
     Subscribe(EventNames::SocketBoosterUseReceived, &HubRouter::OnBoosterUse);
-    Subscribe(EventNames::SocketGameStart, [&driver] { driver.StartGame(); });
+    Subscribe(EventNames::SocketGameStart, [startGame = std::move(startGame)] { startGame(); });
     Subscribe(EventNames::SocketGameEnd, &HubRouter::OnGameEnd);
     Subscribe(EventNames::SocketSnapshotReceived, [this](const SocketSnapshotReceivedEvent& event) {
         LogInfo("----> Snapshot received from server.");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "client/framework/event/event_layer.h"
 #include "client/match/driver/match_queues.h"
 
@@ -13,13 +15,12 @@ struct SocketTurnFinishedReceivedEvent;
 
 namespace Game::Gameplay {
 
-class GameController;
-
 /// Turns the hub's game events, and the surrender that needs no hub, into messages for the rules. It listens for as
 /// long as it exists.
 class HubRouter final : public EventLayer {
 public:
-    HubRouter(GameController& driver, MatchQueues& queues);
+    /// The game's start is the driver's to make: `startGame` is called on each "SocketGameStart".
+    HubRouter(Engine& engine, MatchQueues& queues, std::function<void()> startGame);
 
 private:
     void OnToolUse(const Network::SocketToolUseReceivedEvent& event);

@@ -3,7 +3,6 @@
 #include "client/app/names/event_names.h"
 #include "client/match/definition/i_game_definition_service.h"
 #include "client/match/driver/driver_events.h"
-#include "client/match/driver/game_controller.h"
 #include "client/match/driver/local_game_end.h"
 #include "client/match/session/i_game_session_service.h"
 #include "client/match/tools/tool_events.h"
@@ -19,11 +18,11 @@ namespace Game::Gameplay {
 
 using Kind = GameplayMessageType;
 
-RulesRouter::RulesRouter(GameController& driver, MatchQueues& queues)
-    : EventLayer(driver.GetEngine()), _driver(driver), _queues(queues) {}
+RulesRouter::RulesRouter(Engine& engine, MatchQueues& queues, std::function<void()> reconnect)
+    : EventLayer(engine), _queues(queues), _reconnect(std::move(reconnect)) {}
 
 void RulesRouter::Route(const GameplayMessage& message) {
-    if (message.Type() == Kind::SnapshotRequired) return _driver.Reconnect();
+    if (message.Type() == Kind::SnapshotRequired) return _reconnect();
 
     TellScreen(message);
     Record(message);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "client/framework/event/event_layer.h"
@@ -7,12 +8,11 @@
 
 namespace Game::Gameplay {
 
-class GameController;
-
 /// Tells all but the board what the rules have done: the screen, the game's record and, online, the server.
 class RulesRouter final : private EventLayer {
 public:
-    RulesRouter(GameController& driver, MatchQueues& queues);
+    /// When the rules find that they need a snapshot, `reconnect` is called in place of all else: the driver asks.
+    RulesRouter(Engine& engine, MatchQueues& queues, std::function<void()> reconnect);
 
     void Route(const GameplayMessage& message);
 
@@ -29,8 +29,8 @@ private:
     void StartNextTurn(int finishedTurn);
     void EndGame(const GameResultModel& result);
 
-    GameController& _driver;
     MatchQueues& _queues;
+    std::function<void()> _reconnect;
     std::optional<int> _lastFinishedTurn;
     bool _hasEnded = false;
 };

@@ -3,7 +3,6 @@
 #include "client/game_state/contexts.h"
 #include "client/match/board_events/board_event_service.h"
 #include "client/match/definition/i_game_definition_service.h"
-#include "client/match/driver/game_controller.h"
 #include "client/match/simulation/mode_systems.h"
 #include "shared/state/context/debug_context.h"
 
@@ -23,16 +22,16 @@ struct VisualController::MatchState {
     BoardEventService BoardEvents;
 };
 
-VisualController::VisualController(const GameController& driver, const IGameDefinitionService& gameDefinitionService,
+VisualController::VisualController(const IServiceLayer& driver, const IGameDefinitionService& gameDefinitionService,
                                    IGameplayMessageQueue& incoming, IGameplayMessageQueue& outgoing,
-                                   const DelayDefinitions& delayDefinitions)
-    : _state(
-          std::make_unique<MatchState>(driver.GetEngine(), gameDefinitionService.GameDefinition(), delayDefinitions)),
+                                   const DelayDefinitions& delayDefinitions, std::function<bool()> hasSuspended)
+    : _state(std::make_unique<MatchState>(driver.GetOwner().GetEngine(), gameDefinitionService.GameDefinition(),
+                                          delayDefinitions)),
       _services{
           .GameDefinition = _state->GameDefinition,
           .Delays = _state->Delays,
-          .Engine = driver.GetEngine(),
-          .Driver = driver,
+          .Engine = driver.GetOwner().GetEngine(),
+          .HasSuspended = std::move(hasSuspended),
           .Incoming = incoming,
           .Outgoing = outgoing,
           .Scene = FindMatchScene(driver, _state->IsTutorial() ? "TutorialMode" : "ClassicMode"),

@@ -12,11 +12,11 @@ class ModeSystems;
 /// The match as the player sees it. The driver steps it, and talks to it through two queues of messages.
 class VisualController final {
 public:
-    /// Builds the systems of the game's mode on the loaded scenes. The models are copied; the driver and the queues
-    /// must outlive the controller. Throws for a mode that the game does not have.
-    VisualController(const GameController& driver, const IGameDefinitionService& gameDefinitionService,
+    /// Builds the systems of the game's mode on the loaded scenes. The models are copied; the driver, whose services
+    /// the systems use, and the queues must outlive the controller. Throws for a mode that the game does not have.
+    VisualController(const IServiceLayer& driver, const IGameDefinitionService& gameDefinitionService,
                      IGameplayMessageQueue& incoming, IGameplayMessageQueue& outgoing,
-                     const DelayDefinitions& delayDefinitions);
+                     const DelayDefinitions& delayDefinitions, std::function<bool()> hasSuspended);
 
     // The systems hold on to the controller, so it stays where it is.
     VisualController(const VisualController&) = delete;

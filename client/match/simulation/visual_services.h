@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "client/match/simulation/match_scene.h"
 
 namespace ZQ::Tessaro::Shared {
@@ -15,7 +17,6 @@ namespace Game::Gameplay {
 
 class BoardEventService;
 class Contexts;
-class GameController;
 class InputContext;
 
 /// All that the visual systems of one match are built from. The controller keeps it alive for as long as they are.
@@ -26,7 +27,8 @@ struct VisualServices {
 
     // What the driver lends.
     Platform::Engine::Engine& Engine;
-    const GameController& Driver;
+    /// Whether the driver has asked the server for a snapshot in this match.
+    std::function<bool()> HasSuspended;
     IGameplayMessageQueue& Incoming;
     IGameplayMessageQueue& Outgoing;
     MatchScene Scene;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "client/match/definition/i_game_definition_service.h"
-#include "client/match/driver/game_controller.h"
 #include "client/match/simulation/visual_system.h"
 #include "client/net/user/i_user_data_service.h"
 #include "client/services/analytics/i_analytics_service.h"
@@ -116,7 +115,7 @@ private:
             {"clickedLightningCount", counts.totalLightningClicked().Count},
             {"clickedBombCount", counts.totalBombClicked().Count},
             {"totalSpecialPieceClickedCount", counts.totalSpecialPieceClicked().Count},
-            {"hasSuspended", Services().Driver.HasSuspended()},
+            {"hasSuspended", Services().HasSuspended()},
             {"notEnoughTimeForPlay", counts.totalNotEnoughTimeForMove().Count},
             {"playerScore", outcome.PlayerScore},
             {"rivalScore", outcome.RivalScore},

@@ -1,8 +1,6 @@
-#include "client/services/facebook/facebook_tables.h"
+#include "client/services/facebook/facebook_components.h"
 
-#include "client/app/names/event_names.h"
 #include "client/services/facebook/account_selection_popup.h"
-#include "client/services/facebook/facebook_commands.h"
 #include "client/services/facebook/facebook_login_advice_popup_mediator.h"
 #include "client/services/facebook/facebook_login_button.h"
 #include "client/services/facebook/facebook_login_popup.h"
@@ -25,18 +23,6 @@ void AddFacebookComponents(ComponentTable& components) {
     components.Add<FacebookLogoutAreYouSurePopupMediator>();
     components.Add<HomeFacebookLoginAdvisorMediator>();
     components.Add<PlayerImageMediator>();
-}
-
-void AddFacebookCommands(CommandTable& commands) {
-    commands.Bind<LoginWithFacebookCommand>(EventNames::LoginWithFacebook);
-    commands.Bind<LogoutFromFacebookCommand>(EventNames::LogoutFromFacebook);
-    commands.Bind<RequestFacebookProfilePictureCommand>(EventNames::RequestFacebookProfilePicture);
-    commands.Bind<RequestFacebookUserNameCommand>(EventNames::RequestFacebookUserName);
-    commands.Bind<LoadFacebookProfilePictureFromDiskCommand>(EventNames::LoadFacebookProfilePictureFromDisk);
-    commands.Bind<LinkFbToAccountCommand>(EventNames::LinkFbToAccount);
-    commands.Bind<LinkedToAccountEventReceivedCommand>(EventNames::LinkedToAccount);
-    commands.Bind<OpenFacebookLoginAdvicePopupCommand>(EventNames::OpenFacebookLoginAdvicePopup);
-    commands.Bind<OpenFacebookLogoutAreYouSurePopup>(EventNames::OpenFacebookLogoutAreYouSurePopup);
 }
 
 } // namespace Game::Facebook
