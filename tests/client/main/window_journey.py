@@ -35,14 +35,14 @@ def deadline_of(seconds):
     return time.monotonic() + seconds
 
 
-def start_x_server():
+def start_x_server(screen="1280x1024x24"):
     """An Xvfb on a display that it chooses itself, so that tests side by side never share one."""
     if not shutil.which("Xvfb"):
         print("Skipped: there is no Xvfb here to run an X server (packages.txt names it).")
         sys.exit(SKIPPED)
     read_end, write_end = os.pipe()
     server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"],
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp", "-noreset"],
         pass_fds=[write_end], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
         start_new_session=True)
     os.close(write_end)
@@ -63,11 +63,11 @@ def start_x_server():
 class Game:
     """The game, its log read line by line as it comes."""
 
-    def __init__(self, program, profile, display, working_folder):
+    def __init__(self, program, profile, display, working_folder, cores=None):
         environment = {key: value for key, value in os.environ.items() if key not in ("WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
         environment.update(DISPLAY=display, SDL_AUDIODRIVER="dummy")
         self.process = subprocess.Popen(
-            [program, "--profile", profile], cwd=working_folder, env=environment, stdin=subprocess.DEVNULL,
+            [*(["taskset", "-c", cores] if cores else []), program, "--profile", profile], cwd=working_folder, env=environment, stdin=subprocess.DEVNULL,
             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, errors="replace", start_new_session=True)
         self.log = []
         self._lines = queue.Queue()
