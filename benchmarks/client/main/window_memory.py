@@ -142,8 +142,7 @@ def play_match(game, display, window_id, size, chooser):
 def measure(program, matches, display, scratch, cores):
     profile = os.path.join(scratch, "profile")
     make_profile(program, profile, display, scratch, cores)
-    game = window.Game(program, profile, display, scratch, cores)
-    try:
+    with window.Game(program, profile, display, scratch, cores).running() as game:
         if not game.wait_for([window.BOOT_FINISHED], 180):
             raise window.Failure("The game did not boot within 3 minutes.")
         window_id = window.find_window(display, 30)
@@ -166,12 +165,6 @@ def measure(program, matches, display, scratch, cores):
             raise window.Failure("The game logged errors:\n" + "\n".join(errors[:20]))
         window.close_window(display, window_id)
         game.process.wait(timeout=60)
-    except window.Failure:
-        game.drain(1)
-        print("\n".join(game.log[-40:]), file=sys.stderr)
-        raise
-    finally:
-        game.stop()
 
 
 def main():

@@ -5,6 +5,7 @@
 It runs its own X server on a free display. Exits with 77, the tests' code for a skip, only where none can run.
 """
 
+import contextlib
 import ctypes
 import os
 import queue
@@ -106,6 +107,18 @@ class Game:
             os.killpg(self.process.pid, signal.SIGKILL)
             self.process.wait()
 
+    @contextlib.contextmanager
+    def running(self):
+        """Ends the game when the block does; a failure first prints the end of the log."""
+        try:
+            yield self
+        except Failure:
+            self.drain(1)
+            print("\n".join(self.log[-40:]), file=sys.stderr)
+            raise
+        finally:
+            self.stop()
+
 
 def run(command, seconds=30):
     return subprocess.run(command, check=True, capture_output=True, text=True, timeout=seconds).stdout
@@ -192,8 +205,7 @@ def close_window(display, window):
 
 
 def journey(program, output, display, scratch):
-    game = Game(program, os.path.join(scratch, "profile"), display, scratch)
-    try:
+    with Game(program, os.path.join(scratch, "profile"), display, scratch).running() as game:
         if not game.wait_for([BOOT_FINISHED], 180):
             raise Failure(f"The game did not log {BOOT_FINISHED!r} within 3 minutes.")
         if errors := [line for line in game.log if "Error" in line]:
@@ -226,12 +238,6 @@ def journey(program, output, display, scratch):
             raise Failure("The game did not end within a minute of its window being closed.") from None
         if code != 0:
             raise Failure(f"The game ended with code {code} when its window was closed.")
-    except Failure:
-        game.drain(1)
-        print("\n".join(game.log[-40:]), file=sys.stderr)
-        raise
-    finally:
-        game.stop()
 
 
 def main():
