@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <future>
 #include <map>
 #include <optional>
 
@@ -18,6 +17,7 @@ namespace {
 
 using Engine::Voice;
 using Chunk = Owned<Mix_Chunk, Mix_FreeChunk>;
+using Stream = Owned<Mix_Music, Mix_FreeMusic>;
 
 constexpr int SampleRate = 44100;
 constexpr int Speakers = 2;
@@ -41,55 +41,74 @@ public:
 
     ~SdlAudio() override {
         _chunks.clear();
+        _streams.clear();
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     void Load(const std::filesystem::path& file) override {
-        if (_chunks.contains(file)) return;
-        // Unpacking the music would hold up the frame loop for a fifth of a second.
-        const bool isPacked = file.extension() == ".ogg";
-        const auto decode = [file] { return Chunk(Required(Mix_LoadWAV(file.c_str()), file.string())); };
-        const auto chunk = std::async(isPacked ? std::launch::async : std::launch::deferred, decode).share();
-        if (!isPacked) chunk.get();
-        _chunks.emplace(file, chunk);
+        if (IsStreamed(file)) {
+            if (!_streams.contains(file)) _streams.emplace(file, Required(Mix_LoadMUS(file.c_str()), file.string()));
+            return;
+        }
+        if (!_chunks.contains(file)) _chunks.emplace(file, Chunk(Required(Mix_LoadWAV(file.c_str()), file.string())));
     }
 
     void Play(Voice voice, const std::filesystem::path& file, float gain, bool loops) override {
         Load(file);
-        const Chunk& chunk = _chunks.at(file).get();
+        if (IsStreamed(file)) return PlayStream(voice, *_streams.at(file), gain, loops);
+
         // With every channel busy, one more sound would not be heard anyway.
         const int channel = Mix_GroupAvailable(AllChannels);
         if (channel < 0) return;
 
         _voices.at(channel) = voice;
         Mix_Volume(channel, VolumeOf(gain));
-        Mix_PlayChannel(channel, chunk.get(), loops ? Forever : 0);
+        Mix_PlayChannel(channel, _chunks.at(file).get(), loops ? Forever : 0);
         if (_isPaused) Mix_Pause(channel);
     }
 
     void SetGain(Voice voice, float gain) override {
+        if (voice == _streamVoice) Mix_VolumeMusic(VolumeOf(gain));
         if (const auto channel = ChannelOf(voice)) Mix_Volume(*channel, VolumeOf(gain));
     }
 
     void Stop(Voice voice) override {
+        if (voice == _streamVoice) {
+            _streamVoice.reset();
+            Mix_HaltMusic();
+        }
         if (const auto channel = ChannelOf(voice)) Mix_HaltChannel(*channel);
     }
 
     void SetPaused(bool isPaused) override {
         _isPaused = isPaused;
         isPaused ? Mix_Pause(AllChannels) : Mix_Resume(AllChannels);
+        isPaused ? Mix_PauseMusic() : Mix_ResumeMusic();
     }
 
 private:
+    /// A packed file is music, too long to keep unpacked: a minute and a half of it would take 16 MB. It is unpacked
+    /// as it plays, on the one stream that SDL2_mixer has, so a second one takes the place of the first.
+    static bool IsStreamed(const std::filesystem::path& file) { return file.extension() == ".ogg"; }
+
+    void PlayStream(Voice voice, Mix_Music& music, float gain, bool loops) {
+        _streamVoice = voice;
+        Mix_VolumeMusic(VolumeOf(gain));
+        if (Mix_PlayMusic(&music, loops ? Forever : 1) != 0) throw SdlError("Cannot play the music");
+        if (_isPaused) Mix_PauseMusic();
+    }
+
     /// None once its channel has gone to a newer voice.
     std::optional<int> ChannelOf(Voice voice) const {
         const auto found = std::ranges::find(_voices, voice);
         return found == _voices.end() ? std::nullopt : std::optional(static_cast<int>(found - _voices.begin()));
     }
 
-    std::map<std::filesystem::path, std::shared_future<Chunk>> _chunks;
+    std::map<std::filesystem::path, Chunk> _chunks;
+    std::map<std::filesystem::path, Stream> _streams;
+    std::optional<Voice> _streamVoice;
     std::array<std::optional<Voice>, ChannelCount> _voices;
     bool _isPaused = false;
 };

@@ -25,6 +25,24 @@ void ReturnLargeBlocksToTheSystem() {
     mallopt(M_MMAP_THRESHOLD, LargeBlock);
 }
 
+/// A screen that closes leaves much of the heap free, and the allocator keeps it: fifteen megabytes after a match.
+/// Giving it back takes a millisecond or two, so it is done now and then, and only in the time that a frame leaves
+/// over.
+class HeapTrimming {
+public:
+    void WhenIdle(Clock::time_point nextFrame) {
+        constexpr auto Period = std::chrono::seconds(5);
+        constexpr auto LeastSpareTime = std::chrono::milliseconds(6);
+        const Clock::time_point now = Clock::now();
+        if (now - _last < Period || nextFrame - now < LeastSpareTime) return;
+        _last = now;
+        malloc_trim(0);
+    }
+
+private:
+    Clock::time_point _last = Clock::now();
+};
+
 Clock::duration FramePeriodOf(const Device& device) {
     const int frameRate = device.TargetFrameRate > 0 ? device.TargetFrameRate : Device::DefaultFrameRate;
     return Clock::duration(std::chrono::seconds(1)) / frameRate;
@@ -40,6 +58,7 @@ void RunInRealTime(Engine& engine) {
 
     Clock::time_point lastFrame = Clock::now();
     Clock::time_point nextFrame = lastFrame;
+    HeapTrimming trimming;
     while (!engine.IsQuitting()) {
         const Clock::time_point now = Clock::now();
         engine.Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
@@ -59,6 +78,7 @@ void RunInRealTime(Engine& engine) {
                 engine.BetweenFrames();
             }
         }
+        trimming.WhenIdle(nextFrame);
         std::this_thread::sleep_until(nextFrame);
     }
 }

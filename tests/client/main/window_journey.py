@@ -5,6 +5,7 @@
 It runs its own X server on a free display. Exits with 77, the tests' code for a skip, only where none can run.
 """
 
+import contextlib
 import ctypes
 import os
 import queue
@@ -35,14 +36,14 @@ def deadline_of(seconds):
     return time.monotonic() + seconds
 
 
-def start_x_server():
+def start_x_server(screen="1280x1024x24"):
     """An Xvfb on a display that it chooses itself, so that tests side by side never share one."""
     if not shutil.which("Xvfb"):
         print("Skipped: there is no Xvfb here to run an X server (packages.txt names it).")
         sys.exit(SKIPPED)
     read_end, write_end = os.pipe()
     server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"],
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp", "-noreset"],
         pass_fds=[write_end], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
         start_new_session=True)
     os.close(write_end)
@@ -63,11 +64,11 @@ def start_x_server():
 class Game:
     """The game, its log read line by line as it comes."""
 
-    def __init__(self, program, profile, display, working_folder):
+    def __init__(self, program, profile, display, working_folder, cores=None):
         environment = {key: value for key, value in os.environ.items() if key not in ("WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
         environment.update(DISPLAY=display, SDL_AUDIODRIVER="dummy")
         self.process = subprocess.Popen(
-            [program, "--profile", profile], cwd=working_folder, env=environment, stdin=subprocess.DEVNULL,
+            [*(["taskset", "-c", cores] if cores else []), program, "--profile", profile], cwd=working_folder, env=environment, stdin=subprocess.DEVNULL,
             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, errors="replace", start_new_session=True)
         self.log = []
         self._lines = queue.Queue()
@@ -105,6 +106,18 @@ class Game:
         if self.process.poll() is None:
             os.killpg(self.process.pid, signal.SIGKILL)
             self.process.wait()
+
+    @contextlib.contextmanager
+    def running(self):
+        """Ends the game when the block does; a failure first prints the end of the log."""
+        try:
+            yield self
+        except Failure:
+            self.drain(1)
+            print("\n".join(self.log[-40:]), file=sys.stderr)
+            raise
+        finally:
+            self.stop()
 
 
 def run(command, seconds=30):
@@ -192,8 +205,7 @@ def close_window(display, window):
 
 
 def journey(program, output, display, scratch):
-    game = Game(program, os.path.join(scratch, "profile"), display, scratch)
-    try:
+    with Game(program, os.path.join(scratch, "profile"), display, scratch).running() as game:
         if not game.wait_for([BOOT_FINISHED], 180):
             raise Failure(f"The game did not log {BOOT_FINISHED!r} within 3 minutes.")
         if errors := [line for line in game.log if "Error" in line]:
@@ -226,12 +238,6 @@ def journey(program, output, display, scratch):
             raise Failure("The game did not end within a minute of its window being closed.") from None
         if code != 0:
             raise Failure(f"The game ended with code {code} when its window was closed.")
-    except Failure:
-        game.drain(1)
-        print("\n".join(game.log[-40:]), file=sys.stderr)
-        raise
-    finally:
-        game.stop()
 
 
 def main():

@@ -1,0 +1,188 @@
+"""The real game's memory in a real window, over many matches against the game's own bot.
+
+    window_memory.py GLIMORA [MATCHES]
+
+It runs its own X server, boots the game once to make a profile, marks the tutorial done and asks for games that the
+client runs itself, then boots it again and plays: Play, the booster's Play, and random swipes until the game ends,
+then on to the next. It prints where the resident memory goes at home, in the first match and after the last one, the
+peak, and the growth from the first match to the last. MATCHES is 50 unless GLIMORA_MATCHES or the argument says
+otherwise; GLIMORA_CORES names the processors for the game (taskset's list).
+"""
+
+import json
+import os
+import random
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests", "client", "main"))
+import window_journey as window  # noqa: E402
+
+# The logical points of the ways on, origin at the bottom left.
+HOME_PLAY = (540, 360)
+BOOSTER_PLAY = (284, 916)
+# Where the game end's Continue and its New game overlap.
+GAME_END_ONWARDS = (600, 235)
+# The centre of the bottom left cell, and the distance between cells.
+FIRST_CELL = (170, 244)
+CELL = 123
+BOARD_SIDE = 7
+
+GAME_STARTED = "Game is started."
+GAME_FINISHED = "Interaction disabled on game finish."
+STATUS_FIELDS = ("VmHWM", "VmRSS", "RssAnon", "RssFile", "RssShmem")
+
+
+def status_of(pid):
+    """The status figures in megabytes."""
+    figures = {}
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            name, _, value = line.partition(":")
+            if name in STATUS_FIELDS:
+                figures[name] = int(value.split()[0]) / 1024
+    return figures
+
+
+def mappings_of(pid):
+    """Resident megabytes by kind of mapping: each library, the heap, anonymous memory and shared memory."""
+    kinds = {}
+    name = None
+    with open(f"/proc/{pid}/smaps") as smaps:
+        for line in smaps:
+            head = re.match(r"^[0-9a-f]+-[0-9a-f]+ \S+ \S+ \S+ \d+\s*(.*)$", line)
+            if head:
+                path = head.group(1)
+                if not path:
+                    name = "anonymous"
+                elif path.startswith("/SYSV") or path.startswith("/dev/shm") or path.startswith("/memfd"):
+                    name = "shared memory"
+                elif path.startswith("["):
+                    name = path
+                else:
+                    name = os.path.basename(path)
+            elif line.startswith("Rss:"):
+                kinds[name] = kinds.get(name, 0) + int(line.split()[1]) / 1024
+    return kinds
+
+
+def print_sample(title, pid):
+    figures = status_of(pid)
+    kinds = mappings_of(pid)
+    print(f"{title}: " + ", ".join(f"{name} {value:.1f} MB" for name, value in figures.items()))
+    largest = sorted(kinds.items(), key=lambda item: -item[1])[:8]
+    print("    " + ", ".join(f"{name} {value:.1f}" for name, value in largest))
+    return figures
+
+
+def tap(display, window_id, size, point):
+    x, y = window.on_screen(point, size)
+    window.run(["env", f"DISPLAY={display}", "xdotool", "mousemove", "--window", window_id, str(x), str(y), "click", "1"])
+
+
+def swipe(display, window_id, size, cell, step):
+    start = window.on_screen((FIRST_CELL[0] + cell[0] * CELL, FIRST_CELL[1] + cell[1] * CELL), size)
+    end = window.on_screen((FIRST_CELL[0] + (cell[0] + step[0]) * CELL, FIRST_CELL[1] + (cell[1] + step[1]) * CELL),
+                           size)
+    window.run(["env", f"DISPLAY={display}", "xdotool", "mousemove", "--window", window_id, *map(str, start),
+                "mousedown", "1", "sleep", "0.05", "mousemove", "--window", window_id, *map(str, end), "sleep", "0.05",
+                "mouseup", "1"])
+
+
+def random_swap(chooser):
+    """A neighbouring pair of cells, both on the board."""
+    while True:
+        cell = (chooser.randrange(BOARD_SIDE), chooser.randrange(BOARD_SIDE))
+        step = chooser.choice([(1, 0), (-1, 0), (0, 1), (0, -1)])
+        if 0 <= cell[0] + step[0] < BOARD_SIDE and 0 <= cell[1] + step[1] < BOARD_SIDE:
+            return cell, step
+
+
+def make_profile(program, profile, display, scratch, cores):
+    """Boots once on a fresh profile, then marks the tutorial done and asks for games that the client runs."""
+    game = window.Game(program, profile, display, scratch, cores)
+    try:
+        if not game.wait_for([window.BOOT_FINISHED], 180):
+            raise window.Failure("The first boot did not finish within 3 minutes.")
+        window.close_window(display, window.find_window(display, 30))
+        game.process.wait(timeout=60)
+    finally:
+        game.stop()
+    preferences_file = os.path.join(profile, "preferences.json")
+    with open(preferences_file) as file:
+        preferences = json.load(file)
+    preferences["Strings"]["TutorialStages"] = "[1,2,3]"
+    preferences["Ints"].update(isTutorialMode=0, isSinglePlayerMode=1)
+    with open(preferences_file, "w") as file:
+        json.dump(preferences, file)
+
+
+def play_match(game, display, window_id, size, chooser):
+    """From home or the game end into a match, and through it. Fails when either takes too long."""
+    onwards = [GAME_END_ONWARDS, HOME_PLAY, BOOSTER_PLAY]
+    for attempt in range(60):
+        tap(display, window_id, size, onwards[attempt % len(onwards)])
+        if game.wait_for([GAME_STARTED], 1.5):
+            break
+    else:
+        raise window.Failure("No way on led into a match.")
+    deadline = window.deadline_of(600)
+    while time.monotonic() < deadline:
+        swipe(display, window_id, size, *random_swap(chooser))
+        if game.wait_for([GAME_FINISHED], 0.6):
+            return
+    raise window.Failure("The match did not end within ten minutes.")
+
+
+def measure(program, matches, display, scratch, cores):
+    profile = os.path.join(scratch, "profile")
+    make_profile(program, profile, display, scratch, cores)
+    with window.Game(program, profile, display, scratch, cores).running() as game:
+        if not game.wait_for([window.BOOT_FINISHED], 180):
+            raise window.Failure("The game did not boot within 3 minutes.")
+        window_id = window.find_window(display, 30)
+        size = window.window_size(display, window_id)
+        pid = game.process.pid
+        time.sleep(5)
+        print_sample("home", pid)
+        chooser = random.Random(1)
+        first = None
+        for match in range(1, matches + 1):
+            play_match(game, display, window_id, size, chooser)
+            time.sleep(5)
+            if match == 1:
+                first = print_sample("after the first match", pid)
+            elif match % 10 == 0:
+                print_sample(f"after match {match}", pid)
+        last = print_sample(f"after the last of {matches} matches", pid)
+        print(f"peak {last['VmHWM']:.1f} MB, growth from the first match to the last {last['VmRSS'] - first['VmRSS']:+.1f} MB")
+        if errors := [line for line in game.log if "Error" in line]:
+            raise window.Failure("The game logged errors:\n" + "\n".join(errors[:20]))
+        window.close_window(display, window_id)
+        game.process.wait(timeout=60)
+
+
+def main():
+    program = os.path.abspath(sys.argv[1])
+    matches = int(sys.argv[2]) if len(sys.argv) > 2 else int(os.environ.get("GLIMORA_MATCHES", "50"))
+    server, display = window.start_x_server("1080x1920x24")
+    scratch = tempfile.mkdtemp(prefix="glimora-window-memory-")
+    try:
+        measure(program, matches, display, scratch, os.environ.get("GLIMORA_CORES"))
+    except window.Failure as failure:
+        print(f"Failed: {failure}", file=sys.stderr)
+        return 1
+    finally:
+        os.killpg(server.pid, signal.SIGTERM)
+        server.wait(timeout=10)
+        shutil.rmtree(scratch, ignore_errors=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
