@@ -7,6 +7,7 @@
 #include "client/match/definition/i_game_definition_service.h"
 #include "client/match/driver/game_controller.h"
 #include "client/net/user/i_user_data_service.h"
+#include "platform/core/truth_text.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene/scene_tree.h"
 #include "shared/board/simulation/simulation_services.h"
@@ -17,10 +18,6 @@ namespace Game::Common {
 namespace {
 
 constexpr std::string_view GameControllerTag = "GameController";
-
-std::string_view TrueOrFalse(bool value) {
-    return value ? "True" : "False";
-}
 
 /// The draws of the running match's rules, or nothing while there is none.
 std::string RandomUseCount(Engine& engine) {
@@ -161,7 +158,7 @@ void DataDebuggerMediator::OnTurnSynced(const Gameplay::TurnSyncedEvent& event) 
 void DataDebuggerMediator::UpdateGamePlayDebugText() {
     _dataDebuggerView->UpdateGamePlayDataText(
         "CurrentTime : " + FormatSeconds(_gamePlayTime) + " Delay :" + FormatSeconds(_gamePlayDelay) + " <br>" +
-        fmt::format("IsPlayerTurn : {} <br>", TrueOrFalse(_isPlayerTurn)) +
+        fmt::format("IsPlayerTurn : {} <br>", Platform::TruthText(_isPlayerTurn)) +
         fmt::format("CurrentRound : {}<br>", _currentRound) + fmt::format("PlayerScore : {} <br>", _playerScore) +
         fmt::format("RivalScore : {}<br>", _rivalScore) +
         fmt::format("PlayerM.C: {} && RivalM.C: {}<br>", _playerMoveCount, _rivalMoveCount) + "RND " +
@@ -184,7 +181,7 @@ void DataDebuggerMediator::OnSnapshotReceived(const Network::SocketSnapshotRecei
     _lastSnapShotTime = Now();
     _dataDebuggerView->UpdateLastSnapshotDebugText(
         "CurrentTime : " + FormatSeconds(snapshot.Time) + " && Delay :" + FormatSeconds(snapshot.TimeDelay) + " && " +
-        fmt::format("IsPlayerTurn : {} && ", TrueOrFalse(snapshot.CurrentPlayerId == *user)) +
+        fmt::format("IsPlayerTurn : {} && ", Platform::TruthText(snapshot.CurrentPlayerId == *user)) +
         fmt::format("Round : {}<br>", snapshot.CurrentRound) + fmt::format("PlayerScore : {} && ", local->Score) +
         fmt::format("RivalScore : {}<br>", rival->Score) +
         fmt::format("PlayerM.C: {} && RivalM.C: {}<br>", local->RemainingMove, rival->RemainingMove) +

@@ -16,6 +16,7 @@
 #include "client/services/analytics/i_analytics_service.h"
 #include "client/tutorial/progress/i_game_tutorial_service.h"
 #include "platform/core/clock.h"
+#include "platform/core/truth_text.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/input/input.h"
 #include "platform/engine/pool/object_pool.h"
@@ -138,9 +139,9 @@ void GameController::OnFrame() {
 void GameController::OnFocus(bool hasFocus) {
     if (!_match || IsSinglePlayerGame()) return;
 
-    LogInfo(fmt::format("Application focus changed {}", TrueOrFalse(hasFocus)));
+    LogInfo(fmt::format("Application focus changed {}", Platform::TruthText(hasFocus)));
     GetService<Analytics::IAnalyticsService>().SendSpecialEvent(Analytics::AnalyticsConstants::UserFocusStatusChanged,
-                                                                TrueOrFalse(hasFocus), {}, {},
+                                                                Platform::TruthText(hasFocus), {}, {},
                                                                 Analytics::ParentTable::GAMEEVENT);
 
     const DateTime now = GetEngine().Get<IClock>().UtcNow();
@@ -154,7 +155,7 @@ void GameController::OnFocus(bool hasFocus) {
 void GameController::OnPause(bool isPaused) {
     if (!_match) return;
 
-    LogInfo(fmt::format("Application pause changed {}", TrueOrFalse(isPaused)));
+    LogInfo(fmt::format("Application pause changed {}", Platform::TruthText(isPaused)));
     if (!isPaused) Reconnect();
 }
 
@@ -182,7 +183,7 @@ void GameController::RequestSnapshotFromServer() {
     const bool hasInternet = GetService<Network::IConnectionCheckerService>().IsConnected();
     if (!socket.IsReady() || !hasInternet) {
         LogInfo(fmt::format("[CRITICAL] Snapshot requested while connection is not ready! Socket : {} Internet :{}",
-                            TrueOrFalse(socket.IsReady()), TrueOrFalse(hasInternet)));
+                            Platform::TruthText(socket.IsReady()), Platform::TruthText(hasInternet)));
         return;
     }
 

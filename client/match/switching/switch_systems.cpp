@@ -6,6 +6,7 @@
 #include "client/board_view/switching/switch_presentation_systems.h"
 #include "client/match/simulation/visual_system.h"
 #include "client/match/touches/touched_piece.h"
+#include "platform/core/truth_text.h"
 #include "shared/state/host/server_logger.h"
 #include "shared/state/switch/switch_attempt_model.h"
 #include "shared/state/switch/switch_result_model.h"
@@ -149,8 +150,8 @@ private:
 
         Context().CreateEntity().AddSwitchResult(source, destination, result->IsSuccess, result->IsSpecialPieceCombo);
         LogTrace(fmt::format("Received switch result: {} -> {} --- success: {} --- combo: {}", AsPair(source),
-                             AsPair(destination), TrueOrFalse(result->IsSuccess),
-                             TrueOrFalse(result->IsSpecialPieceCombo)));
+                             AsPair(destination), Platform::TruthText(result->IsSuccess),
+                             Platform::TruthText(result->IsSpecialPieceCombo)));
         BoardEvents().QueueSwitchEvent(source, destination, result->IsSuccess, result->IsSpecialPieceCombo);
         if (!result->IsSuccess) CountWrongSwipe(Context().GetEntityWithPieceIndex(source));
     }

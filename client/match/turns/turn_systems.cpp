@@ -3,6 +3,7 @@
 #include "client/match/simulation/visual_system.h"
 #include "client/match/statistics/counter_systems.h"
 #include "client/match/turns/turn_events.h"
+#include "platform/core/truth_text.h"
 #include "shared/state/game/game_definition_model.h"
 #include "shared/state/host/server_logger.h"
 #include "shared/state/turn/move_count_changed_model.h"
@@ -108,7 +109,8 @@ private:
         const bool isExtraMove = change->ExtraMoveInfo.has_value();
         player.ReplaceRemainingMoveCount(count);
         LogInfo(fmt::format("Move count on visual changed for player: {} to {} - extra move added: {} -- new round: {}",
-                            change->PlayerId, count, TrueOrFalse(isExtraMove), TrueOrFalse(change->IsNewRound)));
+                            change->PlayerId, count, Platform::TruthText(isExtraMove),
+                            Platform::TruthText(change->IsNewRound)));
 
         if (!change->IsNewRound) {
             Fire(EventNames::UpdateMoveCount, MoveCountChangedEvent{player.isMyPlayer(), count, isExtraMove});

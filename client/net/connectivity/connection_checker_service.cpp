@@ -3,13 +3,12 @@
 #include <utility>
 
 #include "client/app/names/event_names.h"
+#include "platform/core/truth_text.h"
 #include "platform/engine/engine.h"
 #include "shared/state/host/server_logger.h"
 
 namespace Game::Network {
 namespace {
-
-using ZQ::Tessaro::SharedSimulation::TrueOrFalse;
 
 constexpr Seconds CheckInterval = 1s;
 
@@ -40,7 +39,7 @@ void ConnectionCheckerService::OnConnectionStatusChanged(bool isConnected, Netwo
 
     if (std::exchange(_networkReachability, networkReachability) != networkReachability)
         Fire(EventNames::NetworkReachabilityChanged, change);
-    LogTrace(fmt::format("[ConnectionCheck] {} && {}", TrueOrFalse(isConnected), networkReachability));
+    LogTrace(fmt::format("[ConnectionCheck] {} && {}", Platform::TruthText(isConnected), networkReachability));
 }
 
 } // namespace Game::Network

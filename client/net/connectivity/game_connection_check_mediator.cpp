@@ -4,14 +4,13 @@
 #include "client/match/definition/i_game_definition_service.h"
 #include "client/net/socket/i_socket_service.h"
 #include "client/services/analytics/i_analytics_service.h"
+#include "platform/core/truth_text.h"
 #include "platform/engine/scene/scene_object.h"
 #include "platform/engine/task/waits.h"
 #include "shared/state/host/server_logger.h"
 
 namespace Game::Network {
 namespace {
-
-using ZQ::Tessaro::SharedSimulation::TrueOrFalse;
 
 constexpr Seconds PingInterval = 6s;
 
@@ -36,14 +35,14 @@ void GameConnectionCheckMediator::OnConnectionLost() {
 void GameConnectionCheckMediator::OnConnectionSuccess(const NetworkConnectionChangedEvent& change) {
     if (!CallsForRefresh(change)) return;
     Refresh();
-    Record("NetworkConnectionSucceed", TrueOrFalse(change.IsConnected), ToString(change.NetworkReachability));
+    Record("NetworkConnectionSucceed", Platform::TruthText(change.IsConnected), ToString(change.NetworkReachability));
 }
 
 void GameConnectionCheckMediator::OnReachabilityChanged(const NetworkConnectionChangedEvent& change) {
     if (!CallsForRefresh(change)) return;
-    LogInfo(fmt::format("{}{}", TrueOrFalse(change.IsConnected), change.NetworkReachability));
+    LogInfo(fmt::format("{}{}", Platform::TruthText(change.IsConnected), change.NetworkReachability));
     Refresh();
-    Record("NetworkReachabilityChanged", TrueOrFalse(change.IsConnected), ToString(change.NetworkReachability));
+    Record("NetworkReachabilityChanged", Platform::TruthText(change.IsConnected), ToString(change.NetworkReachability));
 }
 
 bool GameConnectionCheckMediator::CallsForRefresh(const NetworkConnectionChangedEvent& change) const {

@@ -4,6 +4,7 @@
 #include "client/framework/network/secret_mask.h"
 #include "client/net/account/i_authentication_data_service.h"
 #include "client/net/socket/socket_event_table.h"
+#include "platform/core/truth_text.h"
 #include "platform/engine/engine.h"
 #include "platform/net/hub/hub_client.h"
 #include "shared/state/host/server_logger.h"
@@ -11,8 +12,6 @@
 
 namespace Game::Network {
 namespace {
-
-using ZQ::Tessaro::SharedSimulation::TrueOrFalse;
 
 constexpr std::string_view HubPath = "/signalr-hubs/client";
 constexpr std::string_view NotReady = "[SignalR] Sending Message while socket connection is NOT Ready!";
@@ -111,7 +110,7 @@ bool SocketService::IsLive() const {
 std::string SocketService::HubUrl(bool isApplicationResume) const {
     const EnvironmentWrapper& environment = _environments.Selected();
     return fmt::format("{}{}?access_token={}&resume={}", environment.BaseURL, environment.SocketURL,
-                       GetService<IAuthenticationDataService>().Token(), TrueOrFalse(isApplicationResume));
+                       GetService<IAuthenticationDataService>().Token(), Platform::TruthText(isApplicationResume));
 }
 
 Net::HubCallbacks SocketService::Callbacks() {

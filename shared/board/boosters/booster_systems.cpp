@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/core/truth_text.h"
 #include "shared/board/boosters/booster_effect_systems.h"
 #include "shared/board/boosters/booster_extensions.h"
 #include "shared/board/geometry/board_extensions.h"
@@ -109,7 +110,7 @@ private:
         const ServerEntity result = Context().CreateEntity();
         result.AddBoosterUseResult(type, cell, GetUsedPieceId(Context(), cell), isSuccess);
         result.AddPlayerOwned(playerId);
-        Log().Info("Player {} booster {} use result: {}", playerId, type, TrueOrFalse(isSuccess));
+        Log().Info("Player {} booster {} use result: {}", playerId, type, Platform::TruthText(isSuccess));
     }
 
     /// Only Salvo is aimed; the cell of any other booster may be anything.

@@ -1,5 +1,6 @@
 #include "shared/board/switching/switch_result_systems.h"
 
+#include "platform/core/truth_text.h"
 #include "shared/board/switching/switch_extensions.h"
 #include "shared/flow/players/player_extensions.h"
 #include "shared/state/switch/switch_result_model.h"
@@ -27,7 +28,7 @@ private:
         result.AddPlayerOwned(attempt.playerOwned().PlayerId);
         result.isMarkedForDispose(true);
         Log().Info("Switch result created for {} -> {} with result {} -- is special piece combo: {}", source,
-                   destination, TrueOrFalse(isSuccess), TrueOrFalse(isCombo));
+                   destination, Platform::TruthText(isSuccess), Platform::TruthText(isCombo));
     }
 };
 

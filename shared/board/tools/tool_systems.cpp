@@ -1,5 +1,6 @@
 #include "shared/board/tools/tool_systems.h"
 
+#include "platform/core/truth_text.h"
 #include "shared/board/geometry/board_extensions.h"
 #include "shared/board/interaction/item_use.h"
 #include "shared/board/matches/match_checker_service.h"
@@ -107,7 +108,8 @@ private:
             result.AddToolUseResult(type, cell, GetUsedPieceId(Context(), cell), isSuccess);
             result.AddPlayerOwned(playerId);
             result.isMarkedForDispose(true);
-            Log().Info("Tool use result for player {} with tool {} is {}", playerId, type, TrueOrFalse(isSuccess));
+            Log().Info("Tool use result for player {} with tool {} is {}", playerId, type,
+                       Platform::TruthText(isSuccess));
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/truth_text.h"
 #include "shared/board/simulation/mark_for_dispose_system.h"
 #include "shared/flow/players/player_extensions.h"
 #include "shared/flow/rounds/round_helpers.h"
@@ -133,10 +134,12 @@ private:
             differences.push_back(fmt::format("Current round isn't {}", snapshot.CurrentRound));
         }
         if (Context().isTurnStarted() != snapshot.IsTurnStarted) {
-            differences.push_back(fmt::format("Turn start state should be {}", TrueOrFalse(snapshot.IsTurnStarted)));
+            differences.push_back(
+                fmt::format("Turn start state should be {}", Platform::TruthText(snapshot.IsTurnStarted)));
         }
         if (Context().hasTurnFinished() != snapshot.IsTurnFinished) {
-            differences.push_back(fmt::format("Turn finish state should be {}", TrueOrFalse(snapshot.IsTurnFinished)));
+            differences.push_back(
+                fmt::format("Turn finish state should be {}", Platform::TruthText(snapshot.IsTurnFinished)));
         }
         if (!IsCurrentPlayer(Context(), playerId)) {
             differences.push_back("Current player isn't " + playerId +

@@ -62,9 +62,4 @@ private:
     LogLevel _level = LogLevel::Trace;
 };
 
-/// A truth value as the log spells it.
-constexpr std::string_view TrueOrFalse(bool value) {
-    return value ? "True" : "False";
-}
-
 } // namespace ZQ::Tessaro::SharedSimulation
