@@ -7,6 +7,9 @@
 
 #include <fmt/format.h>
 
+#include "client/app/names/screen_names.h"
+#include "client/match/definition/i_game_definition_service.h"
+#include "client/match/turns/turn_queries.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/render/screen.h"
 #include "platform/engine/scene/scene_tree.h"
@@ -28,6 +31,8 @@ namespace {
 
 constexpr std::size_t TrailLength = 30;
 constexpr std::string_view FingerTip = "FingerTip";
+/// Each action in a phase of an online match in which the network has not yet been lost loses it with this chance.
+constexpr float PhaseCutChance = 0.1f;
 
 /// What a sanitizer's report should be followed by.
 const Monkey* RunningMonkey = nullptr;
@@ -93,6 +98,7 @@ Monkey::Monkey(World& world, std::uint32_t seed)
         Fail(error.what());
     }
     CheckErrors();
+    _lastCheck = Now();
 }
 
 Monkey::~Monkey() {
@@ -123,6 +129,9 @@ std::string Monkey::Trail() const {
 
 void Monkey::Act() {
     if (!_client.HasBooted() && _chance.Value() < 0.5f) return Wait();
+    if (const auto phase = OnlinePhase();
+        phase && !_networkBack && !_phasesCut.contains(*phase) && _chance.Value() < PhaseCutChance)
+        return CutNetworkIn(*phase);
 
     const bool inMatch = _client.Match().IsInMatch() && !_client.Match().IsOver();
     const bool canMove = inMatch && CanPlayMove();
@@ -185,7 +194,7 @@ void Monkey::TapControl() {
     if (controls.empty()) return TapAnywhere();
 
     // After a long standstill, the ones not tried yet come first.
-    if (Now() - _standingSince > ExploreAfter) {
+    if (_standstill > ExploreAfter) {
         std::vector<SceneObject*> untried;
         for (SceneObject* control : controls) {
             if (!_tappedWhileStanding.contains(control->Path())) untried.push_back(control);
@@ -327,8 +336,17 @@ void Monkey::Minimise() {
 void Monkey::CutNetwork() {
     if (_networkBack) return Wait();
 
+    CutNetworkIn("");
+}
+
+void Monkey::CutNetworkIn(std::string_view phase) {
+    if (!phase.empty()) {
+        _phasesCut.insert(phase);
+        ++_choices[fmt::format("CutNetwork in {}", phase)];
+    }
     const Seconds span{_chance.Value() < 0.7f ? _chance.Range(0.5f, 15.0f) : _chance.Range(15.0f, 150.0f)};
-    Note(fmt::format("cut the network for {:.1f} s", span.count()));
+    Note(
+        fmt::format("cut the network for {:.1f} s{}", span.count(), phase.empty() ? "" : fmt::format(" in {}", phase)));
     _client.Link.Conditions().IsCut = true;
     _networkBack = Now() + span;
 }
@@ -398,6 +416,24 @@ bool Monkey::CanPlayMove() {
     }
 }
 
+std::optional<std::string_view> Monkey::OnlinePhase() {
+    MatchPlayer& match = _client.Match();
+    if (match.IsInMatch()) {
+        _wasOnline = !_client.GetService<Game::Gameplay::IGameDefinitionService>().IsSinglePlayerGame();
+        if (!_wasOnline) return {};
+        if (match.IsOver()) return "the result";
+        Game::Gameplay::GameContext& board = match.Board();
+        if (!board.isCurrentTurn()) return "the start";
+        return Game::Gameplay::IsMyTurn(board) ? "its own turn" : "the rival's turn";
+    }
+    // The result is still coming in while the game screen gives way to the game end.
+    const std::string screen = _client.ActiveScreen();
+    if (_wasOnline && (screen == Game::ScreenNames::Game || screen == Game::ScreenNames::GameEnd)) return "the result";
+    _wasOnline = false;
+    _phasesCut.clear();
+    return {};
+}
+
 bool Monkey::IsNetworkTroubled() const {
     return _networkBack || Now() - _lastTrouble < NetworkSettles;
 }
@@ -417,22 +453,29 @@ std::string Monkey::Standing() {
 }
 
 void Monkey::CheckStandstill() {
+    const Seconds passed = Now() - _lastCheck;
+    _lastCheck = Now();
+    // A boot that has yet to open a screen is no change: what it opens is compared with the screen before the restart.
+    if (_client.ActiveScreen().empty()) return;
+
     const bool isPlaying = _client.Match().IsInMatch() && !_client.Match().IsOver();
     std::string standing = Standing();
-    if (standing != _standing || isPlaying || IsNetworkTroubled()) {
+    if (standing != _standing || isPlaying) {
         _standing = std::move(standing);
-        _standingSince = Now();
+        _standstill = {};
         _tappedWhileStanding.clear();
         return;
     }
-    if (Now() - _standingSince < LongestStandstill) return;
+    // While the network is down or has just come back, a screen may well wait.
+    if (!IsNetworkTroubled()) _standstill += passed;
+    if (_standstill < LongestStandstill) return;
 
     const std::vector<SceneObject*> controls = TouchableControls();
     const bool hasTriedAll = std::ranges::all_of(
         controls, [this](const SceneObject* control) { return _tappedWhileStanding.contains(control->Path()); });
     if (hasTriedAll)
-        Fail(fmt::format("The screen {} has not changed for {:.0f} s, whatever was touched.", _client.ActiveScreen(),
-                         (Now() - _standingSince).count()));
+        Fail(fmt::format("The screen {} has not changed for {:.0f} s with the network up, whatever was touched.",
+                         _client.ActiveScreen(), _standstill.count()));
 }
 
 } // namespace Testing
