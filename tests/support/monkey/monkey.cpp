@@ -10,6 +10,7 @@
 #include "client/app/names/screen_names.h"
 #include "client/match/definition/i_game_definition_service.h"
 #include "client/match/turns/turn_queries.h"
+#include "client/tutorial/progress/i_game_tutorial_service.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/render/screen.h"
 #include "platform/engine/scene/scene_tree.h"
@@ -41,10 +42,13 @@ void PrintTrailOnDeath() {
     if (RunningMonkey) std::fprintf(stderr, "\nThe monkey's last actions:\n%s", RunningMonkey->Trail().c_str());
 }
 
-/// Lines that a lost network, or a request that it cut off, leaves in the log.
+/// Lines that a lost network, or a request that it cut off, leaves in the log. The rules give up waiting for the
+/// server's word on a turn's end; a search begun after a match was left unfinished costs that match's booster, which
+/// may have been the last.
 bool IsOfLostNetwork(const std::string& line) {
     static const std::regex lost("network|connect|reach|Request Error|time[d ]?out|socket|refused|no reply|not "
-                                 "sent|could not be sent|offline|cut",
+                                 "sent|could not be sent|offline|cut|checkpoint duration expire|MatchMakingResultType "
+                                 "is Error",
                                  std::regex::icase);
     return std::regex_search(line, lost);
 }
@@ -91,9 +95,13 @@ Monkey::Monkey(World& world, std::uint32_t seed)
     RunningMonkey = this;
     if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(PrintTrailOnDeath);
     std::fprintf(stderr, "The monkey plays with seed %u.\n", seed);
-    Note("boot");
+    // Half of them have the tutorial behind them, and so play online from the first match.
+    const bool isVeteran = _chance.Value() < 0.5f;
+    Note(isVeteran ? "boot, with the tutorial behind" : "boot");
     try {
-        _world.Boot(_client);
+        _client.Start();
+        if (isVeteran) _client.GetService<Game::Tutorial::IGameTutorialService>().CompleteTutorial();
+        _world.StepUntil([this] { return _client.HasBooted(); }, std::chrono::minutes(1));
     } catch (const std::exception& error) {
         Fail(error.what());
     }
