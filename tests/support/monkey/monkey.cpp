@@ -32,8 +32,10 @@ namespace {
 
 constexpr std::size_t TrailLength = 30;
 constexpr std::string_view FingerTip = "FingerTip";
-/// Each action in a phase of an online match in which the network has not yet been lost loses it with this chance.
-constexpr float PhaseCutChance = 0.1f;
+/// Each action in a phase of an online match in which the network has not yet been lost loses it with this chance:
+/// in a turn at any moment, in the short phases around the turns mostly at once.
+constexpr float TurnCutChance = 0.1f;
+constexpr float ShortPhaseCutChance = 0.3f;
 
 /// What a sanitizer's report should be followed by.
 const Monkey* RunningMonkey = nullptr;
@@ -137,9 +139,10 @@ std::string Monkey::Trail() const {
 
 void Monkey::Act() {
     if (!_client.HasBooted() && _chance.Value() < 0.5f) return Wait();
-    if (const auto phase = OnlinePhase();
-        phase && !_networkBack && !_phasesCut.contains(*phase) && _chance.Value() < PhaseCutChance)
-        return CutNetworkIn(*phase);
+    if (const auto phase = OnlinePhase(); phase && !_networkBack && !_phasesCut.contains(*phase)) {
+        const bool isTurn = phase->ends_with("turn");
+        if (_chance.Value() < (isTurn ? TurnCutChance : ShortPhaseCutChance)) return CutNetworkIn(*phase);
+    }
 
     const bool inMatch = _client.Match().IsInMatch() && !_client.Match().IsOver();
     const bool canMove = inMatch && CanPlayMove();
@@ -427,7 +430,9 @@ bool Monkey::CanPlayMove() {
 std::optional<std::string_view> Monkey::OnlinePhase() {
     MatchPlayer& match = _client.Match();
     if (match.IsInMatch()) {
-        _wasOnline = !_client.GetService<Game::Gameplay::IGameDefinitionService>().IsSinglePlayerGame();
+        const bool isOnline = !_client.GetService<Game::Gameplay::IGameDefinitionService>().IsSinglePlayerGame();
+        if (isOnline && !_wasOnline) ++_choices["online matches"];
+        _wasOnline = isOnline;
         if (!_wasOnline) return {};
         if (match.IsOver()) return "the result";
         Game::Gameplay::GameContext& board = match.Board();
