@@ -97,8 +97,8 @@ Monkey::Monkey(World& world, std::uint32_t seed)
     RunningMonkey = this;
     if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(PrintTrailOnDeath);
     std::fprintf(stderr, "The monkey plays with seed %u.\n", seed);
-    // Half of them have the tutorial behind them, and so play online from the first match.
-    const bool isVeteran = _chance.Value() < 0.5f;
+    // The odd seeds have the tutorial behind them, and so play online from the first match.
+    const bool isVeteran = seed % 2 == 1;
     Note(isVeteran ? "boot, with the tutorial behind" : "boot");
     try {
         _client.Start();

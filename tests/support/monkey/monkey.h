@@ -22,7 +22,7 @@ public:
 
 /// A careless player on one device: taps, drags and swipes, mostly on what can be touched but also anywhere, types and
 /// pastes into text fields, sends the game to the background and back, loses its network for a while, restarts the
-/// game, and lets frames come at uneven lengths. Half of the seeds begin with the tutorial behind them. One seed always
+/// game, and lets frames come at uneven lengths. The odd seeds begin with the tutorial behind them. One seed always
 /// gives the same run.
 ///
 /// In an online match it also loses its network once in each phase, now and then: in its own turn, in the rival's,
