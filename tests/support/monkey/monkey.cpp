@@ -44,13 +44,11 @@ void PrintTrailOnDeath() {
     if (RunningMonkey) std::fprintf(stderr, "\nThe monkey's last actions:\n%s", RunningMonkey->Trail().c_str());
 }
 
-/// Lines that a lost network, or a request that it cut off, leaves in the log. The rules give up waiting for the
-/// server's word on a turn's end; a search begun after a match was left unfinished costs that match's booster, which
-/// may have been the last.
+/// Lines that a lost network, or a request that it cut off, leaves in the log. The rules too give up waiting for the
+/// server's word on a turn's end.
 bool IsOfLostNetwork(const std::string& line) {
     static const std::regex lost("network|connect|reach|Request Error|time[d ]?out|socket|refused|no reply|not "
-                                 "sent|could not be sent|offline|cut|checkpoint duration expire|MatchMakingResultType "
-                                 "is Error",
+                                 "sent|could not be sent|offline|cut|checkpoint duration expire",
                                  std::regex::icase);
     return std::regex_search(line, lost);
 }
@@ -59,6 +57,12 @@ bool IsOfLostNetwork(const std::string& line) {
 bool IsRefusalOfRules(const std::string& line) {
     static const std::regex refusal("tried to use|ignoring|Can't use");
     return line.starts_with("Server-") && std::regex_search(line, refusal);
+}
+
+/// A search forfeits the match that the player left unfinished on the server, and that may cost the last of the
+/// booster that the search asks for: the server refuses it, though the client still counts the booster.
+bool IsOfAnUnfinishedMatch(const std::string& line) {
+    return line.find("MatchMakingResultType is Error") != std::string::npos;
 }
 
 const std::array Texts = {
@@ -431,10 +435,16 @@ std::optional<std::string_view> Monkey::OnlinePhase() {
     MatchPlayer& match = _client.Match();
     if (match.IsInMatch()) {
         const bool isOnline = !_client.GetService<Game::Gameplay::IGameDefinitionService>().IsSinglePlayerGame();
-        if (isOnline && !_wasOnline) ++_choices["online matches"];
+        if (isOnline && !_wasOnline) {
+            ++_choices["online matches"];
+            _hasSeenResult = false;
+        }
         _wasOnline = isOnline;
         if (!_wasOnline) return {};
-        if (match.IsOver()) return "the result";
+        if (match.IsOver()) {
+            _hasSeenResult = true;
+            return "the result";
+        }
         Game::Gameplay::GameContext& board = match.Board();
         if (!board.isCurrentTurn()) return "the start";
         return Game::Gameplay::IsMyTurn(board) ? "its own turn" : "the rival's turn";
@@ -442,6 +452,10 @@ std::optional<std::string_view> Monkey::OnlinePhase() {
     // The result is still coming in while the game screen gives way to the game end.
     const std::string screen = _client.ActiveScreen();
     if (_wasOnline && (screen == Game::ScreenNames::Game || screen == Game::ScreenNames::GameEnd)) return "the result";
+    if (_wasOnline && !_hasSeenResult) {
+        ++_choices["online matches left unfinished"];
+        _hasLeftAMatchUnfinished = true;
+    }
     _wasOnline = false;
     _phasesCut.clear();
     return {};
@@ -453,7 +467,8 @@ bool Monkey::IsNetworkTroubled() const {
 
 void Monkey::CheckErrors() {
     for (std::string& error : _client.TakeErrors()) {
-        const bool isExpected = IsRefusalOfRules(error) || (IsNetworkTroubled() && IsOfLostNetwork(error));
+        const bool isExpected = IsRefusalOfRules(error) || (IsNetworkTroubled() && IsOfLostNetwork(error)) ||
+                                (_hasLeftAMatchUnfinished && IsOfAnUnfinishedMatch(error));
         if (!isExpected) Fail("The game logged an error: " + error);
         _expectedErrors.push_back(std::move(error));
     }

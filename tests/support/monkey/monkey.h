@@ -113,6 +113,8 @@ private:
     std::optional<Seconds> _networkBack;
     Seconds _lastTrouble{};
     bool _wasOnline = false;
+    bool _hasSeenResult = false;
+    bool _hasLeftAMatchUnfinished = false;
     std::set<std::string_view> _phasesCut;
     std::string _standing;
     /// Counted only while the network is up and settled.
