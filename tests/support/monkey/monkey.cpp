@@ -451,6 +451,7 @@ std::optional<std::string_view> Monkey::OnlinePhase() {
     }
     // The result is still coming in while the game screen gives way to the game end.
     const std::string screen = _client.ActiveScreen();
+    if (_wasOnline && screen == Game::ScreenNames::GameEnd) _hasSeenResult = true;
     if (_wasOnline && (screen == Game::ScreenNames::Game || screen == Game::ScreenNames::GameEnd)) return "the result";
     if (_wasOnline && !_hasSeenResult) {
         ++_choices["online matches left unfinished"];
