@@ -59,8 +59,8 @@ bool IsRefusalOfRules(const std::string& line) {
     return line.starts_with("Server-") && std::regex_search(line, refusal);
 }
 
-/// A search forfeits the match that the player left unfinished on the server, and that may cost the last of the
-/// booster that the search asks for: the server refuses it, though the client still counts the booster.
+/// A search forfeits the match that the player left unfinished on the server, and that may spend the last of the
+/// booster that the search asks for: the server then refuses the search.
 bool IsOfAnUnfinishedMatch(const std::string& line) {
     return line.find("MatchMakingResultType is Error") != std::string::npos;
 }

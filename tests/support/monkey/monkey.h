@@ -25,8 +25,8 @@ public:
 /// game, and lets frames come at uneven lengths. The odd seeds begin with the tutorial behind them. One seed always
 /// gives the same run.
 ///
-/// In an online match it also loses its network once in each phase, now and then: in its own turn, in the rival's,
-/// and at the result.
+/// In an online match it also loses its network once in each phase, now and then: before the first turn, in its own
+/// turn, in the rival's, and at the result.
 ///
 /// It throws a `MonkeyFailure` on whatever the harness throws, on an error line that its own doings do not explain,
 /// and on a screen that it cannot leave: nothing it can touch changes for `LongestStandstill` of game time with the
