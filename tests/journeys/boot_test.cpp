@@ -1,5 +1,10 @@
+#include "client/app/names/event_names.h"
 #include "client/app/names/screen_names.h"
 #include "client/framework/screen/i_single_screen_service.h"
+#include "client/ladder/definition/i_ladder_definition_service.h"
+#include "client/match/definition/i_game_definition_service.h"
+#include "client/net/boosters/i_booster_definition_service.h"
+#include "client/net/progressive_events/i_progress_event_definition_service.h"
 #include "client/net/user/i_user_data_service.h"
 #include "platform/engine/device/device.h"
 #include "platform/engine/scene/scene_tree.h"
@@ -33,6 +38,38 @@ TEST_F(Booting, EndsWithTheMusicAndTheUserInTheDevicesLanguage) {
         EXPECT_TRUE(client.GetEngine().GetDevice().DrawsFrames);
         EXPECT_EQ(std::ranges::count(client.Backend().Audio().History(), "music", &Sdl::SilentAudio::Played::Name), 1);
     }
+}
+
+TEST_F(Booting, CallsTheServerStepByStepAndHandsEachAnswerToItsService) {
+    TestClient& client = AddClient();
+    std::vector<std::string> steps;
+    std::optional<Seconds> lastCall;
+    client.Link.Conditions().AlterResult = [&](const Net::HttpRequest& request, Net::HttpResult&) {
+        constexpr std::string_view Api = "/api/app/";
+        const std::size_t path = request.Url.find(Api);
+        if (path == std::string::npos) return;
+        const std::string address = request.Url.substr(path + Api.size());
+        steps.push_back(request.Method + " " + address.substr(0, address.find('?')));
+        lastCall = Clock.Elapsed();
+    };
+    client.Start();
+    client.Events().Subscribe(EventNames::SdkServiceInitialized, [&] {
+        steps.push_back("SDKs");
+        EXPECT_GE(Clock.Elapsed() - lastCall.value(), 1s) << "The pause before the home screen comes first.";
+    });
+    client.Events().Subscribe(EventNames::PlayAudio, [&] { steps.push_back("music on " + client.ActiveScreen()); });
+    StepUntil([&client] { return client.HasBooted(); });
+
+    EXPECT_THAT(steps, testing::ElementsAre("POST account/loginOrRegister-v3", "GET boosters/v2",
+                                            "GET settings/config-data", "GET ladder/ladder-definitions",
+                                            "GET progressive-event/definitions", "SDKs", "music on Home"));
+    EXPECT_THAT(client.GetService<Gameplay::IBoosterDefinitionService>().GetAll(), testing::Not(testing::IsEmpty()));
+    EXPECT_TRUE(client.GetService<Gameplay::IGameDefinitionService>().DelayDefinitions());
+    EXPECT_THAT(client.GetService<Ladder::ILadderDefinitionService>().GetAllCheckpointDefinitions(),
+                testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(client.GetService<ProgressiveEvents::IProgressEventDefinitionService>().ProgressiveEventDefinitions(),
+                testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(client.Analytics.Environment, Environments::Prod);
 }
 
 TEST_F(Booting, SaysSoWhileThereIsNoConnection) {

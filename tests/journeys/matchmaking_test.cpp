@@ -6,6 +6,7 @@
 #include "client/net/user/i_user_data_service.h"
 #include "client/screens/meta/matchmaking/single_player_choice.h"
 #include "tests/journeys/play_loop_fixture.h"
+#include "tests/support/world/matches.h"
 
 namespace Game::Screens {
 namespace {
@@ -250,6 +251,28 @@ TEST_F(Matchmaking, TheTutorialsProgressChoosesTheGame) {
     ada.GetService<IPersistenceService>().SaveData(SinglePlayerModeKey, 1);
     EXPECT_EQ(nextGame(), "Single");
     EXPECT_EQ(ada.GetService<IGameDefinitionService>().GameDefinition().GameMode, GameMode::SpecialGifts);
+}
+
+// The player restarts in a match, which the server holds for them until the next search forfeits it.
+TEST_F(Matchmaking, ASearchThatForfeitsTheLastOfItsBoosterLeavesTheCountRight) {
+    TestClient& ada = BootRegular();
+    Testing::StartOnlineMatch(*this, {&ada}, {.Booster = BoosterType::Thunder});
+    EditAccount(ada, [](LocalServer::Account& account) { account.StockOf(BoosterType::Thunder).Quantity = 1; });
+    const auto thunders = [&ada] {
+        for (const Network::SelectionBoosterModel& booster :
+             ada.GetService<Network::IUserDataService>().GetSelectionBoosters())
+            if (booster.BoosterType == BoosterType::Thunder) return booster.Quantity;
+        return -1;
+    };
+    Boot(ada);
+    Reach(ada, "PlayButton");
+    EXPECT_EQ(thunders(), 1);
+
+    Search(ada);
+    StepFor(3s);
+    EXPECT_THAT(ada.TakeErrors(), testing::ElementsAre(HasSubstr("MatchMakingResultType is Error")));
+    EXPECT_EQ(ada.ActiveScreen(), ScreenNames::Home);
+    EXPECT_EQ(thunders(), 0);
 }
 
 TEST_F(Matchmaking, ShowsEachHintOnceAndThenAny) {

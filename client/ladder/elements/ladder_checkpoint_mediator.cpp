@@ -81,6 +81,7 @@ bool LadderCheckpointMediator::IsClaimable() const {
 
 // The reveal does not wait for the server: the ladder is built again when it closes, and then shows the truth.
 void LadderCheckpointMediator::OnClaimButtonClicked() {
+    if (std::exchange(_hasClaimed, true)) return;
     const auto& checkpoint = Definition();
     GetService<Network::IUserDataService>().ClaimLadderCheckpointReward(checkpoint.Id);
     OpenObjectRevealPopup();

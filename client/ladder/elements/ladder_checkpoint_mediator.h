@@ -10,7 +10,10 @@ namespace Game::Ladder {
 /// A reward to claim, or a feature that reveals itself the first time it is seen unlocked.
 class LadderCheckpointMediator final : public LadderElementMediator {
 public:
-    void SetState(CheckpointState state) { _state = state; }
+    void SetState(CheckpointState state) {
+        _state = state;
+        _hasClaimed = false;
+    }
     void InitializeViewController() override;
     void SetStyle(int studioId) { _ladderCheckpointViewController->SetStyle(studioId); }
 
@@ -31,6 +34,9 @@ private:
     FIELD(Handle<Button>, _claimButton);
 
     CheckpointState _state = CheckpointState::Upcoming;
+    /// Until the ladder is built again. The tutorial raises the element over the reveal, so its button can be tapped
+    /// once more.
+    bool _hasClaimed = false;
 };
 
 } // namespace Game::Ladder

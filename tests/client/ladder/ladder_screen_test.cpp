@@ -4,6 +4,7 @@
 #include "client/screens/meta/reveal/reveal_events.h"
 #include "platform/core/lists.h"
 #include "platform/engine/render/screen.h"
+#include "platform/engine/ui/controls/button.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "tests/client/ladder/ladder_fixture.h"
 
@@ -122,6 +123,24 @@ TEST_F(LadderScreen, AClaimIsRevealedReportedAndLeavesTheHomeBadge) {
           "LadderCheckpointButton Reward 1", "UIClick LadderBackButton LadderScreen"}) {
         EXPECT_TRUE(Contains(Ada.Analytics.Lines(), line)) << line;
     }
+}
+
+TEST_F(LadderScreen, ASecondTapOnAClaimedRewardClaimsNothing) {
+    RestartWith(35, 35);
+    OpenLadder();
+    Claim(1);
+    const int gold = Gold();
+    const auto& reveals = Ada.Watch(EventNames::OpenObjectRevealPopup);
+    auto& button = Ada.Find("Checkpoint2/Card/Claim/ClaimButton").Get<Button>();
+    Ada.Touch().Tap(button.Object());
+    // As the tutorial's raised copy of the reward, which lies over the reveal, is tapped.
+    button.Clicked.Emit();
+    CloseReveal();
+
+    EXPECT_EQ(reveals.size(), 1);
+    EXPECT_THAT(Ada.TakeErrors(), testing::IsEmpty());
+    EXPECT_FALSE(Offers(2));
+    EXPECT_EQ(Gold(), gold + 50);
 }
 
 TEST_F(LadderScreen, AFailedClaimCanBeTriedAgainAndPaysOnce) {

@@ -7,6 +7,10 @@
 
 #include <fmt/format.h>
 
+#include "client/app/names/screen_names.h"
+#include "client/match/definition/i_game_definition_service.h"
+#include "client/match/turns/turn_queries.h"
+#include "client/tutorial/progress/i_game_tutorial_service.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/render/screen.h"
 #include "platform/engine/scene/scene_tree.h"
@@ -28,6 +32,10 @@ namespace {
 
 constexpr std::size_t TrailLength = 30;
 constexpr std::string_view FingerTip = "FingerTip";
+/// Each action in a phase of an online match in which the network has not yet been lost loses it with this chance:
+/// in a turn at any moment, in the short phases around the turns mostly at once.
+constexpr float TurnCutChance = 0.1f;
+constexpr float ShortPhaseCutChance = 0.3f;
 
 /// What a sanitizer's report should be followed by.
 const Monkey* RunningMonkey = nullptr;
@@ -36,10 +44,11 @@ void PrintTrailOnDeath() {
     if (RunningMonkey) std::fprintf(stderr, "\nThe monkey's last actions:\n%s", RunningMonkey->Trail().c_str());
 }
 
-/// Lines that a lost network, or a request that it cut off, leaves in the log.
+/// Lines that a lost network, or a request that it cut off, leaves in the log. The rules too give up waiting for the
+/// server's word on a turn's end.
 bool IsOfLostNetwork(const std::string& line) {
     static const std::regex lost("network|connect|reach|Request Error|time[d ]?out|socket|refused|no reply|not "
-                                 "sent|could not be sent|offline|cut",
+                                 "sent|could not be sent|offline|cut|checkpoint duration expire",
                                  std::regex::icase);
     return std::regex_search(line, lost);
 }
@@ -48,6 +57,12 @@ bool IsOfLostNetwork(const std::string& line) {
 bool IsRefusalOfRules(const std::string& line) {
     static const std::regex refusal("tried to use|ignoring|Can't use");
     return line.starts_with("Server-") && std::regex_search(line, refusal);
+}
+
+/// A search forfeits the match that the player left unfinished on the server, and that may spend the last of the
+/// booster that the search asks for: the server then refuses the search.
+bool IsOfAnUnfinishedMatch(const std::string& line) {
+    return line.find("MatchMakingResultType is Error") != std::string::npos;
 }
 
 const std::array Texts = {
@@ -86,13 +101,18 @@ Monkey::Monkey(World& world, std::uint32_t seed)
     RunningMonkey = this;
     if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(PrintTrailOnDeath);
     std::fprintf(stderr, "The monkey plays with seed %u.\n", seed);
-    Note("boot");
+    // The odd seeds have the tutorial behind them, and so play online from the first match.
+    const bool isVeteran = seed % 2 == 1;
+    Note(isVeteran ? "boot, with the tutorial behind" : "boot");
     try {
-        _world.Boot(_client);
+        _client.Start();
+        if (isVeteran) _client.GetService<Game::Tutorial::IGameTutorialService>().CompleteTutorial();
+        _world.StepUntil([this] { return _client.HasBooted(); }, std::chrono::minutes(1));
     } catch (const std::exception& error) {
         Fail(error.what());
     }
     CheckErrors();
+    _lastCheck = Now();
 }
 
 Monkey::~Monkey() {
@@ -123,6 +143,10 @@ std::string Monkey::Trail() const {
 
 void Monkey::Act() {
     if (!_client.HasBooted() && _chance.Value() < 0.5f) return Wait();
+    if (const auto phase = OnlinePhase(); phase && !_networkBack && !_phasesCut.contains(*phase)) {
+        const bool isTurn = phase->ends_with("turn");
+        if (_chance.Value() < (isTurn ? TurnCutChance : ShortPhaseCutChance)) return CutNetworkIn(*phase);
+    }
 
     const bool inMatch = _client.Match().IsInMatch() && !_client.Match().IsOver();
     const bool canMove = inMatch && CanPlayMove();
@@ -185,7 +209,7 @@ void Monkey::TapControl() {
     if (controls.empty()) return TapAnywhere();
 
     // After a long standstill, the ones not tried yet come first.
-    if (Now() - _standingSince > ExploreAfter) {
+    if (_standstill > ExploreAfter) {
         std::vector<SceneObject*> untried;
         for (SceneObject* control : controls) {
             if (!_tappedWhileStanding.contains(control->Path())) untried.push_back(control);
@@ -327,8 +351,17 @@ void Monkey::Minimise() {
 void Monkey::CutNetwork() {
     if (_networkBack) return Wait();
 
+    CutNetworkIn("");
+}
+
+void Monkey::CutNetworkIn(std::string_view phase) {
+    if (!phase.empty()) {
+        _phasesCut.insert(phase);
+        ++_choices[fmt::format("CutNetwork in {}", phase)];
+    }
     const Seconds span{_chance.Value() < 0.7f ? _chance.Range(0.5f, 15.0f) : _chance.Range(15.0f, 150.0f)};
-    Note(fmt::format("cut the network for {:.1f} s", span.count()));
+    Note(
+        fmt::format("cut the network for {:.1f} s{}", span.count(), phase.empty() ? "" : fmt::format(" in {}", phase)));
     _client.Link.Conditions().IsCut = true;
     _networkBack = Now() + span;
 }
@@ -398,13 +431,45 @@ bool Monkey::CanPlayMove() {
     }
 }
 
+std::optional<std::string_view> Monkey::OnlinePhase() {
+    MatchPlayer& match = _client.Match();
+    if (match.IsInMatch()) {
+        const bool isOnline = !_client.GetService<Game::Gameplay::IGameDefinitionService>().IsSinglePlayerGame();
+        if (isOnline && !_wasOnline) {
+            ++_choices["online matches"];
+            _hasSeenResult = false;
+        }
+        _wasOnline = isOnline;
+        if (!_wasOnline) return {};
+        if (match.IsOver()) {
+            _hasSeenResult = true;
+            return "the result";
+        }
+        Game::Gameplay::GameContext& board = match.Board();
+        if (!board.isCurrentTurn()) return "the start";
+        return Game::Gameplay::IsMyTurn(board) ? "its own turn" : "the rival's turn";
+    }
+    // The result is still coming in while the game screen gives way to the game end.
+    const std::string screen = _client.ActiveScreen();
+    if (_wasOnline && screen == Game::ScreenNames::GameEnd) _hasSeenResult = true;
+    if (_wasOnline && (screen == Game::ScreenNames::Game || screen == Game::ScreenNames::GameEnd)) return "the result";
+    if (_wasOnline && !_hasSeenResult) {
+        ++_choices["online matches left unfinished"];
+        _hasLeftAMatchUnfinished = true;
+    }
+    _wasOnline = false;
+    _phasesCut.clear();
+    return {};
+}
+
 bool Monkey::IsNetworkTroubled() const {
     return _networkBack || Now() - _lastTrouble < NetworkSettles;
 }
 
 void Monkey::CheckErrors() {
     for (std::string& error : _client.TakeErrors()) {
-        const bool isExpected = IsRefusalOfRules(error) || (IsNetworkTroubled() && IsOfLostNetwork(error));
+        const bool isExpected = IsRefusalOfRules(error) || (IsNetworkTroubled() && IsOfLostNetwork(error)) ||
+                                (_hasLeftAMatchUnfinished && IsOfAnUnfinishedMatch(error));
         if (!isExpected) Fail("The game logged an error: " + error);
         _expectedErrors.push_back(std::move(error));
     }
@@ -417,22 +482,29 @@ std::string Monkey::Standing() {
 }
 
 void Monkey::CheckStandstill() {
+    const Seconds passed = Now() - _lastCheck;
+    _lastCheck = Now();
+    // A boot that has yet to open a screen is no change: what it opens is compared with the screen before the restart.
+    if (_client.ActiveScreen().empty()) return;
+
     const bool isPlaying = _client.Match().IsInMatch() && !_client.Match().IsOver();
     std::string standing = Standing();
-    if (standing != _standing || isPlaying || IsNetworkTroubled()) {
+    if (standing != _standing || isPlaying) {
         _standing = std::move(standing);
-        _standingSince = Now();
+        _standstill = {};
         _tappedWhileStanding.clear();
         return;
     }
-    if (Now() - _standingSince < LongestStandstill) return;
+    // While the network is down or has just come back, a screen may well wait.
+    if (!IsNetworkTroubled()) _standstill += passed;
+    if (_standstill < LongestStandstill) return;
 
     const std::vector<SceneObject*> controls = TouchableControls();
     const bool hasTriedAll = std::ranges::all_of(
         controls, [this](const SceneObject* control) { return _tappedWhileStanding.contains(control->Path()); });
     if (hasTriedAll)
-        Fail(fmt::format("The screen {} has not changed for {:.0f} s, whatever was touched.", _client.ActiveScreen(),
-                         (Now() - _standingSince).count()));
+        Fail(fmt::format("The screen {} has not changed for {:.0f} s with the network up, whatever was touched.",
+                         _client.ActiveScreen(), _standstill.count()));
 }
 
 } // namespace Testing

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -21,11 +22,16 @@ public:
 
 /// A careless player on one device: taps, drags and swipes, mostly on what can be touched but also anywhere, types and
 /// pastes into text fields, sends the game to the background and back, loses its network for a while, restarts the
-/// game, and lets frames come at uneven lengths. One seed always gives the same run.
+/// game, and lets frames come at uneven lengths. The odd seeds begin with the tutorial behind them. One seed always
+/// gives the same run.
+///
+/// In an online match it also loses its network once in each phase, now and then: before the first turn, in its own
+/// turn, in the rival's, and at the result.
 ///
 /// It throws a `MonkeyFailure` on whatever the harness throws, on an error line that its own doings do not explain,
-/// and on a screen that it cannot leave: with the network up, nothing it can touch changes for `LongestStandstill`
-/// of game time, although it has touched every control that is shown. A match that goes on is not standing still.
+/// and on a screen that it cannot leave: nothing it can touch changes for `LongestStandstill` of game time with the
+/// network up and settled, although it has touched every control that is shown. A match that goes on is not standing
+/// still, and a restart that comes back to the same screen has not left it.
 class Monkey {
 public:
     using Seconds = World::Seconds;
@@ -73,6 +79,7 @@ private:
     void Wait();
     void Minimise();
     void CutNetwork();
+    void CutNetworkIn(std::string_view phase);
     void Restart();
     void ChangeFrameLength();
     void Hitch();
@@ -82,6 +89,8 @@ private:
     std::string RandomText();
     bool CanPlayMove();
     bool IsFingerCovered();
+    /// Where in an online match the game is, if it is in one.
+    std::optional<std::string_view> OnlinePhase();
 
     void RestoreNetworkWhenDue();
     void CheckErrors();
@@ -103,8 +112,14 @@ private:
 
     std::optional<Seconds> _networkBack;
     Seconds _lastTrouble{};
+    bool _wasOnline = false;
+    bool _hasSeenResult = false;
+    bool _hasLeftAMatchUnfinished = false;
+    std::set<std::string_view> _phasesCut;
     std::string _standing;
-    Seconds _standingSince{};
+    /// Counted only while the network is up and settled.
+    Seconds _standstill{};
+    Seconds _lastCheck{};
     std::set<std::string> _tappedWhileStanding;
 };
 
