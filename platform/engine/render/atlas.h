@@ -60,6 +60,8 @@ public:
     const AtlasRegion& AddFramed(AtlasKey key, const Bitmap& framed, PixelPoint origin = {});
 
     std::size_t PictureCount() const { return _entries.size(); }
+    /// Counts `BeginFrame`s. A region found in one frame stays good throughout it.
+    std::int64_t Frame() const { return _frame; }
     std::size_t Bytes() const;
 
 private:

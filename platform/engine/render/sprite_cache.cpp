@@ -47,6 +47,7 @@ SpriteCache::SpriteCache(Atlas& atlas, const IRasterizer& rasterizer, bool isLiv
 
 void SpriteCache::BeginFrame(float screenDensity) {
     _screenDensity = screenDensity;
+    _recent.fill({});
     CollectOrders();
     for (const Sprite& sprite : _toWarm) {
         const AtlasKey key = KeyFor(sprite, _screenDensity, Colouring::Own);
@@ -56,6 +57,16 @@ void SpriteCache::BeginFrame(float screenDensity) {
 }
 
 const AtlasRegion& SpriteCache::Get(const Sprite& sprite, float density, Colouring colouring) {
+    const std::uint32_t subject = sprite.Source().Id;
+    Recent& recent = _recent[(subject * 2 + (colouring == Colouring::Grey ? 1 : 0)) % _recent.size()];
+    if (recent.Subject != subject || recent.Density != density || recent.Kind != colouring ||
+        recent.Frame != _atlas.Frame()) {
+        recent = {subject, density, colouring, _atlas.Frame(), &Find(sprite, density, colouring)};
+    }
+    return *recent.Region;
+}
+
+const AtlasRegion& SpriteCache::Find(const Sprite& sprite, float density, Colouring colouring) {
     const AtlasKey key = KeyFor(sprite, density, colouring);
     if (const AtlasRegion* region = _atlas.Find(key)) return *region;
     if (!_isLive) return _atlas.Add(key, Make(_rasterizer, sprite, key));
