@@ -175,6 +175,13 @@ void DrawList::AddText(const TextLayout& text, const Affine& toScreen, const Tex
     }
 }
 
+void DrawList::WarmGlyphs(FontWeight weight, std::u32string_view characters, const Affine& toScreen, float smallest,
+                          float largest, float outlineWidth) {
+    const float scale = ScaleOf(_screenToDisplay * toScreen);
+    _glyphs.Warm(weight, characters, smallest * scale, largest * scale, 0);
+    if (outlineWidth > 0) _glyphs.Warm(weight, characters, smallest * scale, largest * scale, outlineWidth);
+}
+
 void DrawList::AddOutlines(const TextLayout& text, const Affine& toDisplay, float width, Vector2 offset, Color color) {
     if (color.A <= 0) return;
 
