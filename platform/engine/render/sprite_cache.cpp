@@ -116,7 +116,7 @@ const AtlasRegion& SpriteCache::StandInFor(const Sprite& sprite, AtlasKey wanted
 
 void SpriteCache::Order(const Sprite& sprite, AtlasKey key, BitmapWorker::Urgency urgency) {
     if (_orders.contains(key) || _failed.contains(key)) return;
-    _orders[key] = _worker.Make(
+    auto picture = _worker.Make(
         [&rasterizer = _rasterizer, sprite, key] {
             try {
                 return Atlas::Framed(Make(rasterizer, sprite, key));
@@ -126,18 +126,20 @@ void SpriteCache::Order(const Sprite& sprite, AtlasKey key, BitmapWorker::Urgenc
             }
         },
         urgency);
+    _orders.emplace(key, Pending{std::move(picture), urgency});
 }
 
 void SpriteCache::CollectOrders() {
     for (auto order = _orders.begin(); order != _orders.end();) {
-        if (order->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        if (order->second.Picture.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
             ++order;
             continue;
         }
         auto finished = _orders.extract(order++);
         try {
-            Bitmap framed = finished.mapped().get();
-            if (!_atlas.Find(finished.key())) _atlas.AddFramed(finished.key(), framed);
+            Bitmap framed = finished.mapped().Picture.get();
+            const bool isAhead = finished.mapped().Urgency == BitmapWorker::Urgency::Ahead;
+            if (!_atlas.Find(finished.key())) _atlas.AddFramed(finished.key(), framed, {}, isAhead);
             _worker.Dispose(std::move(framed));
         } catch (...) {
             _failed.insert(finished.key());

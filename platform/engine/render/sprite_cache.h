@@ -55,8 +55,13 @@ private:
     EngineLog& _log;
     float _screenDensity = 1;
     std::vector<Sprite> _toWarm;
-    /// Framed for the atlas.
-    std::map<AtlasKey, std::future<Bitmap>> _orders;
+    struct Pending {
+        /// Framed for the atlas.
+        std::future<Bitmap> Picture;
+        BitmapWorker::Urgency Urgency;
+    };
+
+    std::map<AtlasKey, Pending> _orders;
     /// Never ordered again.
     std::set<AtlasKey> _failed;
     std::array<Recent, 64> _recent;
