@@ -58,7 +58,8 @@ void DrawList::Begin(PixelSize display, const Affine& worldToScreen) {
     _worldToScreen = worldToScreen;
     _clip = _screenToDisplay.Bounds(ScreenRect);
     _triangles.Clear();
-    _sprites.BeginFrame(ScaleOf(_screenToDisplay));
+    _screenDensity = ScaleOf(_screenToDisplay);
+    _sprites.BeginFrame(_screenDensity);
 }
 
 std::span<const Batch> DrawList::End() {
@@ -97,7 +98,7 @@ void DrawList::AddSprite(const Sprite& sprite, const Affine& toScreen, const Rec
 
     const Vector2 stretch = area.Size() / sprite.Size();
     const float density =
-        paint.IsFleeting ? ScaleOf(_screenToDisplay) : ScaleOf(toDisplay) * std::sqrt(stretch.X * stretch.Y);
+        paint.IsFleeting ? _screenDensity : ScaleOf(toDisplay) * std::sqrt(stretch.X * stretch.Y);
     PaintSprite(sprite, density, paint, [&](const AtlasRegion& region, Pixel tint) {
         AddQuad(*region.Texture, toDisplay, area, region.Part, tint, tint);
     });

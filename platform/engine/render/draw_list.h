@@ -88,6 +88,8 @@ private:
     GlyphCache& _glyphs;
     TriangleQueue _triangles;
     Affine _screenToDisplay;
+    /// Display pixels to a logical one.
+    float _screenDensity = 1;
     Affine _worldToScreen;
     SortOrder _order;
     /// In the display's pixels.
