@@ -97,8 +97,7 @@ void DrawList::AddSprite(const Sprite& sprite, const Affine& toScreen, const Rec
     if (!sprite || !IsInSight(toDisplay, area)) return;
 
     const Vector2 stretch = area.Size() / sprite.Size();
-    const float density =
-        paint.IsFleeting ? _screenDensity : ScaleOf(toDisplay) * std::sqrt(stretch.X * stretch.Y);
+    const float density = paint.IsFleeting ? _screenDensity : ScaleOf(toDisplay) * std::sqrt(stretch.X * stretch.Y);
     PaintSprite(sprite, density, paint, [&](const AtlasRegion& region, Pixel tint) {
         AddQuad(*region.Texture, toDisplay, area, region.Part, tint, tint);
     });

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "platform/core/utf8.h"
-
 #include "platform/engine/engine.h"
 #include "platform/engine/render/draw_list.h"
 #include "platform/engine/text/typesetter.h"
