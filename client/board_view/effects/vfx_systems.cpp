@@ -1,6 +1,8 @@
 #include "client/board_view/effects/vfx_systems.h"
 
+#include "client/app/data/booster_vfx_variables.h"
 #include "client/app/data/piece_variables_container.h"
+#include "client/app/data/sfx_variables.h"
 #include "client/board_view/effects/vfx_extensions.h"
 #include "client/board_view/flyers/flyer_systems.h"
 #include "client/board_view/matches/match_event_system.h"
@@ -15,6 +17,25 @@ namespace {
 using Containers::VfxVariables;
 using PieceExtensions::GetDelay;
 using VfxExtensions::CreateInstantVfxEntity;
+
+/// Reads what effects and their sounds are tuned by before the first of them plays: reading a file in the middle of a
+/// combination would hold its first frame up by a millisecond or more. A file that cannot be read fails where it is
+/// used, as it would otherwise.
+class ReadEffectDataSystem final : public InitializeSystem {
+public:
+    using InitializeSystem::InitializeSystem;
+
+private:
+    void Initialize() override {
+        Engine& engine = GetEngine();
+        engine.Log().Guard([&engine] {
+            VfxVariables::Instance(engine);
+            Containers::PieceVariablesContainer::Instance(engine);
+            Containers::BoosterVfxVariables::Instance(engine);
+            Containers::SfxVariables::Instance(engine);
+        });
+    }
+};
 
 /// An effect's entity goes in the step after its view was made. The view stays for its `ViewDisposeDelay`.
 class MarkForDisposeVfxEntities final : public ReactiveSystem {
@@ -115,10 +136,7 @@ private:
 
     void Show(const MatchGroupModel& group) override {
         for (const MatchModel& match : group.Matches) {
-            for (const GameEntity& piece : FindPieces(match.PieceIds)) {
-                LogInfo(std::to_string(match.PieceIds.size()));
-                Strike(piece);
-            }
+            for (const GameEntity& piece : FindPieces(match.PieceIds)) Strike(piece);
         }
     }
 
@@ -133,6 +151,7 @@ private:
 } // namespace
 
 VfxSystems::VfxSystems(const VisualServices& services) {
+    Add<ReadEffectDataSystem>(services);
     Add<MarkForDisposeVfxEntities>(services);
     Add<CreateSpawnVfxOnSpawnedPieces>(services);
     Add<CreateDisposeVfxOnDisposedPieces>(services);

@@ -12,6 +12,8 @@ constexpr float FlyingScale = 1.15f;
 constexpr float GrowSeconds = 0.15f;
 constexpr float ShrinkDelay = 0.125f;
 constexpr float ShrinkSeconds = 0.05f;
+/// As many as the largest combinations set off at once.
+constexpr int ExplosionsAhead = 5;
 
 } // namespace
 
@@ -25,6 +27,11 @@ void FlyablePropellerController::InitializeView(Contexts& contexts, GameEntity e
 
     TweenScale(*this, FlyingScale, GrowSeconds).Delay(PieceExtensions::GetDelay(entity));
     FlyAlongCurve(Timings().PropellerFlyDuration).OnComplete([this] { Explode(); });
+}
+
+/// Its explosion has a pool of its own, which would otherwise build the first copy as the first propeller lands.
+void FlyablePropellerController::OnLoaded() {
+    ObjectPool::Shared(_explosion).Fill(ExplosionsAhead);
 }
 
 void FlyablePropellerController::Explode() {

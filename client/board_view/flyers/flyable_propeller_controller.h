@@ -12,6 +12,7 @@ public:
     void InitializeView(Contexts& contexts, GameEntity entity) override;
 
 private:
+    void OnLoaded() override;
     void Explode();
 
     RECORD(FlyablePropellerController, FlyerViewController);

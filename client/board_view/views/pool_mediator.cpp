@@ -20,10 +20,13 @@ void PoolMediator::AfterRead() const {
     }
 }
 
+/// Once a pool has built its views, its object is switched off: a frame then passes over the views at rest without
+/// looking at each of them, and there are hundreds.
 void PoolMediator::OnCreate() {
     for (const PoolTypeHolder& row : _pools) {
         SceneObject& holder = Object().CreateChild(ToString(row.PoolType));
         _poolsByType.emplace(row.PoolType, holder.Add<ObjectPool>(row.Template, row.Preload));
+        holder.SetActive(false);
     }
 }
 

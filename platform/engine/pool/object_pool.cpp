@@ -88,7 +88,11 @@ ObjectPool& ObjectPool::Shared(const Template& source) {
 }
 
 void ObjectPool::OnCreate() {
-    while (RestingCount() < _preload) _resting.push_back(BuildCopy());
+    Fill(_preload);
+}
+
+void ObjectPool::Fill(int count) {
+    while (RestingCount() < count) _resting.push_back(BuildCopy());
 }
 
 SceneObject& ObjectPool::BuildCopy() {

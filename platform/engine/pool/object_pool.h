@@ -27,6 +27,8 @@ public:
     SceneObject& Spawn(SceneObject& parent) { return Spawn(&parent); }
 
     int RestingCount() const { return static_cast<int>(_resting.size()); }
+    /// Builds copies ahead until `count` are at rest, so that taking as many builds none.
+    void Fill(int count);
 
 private:
     friend class PooledCopy;

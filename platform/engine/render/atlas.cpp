@@ -45,10 +45,11 @@ const AtlasRegion* Atlas::Find(AtlasKey key) {
     const auto found = _entries.find(std::bit_cast<std::uint64_t>(key));
     if (found == _entries.end()) return nullptr;
     found->second.LastUsed = _frame;
+    found->second.IsAwaited = false;
     return &found->second.Region;
 }
 
-const AtlasRegion& Atlas::AddFramed(AtlasKey key, const Bitmap& framed, PixelPoint origin) {
+const AtlasRegion& Atlas::AddFramed(AtlasKey key, const Bitmap& framed, PixelPoint origin, bool ahead) {
     if (framed.Width() < 3 || framed.Height() < 3) throw std::invalid_argument("An atlas picture has no frame.");
     const PixelSize size{framed.Width() - 2, framed.Height() - 2};
     const auto [page, corner] = Reserve(framed.Size());
@@ -60,7 +61,7 @@ const AtlasRegion& Atlas::AddFramed(AtlasKey key, const Bitmap& framed, PixelPoi
     };
     const Rect part = Rect::FromCorners(texturePoint(0, size.Height), texturePoint(size.Width, 0));
     Entry& entry = _entries[std::bit_cast<std::uint64_t>(key)];
-    entry = {{page->Texture.get(), part, size, origin}, page, _frame};
+    entry = {{page->Texture.get(), part, size, origin}, page, _frame, ahead};
     return entry.Region;
 }
 
@@ -102,7 +103,7 @@ bool Atlas::Page::IsWorthDropping() const {
 void Atlas::DropIdlestPage() {
     for (Page& page : _pages) page.IdlePixels = page.BusyPixels = 0;
     for (const auto& [key, entry] : _entries) {
-        const bool isIdle = _frame - entry.LastUsed > IdleFrames;
+        const bool isIdle = !entry.IsAwaited && _frame - entry.LastUsed > IdleFrames;
         (isIdle ? entry.Home->IdlePixels : entry.Home->BusyPixels) += AreaOf(entry.Region.Size);
     }
 

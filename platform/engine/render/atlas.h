@@ -56,10 +56,13 @@ public:
     }
     /// The picture with the margin that it has in the atlas. Any thread may make it, and spare the frame the copy.
     static Bitmap Framed(const Bitmap& picture);
-    /// Takes what `Framed` made.
-    const AtlasRegion& AddFramed(AtlasKey key, const Bitmap& framed, PixelPoint origin = {});
+    /// Takes what `Framed` made. A picture made `ahead` of its first use is not out of use until it has been used:
+    /// a warmed effect may wait long for its turn, and making it again would cost that frame what warming saved.
+    const AtlasRegion& AddFramed(AtlasKey key, const Bitmap& framed, PixelPoint origin = {}, bool ahead = false);
 
     std::size_t PictureCount() const { return _entries.size(); }
+    /// Counts `BeginFrame`s. A region found in one frame stays good throughout it.
+    std::int64_t Frame() const { return _frame; }
     std::size_t Bytes() const;
 
 private:
@@ -84,6 +87,7 @@ private:
         AtlasRegion Region;
         Page* Home = nullptr;
         std::int64_t LastUsed = 0;
+        bool IsAwaited = false;
     };
 
     std::pair<Page*, PixelPoint> Reserve(PixelSize size);

@@ -58,7 +58,8 @@ void DrawList::Begin(PixelSize display, const Affine& worldToScreen) {
     _worldToScreen = worldToScreen;
     _clip = _screenToDisplay.Bounds(ScreenRect);
     _triangles.Clear();
-    _sprites.BeginFrame(ScaleOf(_screenToDisplay));
+    _screenDensity = ScaleOf(_screenToDisplay);
+    _sprites.BeginFrame(_screenDensity);
 }
 
 std::span<const Batch> DrawList::End() {
@@ -96,8 +97,7 @@ void DrawList::AddSprite(const Sprite& sprite, const Affine& toScreen, const Rec
     if (!sprite || !IsInSight(toDisplay, area)) return;
 
     const Vector2 stretch = area.Size() / sprite.Size();
-    const float density =
-        paint.IsFleeting ? ScaleOf(_screenToDisplay) : ScaleOf(toDisplay) * std::sqrt(stretch.X * stretch.Y);
+    const float density = paint.IsFleeting ? _screenDensity : ScaleOf(toDisplay) * std::sqrt(stretch.X * stretch.Y);
     PaintSprite(sprite, density, paint, [&](const AtlasRegion& region, Pixel tint) {
         AddQuad(*region.Texture, toDisplay, area, region.Part, tint, tint);
     });
@@ -173,6 +173,13 @@ void DrawList::AddText(const TextLayout& text, const Affine& toScreen, const Tex
     for (const PlacedSprite& sprite : text.Sprites) {
         AddSprite(sprite.Picture, toScreen, sprite.Area, {.Tint = Color::White().WithAlpha(alpha)});
     }
+}
+
+void DrawList::WarmGlyphs(FontWeight weight, std::u32string_view characters, const Affine& toScreen, float smallest,
+                          float largest, float outlineWidth) {
+    const float scale = ScaleOf(_screenToDisplay * toScreen);
+    _glyphs.Warm(weight, characters, smallest * scale, largest * scale, 0);
+    if (outlineWidth > 0) _glyphs.Warm(weight, characters, smallest * scale, largest * scale, outlineWidth);
 }
 
 void DrawList::AddOutlines(const TextLayout& text, const Affine& toDisplay, float width, Vector2 offset, Color color) {

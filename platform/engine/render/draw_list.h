@@ -1,7 +1,9 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
+#include "platform/engine/backend/rasterizer.h"
 #include "platform/engine/math/affine.h"
 #include "platform/engine/math/color.h"
 #include "platform/engine/math/rect.h"
@@ -69,6 +71,10 @@ public:
     void AddStrip(const Sprite& sprite, const Affine& toScreen, std::span<const StripPoint> points,
                   BlendMode blend = BlendMode::Normal);
     void AddText(const TextLayout& text, const Affine& toScreen, const TextPaint& paint);
+    /// Has characters made ahead, with and without their outline, at each size from `smallest` to `largest` in the
+    /// caller's own units, so that a text which later shows them costs no frame more.
+    void WarmGlyphs(FontWeight weight, std::u32string_view characters, const Affine& toScreen, float smallest,
+                    float largest, float outlineWidth);
 
 private:
     void PaintSprite(const Sprite& sprite, float density, const Paint& paint, auto addShape);
@@ -82,6 +88,8 @@ private:
     GlyphCache& _glyphs;
     TriangleQueue _triangles;
     Affine _screenToDisplay;
+    /// Display pixels to a logical one.
+    float _screenDensity = 1;
     Affine _worldToScreen;
     SortOrder _order;
     /// In the display's pixels.

@@ -47,6 +47,7 @@ SpriteCache::SpriteCache(Atlas& atlas, const IRasterizer& rasterizer, bool isLiv
 
 void SpriteCache::BeginFrame(float screenDensity) {
     _screenDensity = screenDensity;
+    _recent.fill({});
     CollectOrders();
     for (const Sprite& sprite : _toWarm) {
         const AtlasKey key = KeyFor(sprite, _screenDensity, Colouring::Own);
@@ -56,6 +57,16 @@ void SpriteCache::BeginFrame(float screenDensity) {
 }
 
 const AtlasRegion& SpriteCache::Get(const Sprite& sprite, float density, Colouring colouring) {
+    const std::uint32_t subject = sprite.Source().Id;
+    Recent& recent = _recent[(subject * 2 + (colouring == Colouring::Grey ? 1 : 0)) % _recent.size()];
+    if (recent.Subject != subject || recent.Density != density || recent.Kind != colouring ||
+        recent.Frame != _atlas.Frame()) {
+        recent = {subject, density, colouring, _atlas.Frame(), &Find(sprite, density, colouring)};
+    }
+    return *recent.Region;
+}
+
+const AtlasRegion& SpriteCache::Find(const Sprite& sprite, float density, Colouring colouring) {
     const AtlasKey key = KeyFor(sprite, density, colouring);
     if (const AtlasRegion* region = _atlas.Find(key)) return *region;
     if (!_isLive) return _atlas.Add(key, Make(_rasterizer, sprite, key));
@@ -105,7 +116,7 @@ const AtlasRegion& SpriteCache::StandInFor(const Sprite& sprite, AtlasKey wanted
 
 void SpriteCache::Order(const Sprite& sprite, AtlasKey key, BitmapWorker::Urgency urgency) {
     if (_orders.contains(key) || _failed.contains(key)) return;
-    _orders[key] = _worker.Make(
+    auto picture = _worker.Make(
         [&rasterizer = _rasterizer, sprite, key] {
             try {
                 return Atlas::Framed(Make(rasterizer, sprite, key));
@@ -115,18 +126,20 @@ void SpriteCache::Order(const Sprite& sprite, AtlasKey key, BitmapWorker::Urgenc
             }
         },
         urgency);
+    _orders.emplace(key, Pending{std::move(picture), urgency});
 }
 
 void SpriteCache::CollectOrders() {
     for (auto order = _orders.begin(); order != _orders.end();) {
-        if (order->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        if (order->second.Picture.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
             ++order;
             continue;
         }
         auto finished = _orders.extract(order++);
         try {
-            Bitmap framed = finished.mapped().get();
-            if (!_atlas.Find(finished.key())) _atlas.AddFramed(finished.key(), framed);
+            Bitmap framed = finished.mapped().Picture.get();
+            const bool isAhead = finished.mapped().Urgency == BitmapWorker::Urgency::Ahead;
+            if (!_atlas.Find(finished.key())) _atlas.AddFramed(finished.key(), framed, {}, isAhead);
             _worker.Dispose(std::move(framed));
         } catch (...) {
             _failed.insert(finished.key());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <future>
 #include <map>
 #include <set>
@@ -33,6 +34,16 @@ public:
     void Warm(const Sprite& sprite);
 
 private:
+    /// A region handed out in this frame. Most sprites are drawn many times at one density: particles, tiles, pieces.
+    struct Recent {
+        std::uint32_t Subject = 0;
+        float Density = 0;
+        Colouring Kind = Colouring::Own;
+        std::int64_t Frame = -1;
+        const AtlasRegion* Region = nullptr;
+    };
+
+    const AtlasRegion& Find(const Sprite& sprite, float density, Colouring colouring);
     AtlasKey KeyFor(const Sprite& sprite, float density, Colouring colouring) const;
     const AtlasRegion& StandInFor(const Sprite& sprite, AtlasKey wanted, Colouring colouring);
     void Order(const Sprite& sprite, AtlasKey key, BitmapWorker::Urgency urgency);
@@ -44,10 +55,16 @@ private:
     EngineLog& _log;
     float _screenDensity = 1;
     std::vector<Sprite> _toWarm;
-    /// Framed for the atlas.
-    std::map<AtlasKey, std::future<Bitmap>> _orders;
+    struct Pending {
+        /// Framed for the atlas.
+        std::future<Bitmap> Picture;
+        BitmapWorker::Urgency Urgency;
+    };
+
+    std::map<AtlasKey, Pending> _orders;
     /// Never ordered again.
     std::set<AtlasKey> _failed;
+    std::array<Recent, 64> _recent;
     BitmapWorker _worker;
 };
 

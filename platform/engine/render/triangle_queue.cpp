@@ -59,6 +59,8 @@ void TriangleQueue::ClipLayer(SortingLayer layer, const Rect& clip) {
 std::span<const Batch> TriangleQueue::Finish() {
     // A stable sort would allocate.
     std::ranges::sort(_runs, {}, [](const Run& run) { return std::tie(run.Order, run.Begin); });
+    // Two triangles for each quad, unless a clip cuts it into more; the memory is kept from frame to frame.
+    _vertices.reserve(6 * _quads.size());
 
     // From here on, a run's range is that of its vertices.
     for (Run& run : _runs) {

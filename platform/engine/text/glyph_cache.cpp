@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <tuple>
 
 #include "platform/engine/render/detail_level.h"
@@ -41,11 +42,11 @@ void GlyphCache::BeginFrame() {
         if (!_atlas.Find(_orders[index].Key)) Make(_orders[index].Weight, _orders[index].Key);
     }
     _orders.erase(_orders.begin(), _orders.begin() + static_cast<std::ptrdiff_t>(count));
+    _shownOrders -= std::min(_shownOrders, count);
 }
 
 GlyphCache::Glyph GlyphCache::Get(FontWeight weight, char32_t character, float fontSize, float outlineWidth) {
-    const int level =
-        LevelFor(std::clamp(fontSize, SmallestSize, LargestSize)) + (fontSize < LargestOversampledSize ? 1 : 0);
+    const int level = LevelOf(fontSize);
     const AtlasKey key = KeyFor(weight, character, level, outlineWidth);
 
     const AtlasRegion* region = _atlas.Find(key);
@@ -53,8 +54,7 @@ GlyphCache::Glyph GlyphCache::Get(FontWeight weight, char32_t character, float f
     if (region == nullptr && _isLive) {
         if (const auto standIn = StandInFor(key, outlineWidth)) {
             std::tie(region, shownLevel) = *standIn;
-            const Order order{key, weight};
-            if (std::ranges::find(_orders, order) == _orders.end()) _orders.push_back(order);
+            Queue(weight, key, true);
         }
     }
     if (region == nullptr) region = &Make(weight, key);
@@ -65,6 +65,42 @@ GlyphCache::Glyph GlyphCache::Get(FontWeight weight, char32_t character, float f
                        static_cast<float>(region->Origin.Y - y) / size};
     };
     return {*region, Rect::FromCorners(fromPen(0, region->Size.Height), fromPen(region->Size.Width, 0))};
+}
+
+void GlyphCache::Warm(FontWeight weight, std::u32string_view characters, float smallest, float largest,
+                      float outlineWidth) {
+    if (!_isLive || !(smallest > 0) || !(largest >= smallest)) return;
+    // Small type is oversampled, so the levels do not simply rise with the size: walk the sizes in small steps.
+    constexpr float Step = 1.05f;
+    int previous = std::numeric_limits<int>::min();
+    for (float size = smallest;; size = std::min(size * Step, largest)) {
+        const int level = LevelOf(size);
+        if (level != previous) {
+            for (const char32_t character : characters) {
+                const AtlasKey key = KeyFor(weight, character, level, outlineWidth);
+                if (!_atlas.Find(key)) Queue(weight, key, false);
+            }
+        }
+        previous = level;
+        if (size >= largest) break;
+    }
+}
+
+int GlyphCache::LevelOf(float fontSize) {
+    return LevelFor(std::clamp(fontSize, SmallestSize, LargestSize)) + (fontSize < LargestOversampledSize ? 1 : 0);
+}
+
+void GlyphCache::Queue(FontWeight weight, AtlasKey key, bool isShown) {
+    const Order order{key, weight};
+    const auto queued = std::ranges::find(_orders, order);
+    const auto shownEnd = _orders.begin() + static_cast<std::ptrdiff_t>(_shownOrders);
+    if (queued < shownEnd || (queued != _orders.end() && !isShown)) return;
+    if (queued != _orders.end()) _orders.erase(queued);
+    if (isShown) {
+        _orders.insert(_orders.begin() + static_cast<std::ptrdiff_t>(_shownOrders++), order);
+    } else {
+        _orders.push_back(order);
+    }
 }
 
 std::optional<std::pair<const AtlasRegion*, int>> GlyphCache::StandInFor(AtlasKey wanted, float outlineWidth) {

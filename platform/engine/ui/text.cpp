@@ -1,7 +1,9 @@
 #include "platform/engine/ui/text.h"
 
+#include <cmath>
 #include <utility>
 
+#include "platform/core/utf8.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/render/draw_list.h"
 #include "platform/engine/text/typesetter.h"
@@ -116,6 +118,14 @@ void Text::Draw(DrawList& list, const UiContext& context) {
                     .ShadowOffset = _shadowOffset};
     if (_gradient) paint.Gradient = TextGradient{toned(_gradient->Top), toned(_gradient->Bottom)};
     if (paint.Tint.A > 0) list.AddText(Layout(), context.ToScreen, paint);
+
+    const Affine& toScreen = context.ToScreen;
+    const float scale = std::abs(toScreen.AxisX.X * toScreen.AxisY.Y - toScreen.AxisX.Y * toScreen.AxisY.X);
+    if (!_warm.empty() && std::exchange(_warmedScale, scale) != scale) {
+        const TextStyle style = Style();
+        list.WarmGlyphs(_weight, DecodeUtf8(_warm), toScreen, style.AutoSize ? style.MinSize : style.Size, style.Size,
+                        _outline);
+    }
 }
 
 } // namespace Platform::Engine

@@ -80,12 +80,17 @@ private:
     FIELD(Color, _outlineColor, TextPaint().OutlineColor);
     FIELD(Color, _shadowColor, TextPaint().ShadowColor);
     FIELD(Vector2, _shadowOffset, TextPaint().ShadowOffset);
+    /// Characters that it will show later, such as a counter's figures: they are made ahead at every size that it may
+    /// take, for it shrinks as it grows.
+    FIELD(std::string, _warm);
 
     TextLayout _layout;
     std::optional<Source> _layoutSource;
     Vector2 _contentSize;
     std::optional<Source> _contentSizeSource;
     bool _followsLanguage = false;
+    /// How much it was magnified on screen when its characters were last warmed.
+    float _warmedScale = 0;
 };
 
 } // namespace Platform::Engine

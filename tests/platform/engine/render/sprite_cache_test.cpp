@@ -62,6 +62,27 @@ TEST_F(SpriteCacheTest, OverItsBudgetTheAtlasDropsOnlyWhatIsOutOfUse) {
     EXPECT_NE(Pages.Find(key(last)), nullptr);
 }
 
+TEST_F(SpriteCacheTest, OverItsBudgetTheAtlasKeepsAPictureMadeAheadUntilItHasBeenUsed) {
+    const auto key = [](std::uint32_t subject) {
+        return AtlasKey{.Kind = AtlasKey::Family::Sprite, .Subject = subject};
+    };
+    Pages.AddFramed(key(0), Atlas::Framed(Bitmap({1000, 1000})), {}, true);
+    std::uint32_t last = 0;
+    while (Pages.Bytes() <= Atlas::Budget) Pages.Add(key(++last), Bitmap({1000, 1000}));
+
+    for (int frame = 0; frame < 2 * Atlas::IdleFrames; ++frame) Pages.BeginFrame();
+    EXPECT_LE(Pages.Bytes(), Atlas::Budget);
+    ASSERT_NE(Pages.Find(key(0)), nullptr);
+
+    // Once used, it falls out of use like any other.
+    while (Pages.Bytes() <= Atlas::Budget) Pages.Add(key(++last), Bitmap({1000, 1000}));
+    for (int frame = 0; frame < 2 * Atlas::IdleFrames; ++frame) {
+        for (std::uint32_t other = 1; other <= last; ++other) Pages.Find(key(other));
+        Pages.BeginFrame();
+    }
+    EXPECT_EQ(Pages.Find(key(0)), nullptr);
+}
+
 /// Draws a drawing only at its own size.
 class SmallRasterizer final : public IRasterizer {
 public:

@@ -43,5 +43,33 @@ TEST_F(GlyphCacheTest, OtherwiseEverySizeIsMadeAtOnce) {
     EXPECT_EQ(Pages.PictureCount(), 2);
 }
 
+TEST_F(GlyphCacheTest, WarmedCharactersAreMadeOneAFrameAtEachLevelOfTheirRangeAfterThoseOnScreen) {
+    GlyphCache cache(Pages, Backend().Rasterizer(), true);
+    const int smallWidth = Get(cache, 100).Region.Size.Width;
+    cache.Warm(FontWeight::Heavy, U"12", 100, 140, 0.1f);
+    Get(cache, 140);
+    ASSERT_EQ(Pages.PictureCount(), 1);
+
+    // The size on screen first, then each figure at the two levels that 100 to 140 take, where 100 already has an A.
+    cache.BeginFrame();
+    EXPECT_GT(Get(cache, 140).Region.Size.Width, smallWidth);
+    EXPECT_EQ(Pages.PictureCount(), 2);
+    for (int frame = 0; frame < 4; ++frame) cache.BeginFrame();
+    EXPECT_EQ(Pages.PictureCount(), 6);
+
+    const std::size_t made = Pages.PictureCount();
+    cache.Warm(FontWeight::Heavy, U"12", 100, 140, 0.1f);
+    cache.Get(FontWeight::Heavy, U'2', 140, 0.1f);
+    cache.BeginFrame();
+    EXPECT_EQ(Pages.PictureCount(), made);
+}
+
+TEST_F(GlyphCacheTest, WithoutALiveDisplayNothingIsWarmed) {
+    GlyphCache cache(Pages, Backend().Rasterizer(), false);
+    cache.Warm(FontWeight::Heavy, U"0123456789", 20, 200, 0.1f);
+    cache.BeginFrame();
+    EXPECT_EQ(Pages.PictureCount(), 0);
+}
+
 } // namespace
 } // namespace Platform::Engine
