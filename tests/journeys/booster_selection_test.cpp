@@ -300,6 +300,8 @@ TEST_F(BoosterSelection, TheScreenOfAnUnlockedBoosterLeadsHere) {
     Ada.Fire(EventNames::BoosterUnlocked, BoosterUnlockedEvent{BoosterType::Salvo});
     Reach(Ada, "Content/Booster");
     EXPECT_EQ(SpriteOf("Content/Booster"), "boosters/salvo");
+    Reach(Ada, "Content/NamePlate/Name");
+    EXPECT_EQ(Ada.TextOf("Content/NamePlate/Name"), "Salvo");
     Ada.Tap("CloseButton");
     Reach(Ada, "Thunder");
     EXPECT_THAT(Ada.Analytics.Lines(), Contains("UIClick BoosterUnlockedClose BoosterUnlockedScreen"));

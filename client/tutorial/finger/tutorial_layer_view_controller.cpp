@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "client/tutorial/finger/tutorial_variables.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/task/waits.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/user_interface.h"
 
 namespace Game::Tutorial {
 namespace {
@@ -20,7 +23,7 @@ void TutorialLayerViewController::ShowFinger(const ShowFingerEvent& place) {
     _lastPlace = place;
     _isFollowingTarget = static_cast<bool>(place.TargetTransform);
     PlaceFinger();
-    _finger->SetActive(true);
+    _finger->SetActive(!IsTargetCovered());
 }
 
 void TutorialLayerViewController::ForceShowFinger(const ShowFingerEvent& place) {
@@ -59,7 +62,21 @@ void TutorialLayerViewController::BriefPanelClosedEventHandler() {
 void TutorialLayerViewController::OnLateFrame() {
     if (_raised.IsOrphaned()) HideForcedFinger();
     if (_slide.IsRunning() && !_slideCamera) HideFinger();
-    if (_isFollowingTarget) _lastPlace.TargetTransform ? PlaceFinger() : HideFinger();
+    if (!_isFollowingTarget) return;
+    if (!_lastPlace.TargetTransform) return HideFinger();
+    PlaceFinger();
+    _finger->SetActive(!IsTargetCovered());
+}
+
+bool TutorialLayerViewController::IsTargetCovered() const {
+    if (!_lastPlace.TargetTransform || _raycastBlocker->IsActive()) return false;
+    const SceneObject& target = *_lastPlace.TargetTransform;
+    const Canvas* canvas = target.FindInParents<Canvas>();
+    if (!canvas) return false;
+    const SceneObject* front =
+        GetEngine().Use<UserInterface>().HitTest(canvas->WorldToScreen().Apply(target.WorldPosition()));
+    // The target may take no touches itself, and leave them to its button.
+    return front && !front->IsWithin(target) && !target.IsWithin(*front);
 }
 
 void TutorialLayerViewController::PlaceFinger() {

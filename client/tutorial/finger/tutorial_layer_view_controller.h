@@ -13,7 +13,8 @@ namespace Game::Tutorial {
 /// The pointing finger, and the blocker that leaves the player only one thing to touch.
 class TutorialLayerViewController final : public Component {
 public:
-    /// The finger stays with its target while that moves, and goes when the target does.
+    /// The finger stays with its target while that moves, and goes when the target does. While something that takes
+    /// touches lies over the target, as a panel or a popup does, the finger waits out of sight.
     void ShowFinger(const ShowFingerEvent& place);
     void ShowFingerOnLastPosition() { ShowFinger(_lastPlace); }
     /// Also raises the target over the blocker, until `HideForcedFinger` or the end of its screen.
@@ -29,6 +30,7 @@ public:
 private:
     void OnLateFrame() override;
     void PlaceFinger();
+    bool IsTargetCovered() const;
     void StopSlide();
     Task Slide(SlideFingerEvent slide);
 

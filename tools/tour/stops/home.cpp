@@ -51,6 +51,19 @@ void VisitEvents(Tour& tour, TestClient& client) {
     tour.StopAt(client, "Burning", "win-streak");
 }
 
+/// The tutorial's finger points at whatever leads back to the play button, and never over a popup.
+void VisitGuidedPanels(Tour& tour) {
+    TestClient& client = tour.AddNewcomer();
+    tour.Boot(client);
+    tour.Reach(client, "FingerTip");
+    client.Tap("SettingsButton");
+    tour.StopAt(client, "SettingsPanel/Panel", "home-guided-settings", 1s);
+    client.Tap("ProfileTab");
+    tour.StepFor(1s);
+    client.Tap("Rename");
+    tour.StopAt(client, "NameField", "home-guided-change-name", 1s);
+}
+
 } // namespace
 
 void VisitHome(Tour& tour) {
@@ -59,6 +72,7 @@ void VisitHome(Tour& tour) {
     VisitPages(tour, client);
     VisitPanels(tour, client);
     VisitEvents(tour, client);
+    VisitGuidedPanels(tour);
 }
 
 } // namespace Game::Touring

@@ -40,7 +40,11 @@ void VisitGameEnd(Tour& tour) {
     TestClient& winner = tour.BootRegular();
     TestClient& loser = tour.BootRegular();
     LightFire(tour, winner);
-    tour.EditAccount(loser, [](LocalServer::Account& account) { account.AddTrophies(40); });
+    tour.EditAccount(loser, [](LocalServer::Account& account) {
+        account.AddTrophies(40);
+        // As long as the server takes, to show that it fits on the crest.
+        account.Name = "Bartholomew Maximilian Fairweath";
+    });
     Search(winner);
     Search(loser);
     AwaitGame(tour, winner);

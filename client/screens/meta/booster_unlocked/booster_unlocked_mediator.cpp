@@ -11,7 +11,10 @@ namespace Game::Screens {
 void BoosterUnlockedMediator::WillAppear(const SceneData& data, const Payload& param) {
     SingleSceneMediator::WillAppear(data, param);
     _closeButton->Clicked.Connect(*this, &BoosterUnlockedMediator::OnClose);
-    _boosterImage->SetSprite(BoosterEmblem(GetEngine(), param.As<BoosterUnlockedScreenParams>().UnlockedBoosterType));
+    BoosterModel booster;
+    booster.BoosterType = param.As<BoosterUnlockedScreenParams>().UnlockedBoosterType;
+    _boosterImage->SetSprite(BoosterEmblem(GetEngine(), booster.BoosterType));
+    _boosterName->SetKey(BoosterNameKey(booster));
     Analytics::SendScreenVisit(*this, Analytics::AnalyticsConstants::BoosterUnlockedScreen);
 }
 

@@ -4,6 +4,7 @@
 #include "client/framework/screen/single_scene_mediator.h"
 #include "platform/engine/ui/controls/button.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/ui/text.h"
 
 namespace Game::Screens {
 
@@ -15,6 +16,7 @@ class BoosterUnlockedMediator final : public SingleSceneMediator {
 
     RECORD(BoosterUnlockedMediator, SingleSceneMediator);
     FIELD(Handle<Image>, _boosterImage);
+    FIELD(Handle<Text>, _boosterName);
     FIELD(Handle<Button>, _closeButton);
 };
 

@@ -34,7 +34,7 @@ TEST_F(SettingsPanel, TheTopBarOpensTurnsAndClosesIt) {
                                            "UIClick SettingsButton HomeSettingsScreen"));
 }
 
-TEST_F(SettingsPanel, TheTutorialPointsAtItsCloseButtonOnlyWhileItIsOpen) {
+TEST_F(SettingsPanel, TheTutorialPointsAtItsCloseButtonWhileItIsOpenAndNothingCoversIt) {
     Ada.Start();
     AwaitHome();
     StepFor(1s);
@@ -47,8 +47,16 @@ TEST_F(SettingsPanel, TheTutorialPointsAtItsCloseButtonOnlyWhileItIsOpen) {
 
     TapAndWait("SettingsButton");
     EXPECT_EQ(pointings(), 1);
+    EXPECT_TRUE(Ada.IsShown("FingerTip"));
+    TapAndWait("ProfileTab");
+    TapAndWait("Rename");
+    EXPECT_FALSE(Ada.IsShown("FingerTip")) << "The name popup covers the close button.";
+    TapAndWait("ChangeName/Panel/CloseButton");
+    EXPECT_TRUE(Ada.IsShown("FingerTip"));
+
     TapAndWait("SettingsButton");
     EXPECT_EQ(pointings(), 1);
+    EXPECT_TRUE(Ada.IsShown("FingerTip")) << "Back at the play button.";
 }
 
 TEST_F(SettingsPanel, SoundAndLanguageChangeAtOnceAndAreKept) {
