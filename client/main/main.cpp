@@ -46,9 +46,15 @@ void Play(const LaunchOptions& options) {
     };
     Application application(std::move(settings), window, clock);
 
-    auto& sprites = application.GetEngine().Get<SpriteLibrary>();
-    window.SetIcon(sprites.ToBitmap(sprites.Get("brand/icon")));
-    RunInRealTime(application.GetEngine());
+    // Drawing the icon takes about as long as a frame, so it waits until the first frame has started the boot.
+    auto& engine = application.GetEngine();
+    Platform::Engine::Owner iconSetting(engine);
+    engine.EachFrame(Platform::Engine::Phase::BetweenFrames, iconSetting, [&] {
+        iconSetting.EndOwnedWork();
+        auto& sprites = engine.Get<SpriteLibrary>();
+        window.SetIcon(sprites.ToBitmap(sprites.Get("brand/icon")));
+    });
+    RunInRealTime(engine);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/engine/render/screen.h"
+#include "platform/sdl/audio_opening.h"
 #include "platform/sdl/event_translator.h"
 #include "platform/sdl/leak_check.h"
 #include "platform/sdl/sdl_audio.h"
@@ -69,16 +70,25 @@ Window OpenWindow(const std::string& title) {
     return window;
 }
 
+/// For a thread of its own.
+std::unique_ptr<Engine::IAudioOutput> OpenAudioOnAWorker() {
+    auto device = OpenAudio();
+    // What SDL keeps for each thread that it did not start, such as its last error, goes only so.
+    SDL_TLSCleanup();
+    return device;
+}
+
 } // namespace
 
 struct WindowBackend::Parts {
     explicit Parts(const std::string& title) : Frame(OpenWindow(title)), Display(WindowDisplay::Open(*Frame)) {}
 
     Video Library;
+    // Opens while the window and its renderer come up, which take as long again.
+    AudioOpening Audio{&OpenAudioOnAWorker};
     Window Frame;
     std::unique_ptr<WindowDisplay> Display;
     SdlRasterizer Rasterizer;
-    std::unique_ptr<Engine::IAudioOutput> Audio = OpenAudio();
     EventTranslator Events;
 };
 
@@ -103,10 +113,11 @@ Engine::IRasterizer& WindowBackend::Rasterizer() {
 }
 
 Engine::IAudioOutput& WindowBackend::Audio() {
-    return *_parts->Audio;
+    return _parts->Audio;
 }
 
 std::optional<Engine::BackendEvent> WindowBackend::PollEvent() {
+    _parts->Audio.TakeOverIfOpen();
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         WindowSize size{.Pixels = Display().Size()};
         SDL_GetWindowSize(_parts->Frame.get(), &size.Points.Width, &size.Points.Height);
