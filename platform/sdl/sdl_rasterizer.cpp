@@ -36,9 +36,14 @@ SdlRasterizer::SdlRasterizer() = default;
 
 SdlRasterizer::~SdlRasterizer() = default;
 
-Bitmap SdlRasterizer::RasterizeSvg(std::string_view document) const {
-    const Surface drawn(Required(IMG_LoadSVG_RW(Reading(document).get()), "Cannot draw the SVG"));
-    return ToBitmap(*drawn);
+Bitmap SdlRasterizer::RasterizeSvg(std::string_view document, Engine::Framing framing) const {
+    // A large drawing is held twice at most, and only until its surface is let go of.
+    Bitmap picture = [&] {
+        const Surface drawn(Required(IMG_LoadSVG_RW(Reading(document).get()), "Cannot draw the SVG"));
+        return ToBitmap(*drawn, framing == Engine::Framing::Framed ? 1 : 0);
+    }();
+    if (framing == Engine::Framing::Framed) Engine::FillFrame(picture);
+    return picture;
 }
 
 Bitmap SdlRasterizer::DecodeImage(std::string_view bytes) const {

@@ -15,7 +15,7 @@ public:
     SdlRasterizer();
     ~SdlRasterizer() override;
 
-    Engine::Bitmap RasterizeSvg(std::string_view document) const override;
+    Engine::Bitmap RasterizeSvg(std::string_view document, Engine::Framing framing) const override;
     Engine::Bitmap DecodeImage(std::string_view bytes) const override;
     std::string EncodePng(const Engine::Bitmap& picture) const override;
 

@@ -25,15 +25,15 @@ Pixel Rescaled(Pixel pixel, int numerator, int denominator) {
 
 } // namespace
 
-Bitmap ToBitmap(SDL_Surface& surface) {
+Bitmap ToBitmap(SDL_Surface& surface, int margin) {
     if (surface.format->format != SDL_PIXELFORMAT_RGBA32) {
         const Surface converted(
             Required(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0), "Cannot convert a picture"));
-        return ToBitmap(*converted);
+        return ToBitmap(*converted, margin);
     }
-    Bitmap bitmap({surface.w, surface.h});
+    Bitmap bitmap({surface.w + 2 * margin, surface.h + 2 * margin});
     for (int y = 0; y < surface.h; ++y) {
-        std::ranges::transform(RowOf(surface, y), bitmap.Row(y).begin(),
+        std::ranges::transform(RowOf(surface, y), bitmap.Row(y + margin).begin() + margin,
                                [](Pixel pixel) { return Rescaled(pixel, pixel.A, 255); });
     }
     return bitmap;

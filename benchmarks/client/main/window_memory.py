@@ -4,9 +4,9 @@
 
 It runs its own X server, boots the game once to make a profile, marks the tutorial done and asks for games that the
 client runs itself, then boots it again and plays: Play, the booster's Play, and random swipes until the game ends,
-then on to the next. It prints where the resident memory goes at home, in the first match and after the last one, the
-peak, and the growth from the first match to the last. MATCHES is 50 unless GLIMORA_MATCHES or the argument says
-otherwise; GLIMORA_CORES names the processors for the game (taskset's list).
+then on to the next. It prints where the resident memory goes at home and after each match, the peak, and the growth
+from the first match to the last. MATCHES is 50 unless GLIMORA_MATCHES or the argument says otherwise; GLIMORA_CORES
+names the processors for the game (taskset's list).
 """
 
 import json
@@ -155,10 +155,8 @@ def measure(program, matches, display, scratch, cores):
         for match in range(1, matches + 1):
             play_match(game, display, window_id, size, chooser)
             time.sleep(5)
-            if match == 1:
-                first = print_sample("after the first match", pid)
-            elif match % 10 == 0:
-                print_sample(f"after match {match}", pid)
+            figures = print_sample(f"after match {match}", pid)
+            first = first or figures
         last = print_sample(f"after the last of {matches} matches", pid)
         print(f"peak {last['VmHWM']:.1f} MB, growth from the first match to the last {last['VmRSS'] - first['VmRSS']:+.1f} MB")
         if errors := [line for line in game.log if "Error" in line]:

@@ -49,6 +49,24 @@ void Bitmap::Paste(const Bitmap& part, PixelPoint corner) {
     for (int y = 0; y < part.Height(); ++y) std::ranges::copy(part.Row(y), Row(corner.Y + y).begin() + corner.X);
 }
 
+Bitmap Framed(const Bitmap& picture) {
+    Bitmap framed({picture.Width() + 2, picture.Height() + 2});
+    framed.Paste(picture, {1, 1});
+    FillFrame(framed);
+    return framed;
+}
+
+void FillFrame(Bitmap& framed) {
+    if (framed.Width() < 3 || framed.Height() < 3) throw std::invalid_argument("A framed picture has no inside.");
+    for (int y = 1; y < framed.Height() - 1; ++y) {
+        const auto row = framed.Row(y);
+        row.front() = row[1];
+        row.back() = row[row.size() - 2];
+    }
+    std::ranges::copy(framed.Row(1), framed.Row(0).begin());
+    std::ranges::copy(framed.Row(framed.Height() - 2), framed.Row(framed.Height() - 1).begin());
+}
+
 std::size_t Bitmap::IndexOf(int x, int y) const {
     if (x < 0 || y < 0 || x >= Width() || y >= Height()) {
         throw std::out_of_range(fmt::format("({}, {}) is outside a bitmap of {} x {}.", x, y, Width(), Height()));

@@ -100,4 +100,10 @@ private:
     std::vector<Pixel, ClearedAllocator<Pixel>> _pixels;
 };
 
+/// The picture with one more pixel on every side, a copy of the outermost one within. Filtering then never reaches
+/// a neighbour in a texture, and tiles meet without a seam.
+Bitmap Framed(const Bitmap& picture);
+/// Fills the outermost pixels of a picture drawn within them.
+void FillFrame(Bitmap& framed);
+
 } // namespace Platform::Engine

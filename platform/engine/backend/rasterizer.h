@@ -17,13 +17,16 @@ struct GlyphBitmap {
     PixelPoint Origin;
 };
 
+/// Whether a picture comes with the frame of `Framed`, drawn straight into it.
+enum class Framing { Bare, Framed };
+
 /// Turns drawings, photographs and characters into pixels. Whatever it cannot read throws.
 class IRasterizer {
 public:
     virtual ~IRasterizer() = default;
 
     /// Draws an SVG document at its own size. This alone may be called from any thread.
-    virtual Bitmap RasterizeSvg(std::string_view document) const = 0;
+    virtual Bitmap RasterizeSvg(std::string_view document, Framing framing) const = 0;
     /// Reads the bytes of a PNG or JPEG file.
     virtual Bitmap DecodeImage(std::string_view bytes) const = 0;
     virtual std::string EncodePng(const Bitmap& picture) const = 0;

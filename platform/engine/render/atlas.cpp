@@ -23,19 +23,6 @@ bool NeedsOwnPage(PixelSize size) {
 
 } // namespace
 
-/// Repeats the outermost pixels once more, so that filtering never reaches a neighbour and tiles meet without a seam.
-Bitmap Atlas::Framed(const Bitmap& picture) {
-    Bitmap padded({picture.Width() + 2, picture.Height() + 2});
-    for (int y = 0; y < padded.Height(); ++y) {
-        const auto from = picture.Row(std::clamp(y - 1, 0, picture.Height() - 1));
-        const auto to = padded.Row(y);
-        std::ranges::copy(from, to.begin() + 1);
-        to.front() = from.front();
-        to.back() = from.back();
-    }
-    return padded;
-}
-
 void Atlas::BeginFrame() {
     ++_frame;
     if (Bytes() > Budget) DropIdlestPage();

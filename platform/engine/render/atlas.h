@@ -17,7 +17,8 @@ struct AtlasKey {
     enum class Family : std::uint8_t { Blank, Sprite, GreySprite, HeavyGlyph, BoldGlyph };
 
     Family Kind = Family::Blank;
-    /// A glyph's outline, in pixels.
+    /// A glyph's outline, in pixels. For a sprite, a density below its level's that it is made at, in hundredths,
+    /// or 0.
     std::uint8_t Outline = 0;
     /// See detail_level.h.
     std::int16_t Level = 0;
@@ -54,10 +55,9 @@ public:
     const AtlasRegion& Add(AtlasKey key, const Bitmap& picture, PixelPoint origin = {}) {
         return AddFramed(key, Framed(picture), origin);
     }
-    /// The picture with the margin that it has in the atlas. Any thread may make it, and spare the frame the copy.
-    static Bitmap Framed(const Bitmap& picture);
-    /// Takes what `Framed` made. A picture made `ahead` of its first use is not out of use until it has been used:
-    /// a warmed effect may wait long for its turn, and making it again would cost that frame what warming saved.
+    /// Takes a picture with the frame that `Framed` gives it. Any thread may make that, and spare the frame the copy.
+    /// A picture made `ahead` of its first use is not out of use until it has been used: a warmed effect may wait long
+    /// for its turn, and making it again would cost that frame what warming saved.
     const AtlasRegion& AddFramed(AtlasKey key, const Bitmap& framed, PixelPoint origin = {}, bool ahead = false);
 
     std::size_t PictureCount() const { return _entries.size(); }

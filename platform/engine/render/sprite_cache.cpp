@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -22,6 +23,8 @@ constexpr float LongestSide = 2800;
 /// Below this density single pixels show, and a sprite that lies between two of them needs extra detail to stay crisp.
 constexpr float CoarseScreenDensity = 0.75f;
 constexpr int FarthestStandIn = 16;
+/// A cap on a sprite's density is kept in its key in these steps.
+constexpr float CapSteps = 100;
 
 float SpanOf(const Sprite& sprite) {
     return std::sqrt(sprite.Size().X * sprite.Size().Y);
@@ -32,8 +35,13 @@ Pixel GreyOf(Pixel pixel) {
     return {light, light, light, pixel.A};
 }
 
+/// A picture made at its level's magnitude, unless the key caps it below that.
+float DensityOf(AtlasKey key) {
+    return key.Outline > 0 ? static_cast<float>(key.Outline) / CapSteps : MagnitudeOf(key.Level);
+}
+
 Bitmap Make(const IRasterizer& rasterizer, const Sprite& sprite, AtlasKey key) {
-    Bitmap picture = sprite.Source().Rasterize(rasterizer, MagnitudeOf(key.Level));
+    Bitmap picture = sprite.Source().Rasterize(rasterizer, DensityOf(key), Framing::Framed);
     if (key.Kind == AtlasKey::Family::GreySprite) {
         std::ranges::transform(picture.Pixels(), picture.Pixels().begin(), GreyOf);
     }
@@ -69,7 +77,7 @@ const AtlasRegion& SpriteCache::Get(const Sprite& sprite, float density, Colouri
 const AtlasRegion& SpriteCache::Find(const Sprite& sprite, float density, Colouring colouring) {
     const AtlasKey key = KeyFor(sprite, density, colouring);
     if (const AtlasRegion* region = _atlas.Find(key)) return *region;
-    if (!_isLive) return _atlas.Add(key, Make(_rasterizer, sprite, key));
+    if (!_isLive) return _atlas.AddFramed(key, Make(_rasterizer, sprite, key));
 
     const AtlasRegion& standIn = StandInFor(sprite, key, colouring);
     if (!_atlas.Find(key)) Order(sprite, key, BitmapWorker::Urgency::OnScreen);
@@ -86,30 +94,45 @@ void SpriteCache::Warm(const Sprite& sprite) {
     if (_isLive && sprite) _toWarm.push_back(sprite);
 }
 
+/// Soft art is made at a share of the density that it is shown at, and stretched. Nothing is made denser than it may
+/// ever need to be: for a large drawing that is the window's own density, which its level could pass by some 40%.
 AtlasKey SpriteCache::KeyFor(const Sprite& sprite, float density, Colouring colouring) const {
+    const float detail = sprite.Source().Detail();
+    const float screenDensity = _screenDensity * detail;
+    density *= detail;
     const float span = SpanOf(sprite);
-    const bool isOversampled = _screenDensity < CoarseScreenDensity && span * density < LargestOversampledSpan;
-    const float highest = std::min(std::max(LargestMagnifiedSpan / span, _screenDensity),
+    const bool isOversampled =
+        detail == 1 && _screenDensity < CoarseScreenDensity && span * density < LargestOversampledSpan;
+    const float highest = std::min(std::max(LargestMagnifiedSpan / span, screenDensity),
                                    LongestSide / std::max(sprite.Size().X, sprite.Size().Y));
     const int level = LevelFor(std::min(std::max(density, SmallestSpan / span), highest)) + (isOversampled ? 1 : 0);
+    const float cap = std::round(highest * CapSteps);
+    const bool isCapped = !isOversampled && MagnitudeOf(level) * CapSteps > cap && cap >= 1 &&
+                          cap <= std::numeric_limits<std::uint8_t>::max();
     return {.Kind = colouring == Colouring::Grey ? AtlasKey::Family::GreySprite : AtlasKey::Family::Sprite,
+            .Outline = static_cast<std::uint8_t>(isCapped ? cap : 0),
             .Level = static_cast<std::int16_t>(level),
             .Subject = sprite.Source().Id};
 }
 
 const AtlasRegion& SpriteCache::StandInFor(const Sprite& sprite, AtlasKey wanted, Colouring colouring) {
-    for (int distance = 1; distance <= FarthestStandIn; ++distance) {
+    // A picture capped for the window's former size stands in only at its own level.
+    for (int distance = 0; distance <= FarthestStandIn; ++distance) {
         for (const int level : {wanted.Level + distance, wanted.Level - distance}) {
-            AtlasKey near = wanted;
-            near.Level = static_cast<std::int16_t>(level);
-            if (const AtlasRegion* region = _atlas.Find(near)) return *region;
+            for (const std::uint8_t cap : {wanted.Outline, std::uint8_t{0}}) {
+                AtlasKey near = wanted;
+                near.Level = static_cast<std::int16_t>(level);
+                near.Outline = cap;
+                if (near == wanted) continue;
+                if (const AtlasRegion* region = _atlas.Find(near)) return *region;
+            }
         }
     }
     // What first appears tiny is mostly about to grow to its own size.
     const AtlasKey first =
         KeyFor(sprite, std::min(_screenDensity, LargestSpanMadeInAFrame / SpanOf(sprite)), colouring);
     Bitmap picture = Make(_rasterizer, sprite, first);
-    const AtlasRegion& region = _atlas.Add(first, picture);
+    const AtlasRegion& region = _atlas.AddFramed(first, picture);
     _worker.Dispose(std::move(picture));
     return region;
 }
@@ -119,7 +142,7 @@ void SpriteCache::Order(const Sprite& sprite, AtlasKey key, BitmapWorker::Urgenc
     auto picture = _worker.Make(
         [&rasterizer = _rasterizer, sprite, key] {
             try {
-                return Atlas::Framed(Make(rasterizer, sprite, key));
+                return Make(rasterizer, sprite, key);
             } catch (const std::exception& error) {
                 throw std::runtime_error(
                     fmt::format("The sprite {} could not be made larger: {}", sprite.Name(), error.what()));

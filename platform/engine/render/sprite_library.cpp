@@ -67,7 +67,7 @@ Sprite SpriteLibrary::CutOut(const Sprite& picture, const Sprite& shape) {
     if (!drawing) throw std::invalid_argument(fmt::format("The shape {} is no drawing.", shape.Name()));
 
     Bitmap cut = ToBitmap(picture);
-    const Bitmap cover = _rasterizer.RasterizeSvg(drawing->DocumentOf(cut.Size()));
+    const Bitmap cover = _rasterizer.RasterizeSvg(drawing->DocumentOf(cut.Size()), Framing::Bare);
     std::ranges::transform(cut.Pixels(), cover.Pixels(), cut.Pixels().begin(), Covered);
     return FromBitmap(picture.Name(), std::move(cut));
 }

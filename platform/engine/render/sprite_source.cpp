@@ -36,14 +36,20 @@ Bitmap Shrunk(const Bitmap& picture, PixelSize size) {
 
 } // namespace
 
-Bitmap SpriteSource::Rasterize(const IRasterizer& rasterizer, float density) const {
+float SpriteSource::Detail() const {
+    const auto* drawing = std::get_if<SvgDrawing>(&Content);
+    return drawing ? drawing->Detail() : 1;
+}
+
+Bitmap SpriteSource::Rasterize(const IRasterizer& rasterizer, float density, Framing framing) const {
     const auto pixels = [density](float length) {
         return std::max(1, static_cast<int>(std::lround(length * density)));
     };
     const PixelSize size{pixels(Size.X), pixels(Size.Y)};
     if (const auto* drawing = std::get_if<SvgDrawing>(&Content))
-        return rasterizer.RasterizeSvg(drawing->DocumentOf(size));
-    return Shrunk(std::get<Bitmap>(Content), size);
+        return rasterizer.RasterizeSvg(drawing->DocumentOf(size), framing);
+    Bitmap shrunk = Shrunk(std::get<Bitmap>(Content), size);
+    return framing == Framing::Framed ? Framed(shrunk) : shrunk;
 }
 
 } // namespace Platform::Engine

@@ -19,8 +19,10 @@ struct SpriteSource {
     SliceBorders Borders;
     std::variant<SvgDrawing, Bitmap> Content;
 
+    /// See `SvgDrawing::Detail`.
+    float Detail() const;
     /// The picture at `density` pixels for each of its logical ones.
-    Bitmap Rasterize(const IRasterizer& rasterizer, float density) const;
+    Bitmap Rasterize(const IRasterizer& rasterizer, float density, Framing framing = Framing::Bare) const;
 };
 
 } // namespace Platform::Engine

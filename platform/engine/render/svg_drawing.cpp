@@ -89,6 +89,10 @@ SvgDrawing::SvgDrawing(std::string_view text) {
         const auto [x, y] = NumbersOf<2>(attributes, "data-pivot");
         _pivot = {x, y};
     }
+    if (attributes.contains("data-detail")) {
+        _detail = NumbersOf<1>(attributes, "data-detail")[0];
+        if (!(_detail > 0 && _detail <= 1)) throw std::runtime_error("data-detail: expected a share above 0, up to 1");
+    }
 
     attributes.erase("width");
     attributes.erase("height");

@@ -23,6 +23,8 @@ public:
     Vector2 Size() const { return _size; }
     Vector2 Pivot() const { return _pivot; }
     const SliceBorders& Borders() const { return _borders; }
+    /// The share of the shown resolution that it is drawn at. Soft art needs little, and is stretched smoothly.
+    float Detail() const { return _detail; }
 
     /// Replaces each shade of `key` by the shade of the same name in `palette`.
     void Recolour(const Palette& key, const Palette& palette);
@@ -33,6 +35,7 @@ private:
     Vector2 _size;
     Vector2 _pivot{0.5f, 0.5f};
     SliceBorders _borders;
+    float _detail = 1;
     /// All that follows the root's size: its other attributes, its content and its closing tag.
     std::string _rest;
 };

@@ -51,5 +51,19 @@ TEST(PictureHeader, AnOversizedPictureFailsBeforeItIsDecoded) {
     EXPECT_EQ(rasterizer.DecodeImage(rasterizer.EncodePng(Bitmap({3, 2}))).Size(), (PixelSize{3, 2}));
 }
 
+TEST(SdlRasterizer, DrawsStraightIntoTheAtlasFrame) {
+    const SdlRasterizer rasterizer;
+    const std::string drawing = R"(<svg xmlns="http://www.w3.org/2000/svg" width="3" height="2">)"
+                                R"(<rect width="2" height="1" fill="#ff0000"/><rect x="2" width="1" height="2" )"
+                                R"(fill="#0000ff" opacity="0.5"/></svg>)";
+    const Bitmap bare = rasterizer.RasterizeSvg(drawing, Engine::Framing::Bare);
+    const Bitmap framed = rasterizer.RasterizeSvg(drawing, Engine::Framing::Framed);
+    ASSERT_EQ(bare.Size(), (PixelSize{3, 2}));
+    EXPECT_TRUE(std::ranges::equal(framed.Pixels(), Engine::Framed(bare).Pixels()));
+    EXPECT_EQ(framed.At(0, 0), (Engine::Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(framed.At(4, 3), bare.At(2, 1));
+    EXPECT_EQ(framed.At(0, 3), (Engine::Pixel{}));
+}
+
 } // namespace
 } // namespace Platform::Sdl

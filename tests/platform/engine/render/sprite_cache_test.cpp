@@ -66,7 +66,7 @@ TEST_F(SpriteCacheTest, OverItsBudgetTheAtlasKeepsAPictureMadeAheadUntilItHasBee
     const auto key = [](std::uint32_t subject) {
         return AtlasKey{.Kind = AtlasKey::Family::Sprite, .Subject = subject};
     };
-    Pages.AddFramed(key(0), Atlas::Framed(Bitmap({1000, 1000})), {}, true);
+    Pages.AddFramed(key(0), Framed(Bitmap({1000, 1000})), {}, true);
     std::uint32_t last = 0;
     while (Pages.Bytes() <= Atlas::Budget) Pages.Add(key(++last), Bitmap({1000, 1000}));
 
@@ -83,14 +83,35 @@ TEST_F(SpriteCacheTest, OverItsBudgetTheAtlasKeepsAPictureMadeAheadUntilItHasBee
     EXPECT_EQ(Pages.Find(key(0)), nullptr);
 }
 
+TEST_F(SpriteCacheTest, ALargeDrawingIsNeverMadeDenserThanTheWindowAndSoftArtAtItsShare) {
+    WriteAsset("sprites/ground.svg", R"(<svg width="1000" height="1000"></svg>)");
+    WriteAsset("sprites/glow.svg", R"(<svg width="1000" height="1000" data-detail="0.25"></svg>)");
+    SpriteCache cache{Pages, Backend().Rasterizer(), false, GetEngine().Log()};
+    struct Case {
+        const char* Sprite;
+        float Screen;
+        float Shown;
+        int Width;
+    };
+    const Case cases[] = {
+        {"ground", 0.9f, 0.9f, 900}, {"ground", 1, 1, 1000},    {"ground", 0.9f, 0.6f, 707},
+        {"ground", 0.5f, 0.5f, 500}, {"glow", 0.9f, 0.9f, 250}, {"gem", 0.9f, 0.9f, 100},
+    };
+    for (const auto& [name, screen, shown, width] : cases) {
+        cache.BeginFrame(screen);
+        EXPECT_EQ(cache.Get(GetEngine().Get<SpriteLibrary>().Get(name), shown).Size.Width, width)
+            << name << " on a screen of density " << screen;
+    }
+}
+
 /// Draws a drawing only at its own size.
 class SmallRasterizer final : public IRasterizer {
 public:
     explicit SmallRasterizer(IRasterizer& real) : _real(real) {}
 
-    Bitmap RasterizeSvg(std::string_view document) const override {
-        Bitmap picture = _real.RasterizeSvg(document);
-        if (picture.Size().Width > 100) throw std::runtime_error("out of memory");
+    Bitmap RasterizeSvg(std::string_view document, Framing framing) const override {
+        Bitmap picture = _real.RasterizeSvg(document, framing);
+        if (picture.Size().Width > 102) throw std::runtime_error("out of memory");
         return picture;
     }
     Bitmap DecodeImage(std::string_view bytes) const override { return _real.DecodeImage(bytes); }

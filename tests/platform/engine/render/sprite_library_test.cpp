@@ -37,6 +37,8 @@ TEST_F(SpriteLibraryTest, ABrokenSpriteFailsAtLoadWithItsFileAndPath) {
         {R"(<svg width="0" height="9"></svg>)", "above 0"},
         {R"(<svg width="9" height="9" data-slice="5 0 5 0"></svg>)", "data-slice"},
         {R"(<svg width="9" height="9" data-pivot="1"></svg>)", "data-pivot"},
+        {R"(<svg width="9" height="9" data-detail="0"></svg>)", "data-detail"},
+        {R"(<svg width="9" height="9" data-detail="1.5"></svg>)", "data-detail"},
         {R"(<svg width="9" height="9"><text>A</text></svg>)", "<text>"},
     };
     for (const auto& [drawing, problem] : cases) {
