@@ -29,6 +29,7 @@ void ParticleEmitter::Play() {
 }
 
 void ParticleEmitter::Advance(float seconds, const Affine& localToWorld, VisualRandom& random) {
+    if (IsIdle()) return;
     if (Prewarm && !_lastOrigin) {
         for (float left = Delay + Life.Highest; left > 0; left -= PrewarmStep) {
             Take({PrewarmStep, localToWorld, localToWorld.Origin, random});
@@ -51,6 +52,11 @@ void ParticleEmitter::Take(const Step& step) {
         _nextBurst = 0;
         EmitBursts(step);
     }
+    if (HasFinished()) _isEmitting = false;
+}
+
+bool ParticleEmitter::HasFinished() const {
+    return !Loops && Duration && _time >= *Duration && _nextBurst == Bursts.Bursts.size();
 }
 
 void ParticleEmitter::EmitBursts(const Step& step) {

@@ -46,6 +46,9 @@ public:
 
     std::span<const Particle> InFlight() const { return _particles; }
 
+    /// Nothing in flight and nothing to come until the next `Play`: a step would change nothing.
+    bool IsIdle() const { return !_isEmitting && _particles.empty(); }
+
 protected:
     void Reserve() { _particles.reserve(Limit); }
     void Advance(float seconds, const Affine& localToWorld, VisualRandom& random);
@@ -63,6 +66,8 @@ private:
     void Take(const Step& step);
     void EmitBursts(const Step& step);
     void EmitFlow(const Step& step);
+    /// Whether a recipe that does not loop has made all that it ever makes.
+    bool HasFinished() const;
     /// `age` is how long before the step's end it was due; `place` its share of the fan, if that is not left to chance.
     void Emit(const Step& step, float age, std::optional<float> place = std::nullopt);
     void Move(Particle& particle, float seconds) const;

@@ -15,6 +15,7 @@ void EmitterComponent<Base>::OnEnable() {
 
 template <class Base>
 void EmitterComponent<Base>::OnLateFrame() {
+    if (IsIdle()) return;
     Engine& engine = this->GetEngine();
     Advance(engine.Time().Delta(), this->Object().LocalToWorld(), engine.Random());
 }
@@ -23,11 +24,13 @@ template class EmitterComponent<Drawable>;
 template class EmitterComponent<UiComponent>;
 
 void Particles::Draw(DrawList& list) {
+    if (InFlight().empty()) return;
     const auto sorted = list.Sorted({_layer, _order});
     DrawAll(list, list.WorldToScreen() * Object().LocalToWorld(), list.WorldToScreen(), Color::White());
 }
 
 void UiParticles::Draw(DrawList& list, const UiContext& context) {
+    if (InFlight().empty()) return;
     DrawAll(list, context.ToScreen, Object().FindInParents<Canvas>()->WorldToScreen(), context.Tint);
 }
 

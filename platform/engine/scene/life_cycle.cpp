@@ -114,6 +114,7 @@ void LifeCycle::Refresh(Component& component) {
         Call(component, &Component::OnEnable);
     } else {
         _running[std::exchange(component._runningIndex, std::nullopt).value()] = nullptr;
+        _hasGaps = true;
         Call(component, &Component::OnDisable);
     }
 }
@@ -181,8 +182,12 @@ void LifeCycle::StartPending() {
 }
 
 void LifeCycle::CloseGapsInRunning() {
-    if (std::erase(_running, nullptr) == 0) return;
-    for (std::size_t index = 0; index < _running.size(); ++index) _running[index]->_runningIndex = index;
+    if (!std::exchange(_hasGaps, false)) return;
+    // Those before the first gap keep their places.
+    const auto firstGap = std::ranges::find(_running, nullptr);
+    const auto first = static_cast<std::size_t>(firstGap - _running.begin());
+    _running.erase(std::remove(firstGap, _running.end(), nullptr), _running.end());
+    for (std::size_t index = first; index < _running.size(); ++index) _running[index]->_runningIndex = index;
 }
 
 void LifeCycle::AnnounceFocus(bool hasFocus) {

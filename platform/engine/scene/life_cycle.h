@@ -79,6 +79,8 @@ private:
     std::vector<Component*> _running;
     /// Whether one in `_running` may still wait for its `OnStart`, which spares a steady frame two walks of the list.
     bool _hasUnstarted = false;
+    /// Whether `_running` holds a null, so that a frame in which nothing was disabled does not sweep it.
+    bool _hasGaps = false;
     /// The snapshots of the tree walks under way, one on top of the other.
     std::vector<Component*> _visiting;
     std::vector<SceneObject*> _doomedObjects;
