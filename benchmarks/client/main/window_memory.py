@@ -35,6 +35,7 @@ BOARD_SIDE = 7
 
 GAME_STARTED = "Game is started."
 GAME_FINISHED = "Interaction disabled on game finish."
+EXPECTED_SERVER_ERRORS = ("ignoring switch attempt", "Auto snapshot config is null.")
 STATUS_FIELDS = ("VmHWM", "VmRSS", "RssAnon", "RssFile", "RssShmem")
 
 
@@ -92,6 +93,12 @@ def swipe(display, window_id, size, cell, step):
     window.run(["env", f"DISPLAY={display}", "xdotool", "mousemove", "--window", window_id, *map(str, start),
                 "mousedown", "1", "sleep", "0.05", "mousemove", "--window", window_id, *map(str, end), "sleep", "0.05",
                 "mouseup", "1"])
+
+
+def is_expected_error(line):
+    """The server refuses a random swipe out of turn or after the last move, and a game of the client's own has no
+    snapshot settings: both are logged as errors, and neither is a fault."""
+    return line.startswith("Server-") and any(reason in line for reason in EXPECTED_SERVER_ERRORS)
 
 
 def random_swap(chooser):
@@ -159,7 +166,7 @@ def measure(program, matches, display, scratch, cores):
             first = first or figures
         last = print_sample(f"after the last of {matches} matches", pid)
         print(f"peak {last['VmHWM']:.1f} MB, growth from the first match to the last {last['VmRSS'] - first['VmRSS']:+.1f} MB")
-        if errors := [line for line in game.log if "Error" in line]:
+        if errors := [line for line in game.log if "Error" in line and not is_expected_error(line)]:
             raise window.Failure("The game logged errors:\n" + "\n".join(errors[:20]))
         window.close_window(display, window_id)
         game.process.wait(timeout=60)
