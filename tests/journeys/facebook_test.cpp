@@ -10,6 +10,9 @@
 namespace Game::Facebook {
 namespace {
 
+using testing::Contains;
+using testing::ElementsAre;
+using testing::StartsWith;
 using Testing::TestClient;
 
 /// Two devices of one player, who links a Facebook account on the first and takes it to the second.
@@ -41,6 +44,18 @@ protected:
         StepFor(1s);
     }
 
+    /// The social login's reports since the last call.
+    std::vector<std::string> TakeFacebookReports(TestClient& client) {
+        std::vector<std::string> reports;
+        for (std::string& line : client.Analytics.Lines()) {
+            if (line.find("Facebook") != std::string::npos || line.find("Fb") != std::string::npos ||
+                line.find("FB") != std::string::npos)
+                reports.push_back(std::move(line));
+        }
+        client.Analytics.Events.clear();
+        return reports;
+    }
+
     /// Every file of the profile, read as text.
     std::string ProfileText(TestClient& client) {
         std::string text;
@@ -66,6 +81,9 @@ TEST_F(FacebookLogin, TakesTheProgressToAnotherDeviceAndBack) {
     EXPECT_EQ(Server.Credentials.UserOfLogin(LoginType::Facebook, "100200300400500"), ada);
     EXPECT_EQ(Ada.GetService<IFacebookService>().UserName(), "Deniz K.");
     EXPECT_TRUE(Ada.GetService<IFacebookService>().IsProfilePictureReceived());
+    EXPECT_THAT(TakeFacebookReports(Ada),
+                ElementsAre("UIClick LoginWithFacebookButton HomeSettingsScreen", "FbLogin SUCCESS 100200300400500",
+                            "FbLoginSuccessPopup OkButton"));
 
     // The token was in the picture's address, and is kept nowhere.
     const std::string token = Ada.GetService<IFacebookService>().GetAccessToken();
@@ -88,6 +106,13 @@ TEST_F(FacebookLogin, TakesTheProgressToAnotherDeviceAndBack) {
     AcknowledgeOutcome(Ben);
     EXPECT_EQ(UserOf(Ben), ada);
     EXPECT_EQ(Ben.GetService<Network::IUserDataService>().UserInfo()->Economy.value().Gold, 4321);
+    EXPECT_THAT(TakeFacebookReports(Ben),
+                ElementsAre("UIClick LoginWithFacebookButton HomeSettingsScreen", "FbLogin SUCCESS 100200300400500",
+                            "ScreenVisit FbAccountSelectionPopup HomeScreen",
+                            StartsWith("FbAccountSelectionAreYouSurePopup old "),
+                            "UIClick FbAccountSelectionPopupContinueButton FbAccountSelectionPopup",
+                            "UIClick FbAccountSelectionAreYouSurePopupConfirmButton FbAccountSelectionAreYouSurePopup",
+                            "FbAccountSelectionAreYouSurePopupConfirmButton old", "FbLoginSuccessPopup OkButton"));
 
     // A new run logs in with Facebook, and fetches the picture with the token in its address. No line of the log and
     // no file holds either.
@@ -108,6 +133,9 @@ TEST_F(FacebookLogin, TakesTheProgressToAnotherDeviceAndBack) {
     Ben.Tap("Content/Logout");
     StepUntil([&] { return UserOf(Ben) == ben; });
     EXPECT_FALSE(Ben.GetService<IFacebookService>().IsLoggedIn());
+    EXPECT_THAT(TakeFacebookReports(Ben),
+                ElementsAre("UIClick LogoutFromFacebookButton HomeSettingsScreen",
+                            StartsWith("ScreenVisit FacebookAreYouSure"), "FbLogout", "FBLogoutPopup LoggedOut"));
     Ben.Quit();
     Boot(Ben);
     EXPECT_EQ(UserOf(Ben), ben);
@@ -127,12 +155,20 @@ TEST_F(FacebookLogin, ACancelOrAFailureLeavesTheDeviceAccountAsItWas) {
     PressFacebookButton(Ada);
     AcknowledgeOutcome(Ada);
     expectUnchanged("cancelled");
+    std::vector<std::string> failures;
+    const auto takeFailures = [&] {
+        for (std::string& line : TakeFacebookReports(Ada))
+            if (line.starts_with("FbLogin ")) failures.push_back(std::move(line));
+    };
+    takeFailures();
 
     facebook.Settings.Outcome = Providers::FacebookLoginOutcome::Error;
     PressFacebookButton(Ada);
     AcknowledgeOutcome(Ada);
     EXPECT_EQ(Ada.TakeErrors().size(), 2);
+    takeFailures();
     expectUnchanged("failed to log in");
+    EXPECT_THAT(failures, ElementsAre("FbLogin FAIL User cancelled", StartsWith("FbLogin FAIL ")));
     EXPECT_FALSE(Server.Credentials.UserOfLogin(LoginType::Facebook, "100200300400500"));
 
     // A reply that is lost: the server may have linked, but the device keeps its account.

@@ -136,6 +136,9 @@ TEST_F(GameEnd, AWinAndALossShowWhatTheServerPaidAndLeadOnOnce) {
     bob.Touch().Tap(home);
     ExpectHome(bob);
     EXPECT_EQ(homes.size(), 1u);
+    EXPECT_THAT(ada.Analytics.Lines(), Contains("ScreenVisit EndGameScreen Game").Times(1));
+    EXPECT_THAT(ada.Analytics.Lines(), Contains("UIClick PlayButton EndGameScreen").Times(1));
+    EXPECT_THAT(bob.Analytics.Lines(), Contains("UIClick HomeButton EndGameScreen").Times(1));
     EXPECT_FALSE(ada.GetService<Network::ISocketService>().IsReady());
     ExpectHoldings(bob, {5, 100});
 
@@ -183,6 +186,8 @@ TEST_F(GameEnd, TheChatGoesOnAndEndsTheMatchsMute) {
     Reach(ada, "RivalBubble/Speech", 1s);
     ada.Tap("Mute");
     EXPECT_FALSE(store.GetBool(IsOpponentMutedKey));
+    EXPECT_THAT(ada.Analytics.Lines(), Contains("UIClick EmojiButton EndGameScreen").Times(1));
+    EXPECT_THAT(ada.Analytics.Lines(), Contains("ScreenVisit GameEnd EndGameScreen").Times(1));
 }
 
 TEST_F(GameEnd, WithoutAUsableResultTheOutcomeStandsWithNoRewards) {
@@ -325,6 +330,7 @@ TEST_F(GameEnd, WhatMustBeSeenFirstDecidesTheWayOn) {
         if (client.IsShown("NewGameButton")) return "free";
         const auto& ladders = client.Watch(EventNames::OpenLadderScreen);
         client.Tap("ContinueButton");
+        EXPECT_EQ(client.Analytics.Lines().back(), "UIClick OkayButton EndGameScreen");
         return ladders.empty() ? client.ActiveScreen() : "Ladder";
     };
 

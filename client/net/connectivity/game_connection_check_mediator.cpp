@@ -20,28 +20,29 @@ bool IsDown(const ISocketService& socket) {
 
 } // namespace
 
+// A game against the client's own bot has no hub to refresh, but its reports are kept all the same.
 void GameConnectionCheckMediator::OnEnable() {
-    if (GetService<Gameplay::IGameDefinitionService>().IsSinglePlayerGame()) return;
+    _isOnline = !GetService<Gameplay::IGameDefinitionService>().IsSinglePlayerGame();
     Subscribe(EventNames::NetworkConnectionLost, &GameConnectionCheckMediator::OnConnectionLost);
     Subscribe(EventNames::NetworkConnectionSuccess, &GameConnectionCheckMediator::OnConnectionSuccess);
     Subscribe(EventNames::NetworkReachabilityChanged, &GameConnectionCheckMediator::OnReachabilityChanged);
 }
 
 void GameConnectionCheckMediator::OnConnectionLost() {
-    Fire(EventNames::GameReconnectInitiated);
+    if (_isOnline) Fire(EventNames::GameReconnectInitiated);
     Record("NetworkConnectionStatusChanged", "ConnectionLost");
 }
 
 void GameConnectionCheckMediator::OnConnectionSuccess(const NetworkConnectionChangedEvent& change) {
     if (!CallsForRefresh(change)) return;
-    Refresh();
+    if (_isOnline) Refresh();
     Record("NetworkConnectionSucceed", Platform::TruthText(change.IsConnected), ToString(change.NetworkReachability));
 }
 
 void GameConnectionCheckMediator::OnReachabilityChanged(const NetworkConnectionChangedEvent& change) {
     if (!CallsForRefresh(change)) return;
     LogInfo(fmt::format("{}{}", Platform::TruthText(change.IsConnected), change.NetworkReachability));
-    Refresh();
+    if (_isOnline) Refresh();
     Record("NetworkReachabilityChanged", Platform::TruthText(change.IsConnected), ToString(change.NetworkReachability));
 }
 

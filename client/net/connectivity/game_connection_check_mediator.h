@@ -8,7 +8,8 @@
 
 namespace Game::Network {
 
-/// During an online match, answers a change of the network with a new hub connection and a request for a snapshot.
+/// During a match, reports each change of the network. In an online match it answers one with a new hub connection and
+/// a request for a snapshot.
 class GameConnectionCheckMediator final : public BaseMediator {
     void OnEnable() override;
     void OnDisable() override { UnsubscribeAll(); }
@@ -22,6 +23,7 @@ class GameConnectionCheckMediator final : public BaseMediator {
     Task PingLoop();
     void Record(std::string_view eventName, std::string_view firstStage = {}, std::string_view secondStage = {}) const;
 
+    bool _isOnline = false;
     bool _isReconnecting = false;
     Task _pingLoop;
 

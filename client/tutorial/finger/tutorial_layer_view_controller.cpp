@@ -4,9 +4,11 @@
 
 #include "client/tutorial/finger/tutorial_variables.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/render/screen.h"
 #include "platform/engine/task/waits.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/user_interface.h"
 
 namespace Game::Tutorial {
@@ -81,8 +83,31 @@ bool TutorialLayerViewController::IsTargetCovered() const {
 
 void TutorialLayerViewController::PlaceFinger() {
     const Vector2 origin = _lastPlace.TargetTransform ? _lastPlace.TargetTransform->WorldPosition() : Vector2();
-    _finger->SetWorldPosition(origin + _lastPlace.Position);
+    const Vector2 place = origin + _lastPlace.Position;
     _finger->SetWorldRotation(_lastPlace.Rotation);
+    FaceIntoScreen({place});
+    _finger->SetWorldPosition(place);
+}
+
+// A target near the right edge, as a close button in a corner is, leaves no room for the hand on its right.
+void TutorialLayerViewController::FaceIntoScreen(std::initializer_list<Vector2> places) {
+    _fingerTip->SetLocalScale(1);
+    const bool isMirrored = std::ranges::any_of(places, [this](Vector2 place) {
+        _finger->SetWorldPosition(place);
+        return ReachesPastRightEdge();
+    });
+    _fingerTip->SetLocalScale({isMirrored ? -1.0f : 1.0f, 1});
+}
+
+bool TutorialLayerViewController::ReachesPastRightEdge() const {
+    const Affine tipToScreen = RectTransform::Of(*_fingerTip).LocalToScreen();
+    return std::ranges::any_of(_fingerTip->Children(), [&](const SceneObject* drawing) {
+        const auto* rect = drawing->Find<RectTransform>();
+        // At its largest, whatever the moment of the tap.
+        const Affine swollen =
+            Affine::From(drawing->LocalPosition(), drawing->LocalRotation(), Vector2::All(_tapSwell));
+        return rect && (tipToScreen * swollen).Bounds(rect->LocalRect()).Right() > ScreenRect.Right();
+    });
 }
 
 void TutorialLayerViewController::StopSlide() {
@@ -96,10 +121,13 @@ Task TutorialLayerViewController::Slide(SlideFingerEvent slide) {
     if (slide.TargetTransform) slide.Position += slide.TargetTransform->WorldPosition();
     const float duration = TutorialVariables::Instance(GetEngine()).SlideDuration;
     while (_slideCamera) {
-        _finger->SetWorldPosition(_slideCamera->WorldToScreen(slide.Position));
+        const Vector2 start = _slideCamera->WorldToScreen(slide.Position);
+        const Vector2 destination = _slideCamera->WorldToScreen(slide.DestinationPosition);
         _finger->SetWorldRotation(slide.Rotation);
+        FaceIntoScreen({start, destination});
+        _finger->SetWorldPosition(start);
         _finger->SetActive(true);
-        _handSequence = TweenPosition(_finger, _slideCamera->WorldToScreen(slide.DestinationPosition), duration);
+        _handSequence = TweenPosition(_finger, destination, duration);
         co_await Delay(std::max(duration, ShortestSlide) + RestAtDestination);
 
         _finger->SetActive(false);

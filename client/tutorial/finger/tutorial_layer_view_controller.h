@@ -3,6 +3,7 @@
 #include "client/tutorial/finger/finger_events.h"
 #include "client/tutorial/finger/slide_finger_event.h"
 #include "client/tutorial/raised_object.h"
+#include "platform/engine/math/vector2.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/scene/component.h"
 #include "platform/engine/task/task.h"
@@ -30,12 +31,20 @@ public:
 private:
     void OnLateFrame() override;
     void PlaceFinger();
+    /// The hand leans to the right of its tip, or to the left where the right would take it off the screen at one of
+    /// these places.
+    void FaceIntoScreen(std::initializer_list<Vector2> places);
+    bool ReachesPastRightEdge() const;
     bool IsTargetCovered() const;
     void StopSlide();
     Task Slide(SlideFingerEvent slide);
 
     RECORD(TutorialLayerViewController, Component);
     FIELD(Handle<SceneObject>, _finger);
+    /// What is drawn of the finger, about its tip.
+    FIELD(Handle<SceneObject>, _fingerTip);
+    /// How much larger than at rest the drawing grows as it taps.
+    FIELD(float, _tapSwell, 1);
     FIELD(Handle<SceneObject>, _raycastBlocker);
     FIELD(Handle<SceneObject>, _tutorialPanel);
 

@@ -124,7 +124,7 @@ TEST_F(Connectivity, ARefreshSurvivesAClosedHubAndARefusal) {
     EXPECT_THAT(Sent(), testing::Contains("SnapshotRequest"));
 }
 
-TEST_F(Connectivity, ASinglePlayerGameIgnoresTheNetwork) {
+TEST_F(Connectivity, ASinglePlayerGameOnlyReportsTheNetwork) {
     GetService<IUserDataService>().SetUserInfo({.UserId = Guid::NewGuid()});
     GetService<Gameplay::IGameDefinitionService>().SetNewSinglePlayerGameData(GameMode::Classic);
     ShowMatch();
@@ -133,6 +133,9 @@ TEST_F(Connectivity, ASinglePlayerGameIgnoresTheNetwork) {
     AwaitCheck();
     EXPECT_THAT(reconnects, IsEmpty());
     EXPECT_EQ(Socket().GetState(), HubState::Initial);
+    EXPECT_THAT(Analytics.Lines(), ElementsAre("NetworkConnectionStatusChanged ConnectionLost",
+                                               "NetworkConnectionSucceed True ReachableViaLocalAreaNetwork",
+                                               "NetworkReachabilityChanged True ReachableViaLocalAreaNetwork"));
 }
 
 } // namespace

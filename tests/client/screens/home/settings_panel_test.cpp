@@ -1,5 +1,6 @@
 #include "client/app/audio/i_audio_service.h"
 #include "client/tutorial/finger/finger_events.h"
+#include "platform/engine/render/screen.h"
 #include "tests/client/screens/home/home_fixture.h"
 
 namespace Game::Screens {
@@ -35,6 +36,7 @@ TEST_F(SettingsPanel, TheTopBarOpensTurnsAndClosesIt) {
 }
 
 TEST_F(SettingsPanel, TheTutorialPointsAtItsCloseButtonWhileItIsOpenAndNothingCoversIt) {
+    const auto TipOnScreen = [this] { return RectOf("FingerTip").LocalToScreen().Apply({}); };
     Ada.Start();
     AwaitHome();
     StepFor(1s);
@@ -48,6 +50,9 @@ TEST_F(SettingsPanel, TheTutorialPointsAtItsCloseButtonWhileItIsOpenAndNothingCo
     TapAndWait("SettingsButton");
     EXPECT_EQ(pointings(), 1);
     EXPECT_TRUE(Ada.IsShown("FingerTip"));
+    const Rect hand = RectOf("PointingHand").ScreenBounds();
+    EXPECT_TRUE(hand.Left() >= 0 && hand.Right() <= ScreenSize.X) << "The button lies near the edge.";
+    EXPECT_TRUE(RectOf("SettingsPanel/Panel/CloseButton").ScreenBounds().Contains(TipOnScreen()));
     TapAndWait("ProfileTab");
     TapAndWait("Rename");
     EXPECT_FALSE(Ada.IsShown("FingerTip")) << "The name popup covers the close button.";
@@ -57,6 +62,8 @@ TEST_F(SettingsPanel, TheTutorialPointsAtItsCloseButtonWhileItIsOpenAndNothingCo
     TapAndWait("SettingsButton");
     EXPECT_EQ(pointings(), 1);
     EXPECT_TRUE(Ada.IsShown("FingerTip")) << "Back at the play button.";
+    EXPECT_GT(Ada.Find("FingerTip").LocalScale().X, 0) << "With room on its right, the hand leans that way again.";
+    EXPECT_TRUE(RectOf("PlayButton").ScreenBounds().Contains(TipOnScreen()));
 }
 
 TEST_F(SettingsPanel, SoundAndLanguageChangeAtOnceAndAreKept) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "client/app/data/emoji_container.h"
 #include "client/framework/persistence/i_persistence_service.h"
 #include "client/match/tools/tool_events.h"
@@ -55,6 +57,8 @@ TEST_F(Chat, SendsEveryEmoteAndBringsTheButtonBackAfterItsBubble) {
 
     EXPECT_EQ(SentEmotes(), expected);
     EXPECT_THAT(Analytics.Lines().back(), StartsWith("EmojiSend emtBye " + RivalId));
+    for (const std::string line : {"UIClick EmojiButton GameScreen", "ScreenVisit InGameEmojiScreen GameScreen"})
+        EXPECT_EQ(std::ranges::count(Analytics.Lines(), line), std::ssize(expected)) << line;
 }
 
 TEST_F(Chat, ShowsOnlyEmotesThatItKnows) {
