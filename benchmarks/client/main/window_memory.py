@@ -28,6 +28,9 @@ HOME_PLAY = (540, 360)
 BOOSTER_PLAY = (284, 916)
 # Where the game end's Continue and its New game overlap.
 GAME_END_ONWARDS = (600, 235)
+# What may come between a game's end and the next: the notification question's Later, the win streak's OK, the
+# Continue or Claim of a reveal or of the wheel's reward, and a new booster's Continue.
+INTERLUDES = [(369, 661), (537, 623), (540, 310), (540, 427)]
 # The centre of the bottom left cell, and the distance between cells.
 FIRST_CELL = (170, 244)
 CELL = 123
@@ -131,13 +134,15 @@ def make_profile(program, profile, display, scratch, cores):
 
 def play_match(game, display, window_id, size, chooser):
     """From home or the game end into a match, and through it. Fails when either takes too long."""
-    onwards = [GAME_END_ONWARDS, HOME_PLAY, BOOSTER_PLAY]
+    onwards = [GAME_END_ONWARDS, HOME_PLAY, BOOSTER_PLAY, *INTERLUDES]
     for attempt in range(60):
         tap(display, window_id, size, onwards[attempt % len(onwards)])
         if game.wait_for([GAME_STARTED], 1.5):
             break
     else:
-        raise window.Failure("No way on led into a match.")
+        picture = os.path.abspath("window-memory-stuck.png")
+        window.screenshot(display, window_id, picture)
+        raise window.Failure(f"No way on led into a match: see {picture}.")
     deadline = window.deadline_of(600)
     while time.monotonic() < deadline:
         swipe(display, window_id, size, *random_swap(chooser))
