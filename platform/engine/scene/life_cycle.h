@@ -70,13 +70,20 @@ private:
 
     void Call(Component& component, const auto& call);
     void ForEachRunning(const auto& call);
+    /// Passes over those that are known to do nothing in it.
+    void RunEach(void (Component::*call)(), std::uint8_t idle);
     void ForEachComponent(SceneObject& tree, const auto& visit);
     void PushComponents(const SceneObject& tree);
 
     Engine& _engine;
     std::vector<std::unique_ptr<SceneObject>> _objects;
+    struct Running {
+        Component* Member;
+        /// A copy of the component's own, so that passing over it does not reach into it.
+        std::uint8_t IdleCalls;
+    };
     /// In the order they were enabled; one that is disabled leaves a null until the next frame.
-    std::vector<Component*> _running;
+    std::vector<Running> _running;
     /// Whether one in `_running` may still wait for its `OnStart`, which spares a steady frame two walks of the list.
     bool _hasUnstarted = false;
     /// Whether `_running` holds a null, so that a frame in which nothing was disabled does not sweep it.
