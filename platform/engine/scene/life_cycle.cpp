@@ -80,6 +80,7 @@ Component& LifeCycle::AttachDormant(SceneObject& object, std::unique_ptr<Compone
     component->_engine = &_engine;
     component->_object = &object;
     if (object._isDying) DestroyLater(*component);
+    if (component->AsDrawable()) ++object._drawableCount;
     return *object._components.emplace_back(std::move(component));
 }
 
@@ -274,6 +275,7 @@ void LifeCycle::FreeDying() {
 
     for (Component* component : _dyingComponents) {
         auto& siblings = component->_object->_components;
+        if (component->AsDrawable()) --component->_object->_drawableCount;
         const auto place = std::ranges::find(siblings, component, &std::unique_ptr<Component>::get);
         components.push_back(std::move(*place));
         siblings.erase(place);

@@ -120,6 +120,8 @@ public:
 
     int ComponentCount() const { return static_cast<int>(_components.size()); }
     Component& ComponentAt(int index) const { return *_components.at(index); }
+    /// How many of its components are a `Drawable`, so that drawing asks none of the others.
+    int DrawableCount() const { return _drawableCount; }
 
     /// Its first component of a class or interface; null when there is none.
     template <class T>
@@ -203,6 +205,7 @@ private:
     bool _isActiveInTree = false;
     bool _isDoomed = false;
     bool _isDying = false;
+    int _drawableCount = 0;
     /// The top objects of a scene hang under a hidden trunk, which has no parent and knows the scene.
     SceneObject* _parent = nullptr;
     Scene* _sceneOfTrunk = nullptr;
