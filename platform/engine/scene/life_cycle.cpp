@@ -123,7 +123,7 @@ void LifeCycle::Refresh(Component& component) {
     if (shouldRun) {
         component._runningIndex = _running.size();
         _running.push_back({&component, component._idleCalls});
-        _hasUnstarted = _hasUnstarted || !component._isStarted;
+        if (!component._isStarted) _firstUnstarted = std::min(_firstUnstarted, *component._runningIndex);
         Call(component, &Component::OnEnable);
     } else {
         _running[std::exchange(component._runningIndex, std::nullopt).value()].Member = nullptr;
@@ -186,12 +186,12 @@ void LifeCycle::RunLateFrame() {
 }
 
 void LifeCycle::StartPending() {
-    if (!std::exchange(_hasUnstarted, false)) return;
     // The list may grow: what an OnStart enables is started in the same pass.
-    for (std::size_t index = 0; index < _running.size(); ++index) {
+    for (std::size_t index = _firstUnstarted; index < _running.size(); ++index) {
         Component* component = _running[index].Member;
         if (component && !std::exchange(component->_isStarted, true)) Call(*component, &Component::OnStart);
     }
+    _firstUnstarted = NoneUnstarted;
 }
 
 void LifeCycle::CloseGapsInRunning() {
@@ -199,6 +199,7 @@ void LifeCycle::CloseGapsInRunning() {
     // Those before the first gap keep their places.
     const auto firstGap = std::ranges::find(_running, nullptr, &Running::Member);
     const auto first = static_cast<std::size_t>(firstGap - _running.begin());
+    if (_firstUnstarted != NoneUnstarted) _firstUnstarted = std::min(_firstUnstarted, first);
     _running.erase(std::remove_if(firstGap, _running.end(), [](const Running& entry) { return !entry.Member; }),
                    _running.end());
     for (std::size_t index = first; index < _running.size(); ++index) _running[index].Member->_runningIndex = index;
