@@ -43,9 +43,12 @@ void Renderer::WarmFolder(std::string_view folder) {
 
 void Renderer::DrawTree(const SceneObject& object) {
     if (!object.IsActiveInTree()) return;
-    for (int index = 0; index < object.ComponentCount(); ++index) {
+    // Components leave their object only at the end of a frame, so the count holds throughout.
+    for (int index = 0, left = object.DrawableCount(); left > 0; ++index) {
         Drawable* drawable = object.ComponentAt(index).AsDrawable();
-        if (drawable && drawable->IsRunning()) _engine.Log().Guard([&] { drawable->Draw(_list); });
+        if (!drawable) continue;
+        --left;
+        if (drawable->IsRunning()) _engine.Log().Guard([&] { drawable->Draw(_list); });
     }
     for (int index = 0; index < object.ChildCount(); ++index) DrawTree(object.Child(index));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 #include "platform/core/record.h"
@@ -43,9 +44,10 @@ protected:
     virtual void OnEnable() {}
     /// Once, before its first `OnFrame` or `OnLateFrame`.
     virtual void OnStart() {}
-    virtual void OnFrame() {}
+    /// These two are not called again once they have found no override: an override must not call them.
+    virtual void OnFrame() { _idleCalls |= IdleFrame; }
     /// After the frame's waits, tweens and animations.
-    virtual void OnLateFrame() {}
+    virtual void OnLateFrame() { _idleCalls |= IdleLateFrame; }
     virtual void OnDisable() {}
     /// Only if `OnCreate` ran. Whatever is destroyed along with it can still be used.
     virtual void OnDestroy() {}
@@ -65,6 +67,12 @@ protected:
 private:
     friend class LifeCycle;
 
+    /// The calls that the component's class leaves as they are here.
+    enum IdleCall : std::uint8_t {
+        IdleFrame = 1,
+        IdleLateFrame = 2,
+    };
+
     RECORD(Component);
     FIELD_AS("enabled", bool, _isEnabled, true);
 
@@ -75,6 +83,7 @@ private:
     bool _isDying = false;
     /// Taken from a pool before its `OnCreate`: it gets `OnSpawn` once it is created.
     bool _awaitsSpawn = false;
+    std::uint8_t _idleCalls = 0;
 };
 
 } // namespace Platform::Engine

@@ -28,7 +28,19 @@ void LifeCycle::Call(Component& component, const auto& call) {
 
 void LifeCycle::ForEachRunning(const auto& call) {
     for (std::size_t index = 0, count = _running.size(); index < count; ++index) {
-        if (Component* component = _running[index]) Call(*component, call);
+        if (Component* component = _running[index].Member) Call(*component, call);
+    }
+}
+
+void LifeCycle::RunEach(void (Component::*call)(), std::uint8_t idle) {
+    for (std::size_t index = 0, count = _running.size(); index < count; ++index) {
+        const auto [component, idleCalls] = _running[index];
+        if (!component || (idleCalls & idle) != 0) continue;
+        Call(*component, call);
+        // The component's memory outlives any callback, though it may have stopped, or even started again elsewhere.
+        if ((component->_idleCalls & idle) != 0 && component->_runningIndex) {
+            _running[*component->_runningIndex].IdleCalls = component->_idleCalls;
+        }
     }
 }
 
@@ -68,6 +80,7 @@ Component& LifeCycle::AttachDormant(SceneObject& object, std::unique_ptr<Compone
     component->_engine = &_engine;
     component->_object = &object;
     if (object._isDying) DestroyLater(*component);
+    if (component->AsDrawable()) ++object._drawableCount;
     return *object._components.emplace_back(std::move(component));
 }
 
@@ -109,11 +122,11 @@ void LifeCycle::Refresh(Component& component) {
 
     if (shouldRun) {
         component._runningIndex = _running.size();
-        _running.push_back(&component);
-        _hasUnstarted = _hasUnstarted || !component._isStarted;
+        _running.push_back({&component, component._idleCalls});
+        if (!component._isStarted) _firstUnstarted = std::min(_firstUnstarted, *component._runningIndex);
         Call(component, &Component::OnEnable);
     } else {
-        _running[std::exchange(component._runningIndex, std::nullopt).value()] = nullptr;
+        _running[std::exchange(component._runningIndex, std::nullopt).value()].Member = nullptr;
         _hasGaps = true;
         Call(component, &Component::OnDisable);
     }
@@ -164,30 +177,32 @@ void LifeCycle::EndOwnedWork(SceneObject& tree) {
 void LifeCycle::RunFrame() {
     CloseGapsInRunning();
     StartPending();
-    ForEachRunning(&Component::OnFrame);
+    RunEach(&Component::OnFrame, Component::IdleFrame);
 }
 
 void LifeCycle::RunLateFrame() {
     StartPending();
-    ForEachRunning(&Component::OnLateFrame);
+    RunEach(&Component::OnLateFrame, Component::IdleLateFrame);
 }
 
 void LifeCycle::StartPending() {
-    if (!std::exchange(_hasUnstarted, false)) return;
     // The list may grow: what an OnStart enables is started in the same pass.
-    for (std::size_t index = 0; index < _running.size(); ++index) {
-        Component* component = _running[index];
+    for (std::size_t index = _firstUnstarted; index < _running.size(); ++index) {
+        Component* component = _running[index].Member;
         if (component && !std::exchange(component->_isStarted, true)) Call(*component, &Component::OnStart);
     }
+    _firstUnstarted = NoneUnstarted;
 }
 
 void LifeCycle::CloseGapsInRunning() {
     if (!std::exchange(_hasGaps, false)) return;
     // Those before the first gap keep their places.
-    const auto firstGap = std::ranges::find(_running, nullptr);
+    const auto firstGap = std::ranges::find(_running, nullptr, &Running::Member);
     const auto first = static_cast<std::size_t>(firstGap - _running.begin());
-    _running.erase(std::remove(firstGap, _running.end(), nullptr), _running.end());
-    for (std::size_t index = first; index < _running.size(); ++index) _running[index]->_runningIndex = index;
+    if (_firstUnstarted != NoneUnstarted) _firstUnstarted = std::min(_firstUnstarted, first);
+    _running.erase(std::remove_if(firstGap, _running.end(), [](const Running& entry) { return !entry.Member; }),
+                   _running.end());
+    for (std::size_t index = first; index < _running.size(); ++index) _running[index].Member->_runningIndex = index;
 }
 
 void LifeCycle::AnnounceFocus(bool hasFocus) {
@@ -261,6 +276,7 @@ void LifeCycle::FreeDying() {
 
     for (Component* component : _dyingComponents) {
         auto& siblings = component->_object->_components;
+        if (component->AsDrawable()) --component->_object->_drawableCount;
         const auto place = std::ranges::find(siblings, component, &std::unique_ptr<Component>::get);
         components.push_back(std::move(*place));
         siblings.erase(place);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,15 +71,24 @@ private:
 
     void Call(Component& component, const auto& call);
     void ForEachRunning(const auto& call);
+    /// Passes over those that are known to do nothing in it.
+    void RunEach(void (Component::*call)(), std::uint8_t idle);
     void ForEachComponent(SceneObject& tree, const auto& visit);
     void PushComponents(const SceneObject& tree);
 
     Engine& _engine;
     std::vector<std::unique_ptr<SceneObject>> _objects;
+    struct Running {
+        Component* Member;
+        /// A copy of the component's own, so that passing over it does not reach into it.
+        std::uint8_t IdleCalls;
+    };
     /// In the order they were enabled; one that is disabled leaves a null until the next frame.
-    std::vector<Component*> _running;
-    /// Whether one in `_running` may still wait for its `OnStart`, which spares a steady frame two walks of the list.
-    bool _hasUnstarted = false;
+    std::vector<Running> _running;
+    static constexpr std::size_t NoneUnstarted = SIZE_MAX;
+    /// Where in `_running` the first that may still wait for its `OnStart` lies, so that a frame walks no more of the
+    /// list for those than the part that was enabled since the last.
+    std::size_t _firstUnstarted = NoneUnstarted;
     /// Whether `_running` holds a null, so that a frame in which nothing was disabled does not sweep it.
     bool _hasGaps = false;
     /// The snapshots of the tree walks under way, one on top of the other.

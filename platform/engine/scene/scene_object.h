@@ -1,10 +1,13 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/lifetime/handle.h"
@@ -20,6 +23,24 @@ enum class Search { ActiveOnly, IncludeInactive };
 
 /// What stays the same when an object gets a new parent: position, rotation and scale in the world, or the local ones.
 enum class Keep { World, Local };
+
+/// `dynamic_cast<T*>` of a component, which the searches below make for every component of whole trees. A cast that
+/// fails walks all the bases of the component's class, so where the component's `T` lies is remembered for each class:
+/// in an object of one class it always lies at the same place.
+template <class T>
+T* CastComponent(Component* component) {
+    if (!component) return nullptr;
+    constexpr std::ptrdiff_t None = PTRDIFF_MIN;
+    thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> places;
+    const auto [place, isNew] = places.try_emplace(&typeid(*component), None);
+    if (isNew) {
+        if (T* cast = dynamic_cast<T*>(component)) {
+            place->second = reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(component);
+        }
+    }
+    if (place->second == None) return nullptr;
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + place->second);
+}
 
 /// A node of the scene tree: a name, a placement, components and children.
 /// A reference or pointer to one is good until the end of the frame; across frames, keep a `Handle`.
@@ -99,12 +120,14 @@ public:
 
     int ComponentCount() const { return static_cast<int>(_components.size()); }
     Component& ComponentAt(int index) const { return *_components.at(index); }
+    /// How many of its components are a `Drawable`, so that drawing asks none of the others.
+    int DrawableCount() const { return _drawableCount; }
 
     /// Its first component of a class or interface; null when there is none.
     template <class T>
     T* Find() const {
         for (const auto& component : _components) {
-            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+            if (auto* found = CastComponent<T>(component.get())) return found;
         }
         return nullptr;
     }
@@ -168,7 +191,7 @@ private:
     template <class T>
     void AppendAll(std::vector<T*>& found) const {
         for (const auto& component : _components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+            if (auto* match = CastComponent<T>(component.get())) found.push_back(match);
         }
     }
 
@@ -182,6 +205,7 @@ private:
     bool _isActiveInTree = false;
     bool _isDoomed = false;
     bool _isDying = false;
+    int _drawableCount = 0;
     /// The top objects of a scene hang under a hidden trunk, which has no parent and knows the scene.
     SceneObject* _parent = nullptr;
     Scene* _sceneOfTrunk = nullptr;

@@ -31,6 +31,30 @@ TEST_F(LifeCycleTest, CallsComeInOrderAndOnlyOnceWhereTheyShould) {
     EXPECT_EQ(Scenes().ObjectCount(), 0u);
 }
 
+/// Has work only in the late frame, so the life cycle soon passes over it in the frame.
+class LateOnly final : public Component {
+    void OnLateFrame() override { GetEngine().Use<Testing::Diary>().Entries.push_back(Object().Name() + ".late"); }
+};
+
+TEST_F(LifeCycleTest, PassingOverWhatHasNoFrameWorkKeepsTheOtherCallsInTheirOrder) {
+    SceneObject& a = Build("{name: A, probe: }");
+    auto& late = Create("L").Add<LateOnly>();
+    Calls();
+    Step();
+    Step();
+    EXPECT_EQ(Calls(), "A.start A.frame A.late L.late A.frame A.late L.late");
+
+    // Switching off moves those behind in the list, and switching on again puts one at its end.
+    a.Get<Probe>().SetEnabled(false);
+    Step();
+    a.Get<Probe>().SetEnabled(true);
+    late.SetEnabled(false);
+    late.SetEnabled(true);
+    Step();
+    Step();
+    EXPECT_EQ(Calls(), "A.disable L.late A.enable A.frame A.late L.late A.frame A.late L.late");
+}
+
 TEST_F(LifeCycleTest, AComponentIsCreatedWhenItsObjectIsFirstActiveEvenIfItIsNotEnabled) {
     SceneObject& never = Build("{name: Never, active: false, probe: }");
     SceneObject& later = Build("{name: Later, active: false, probe: {enabled: false}}");
