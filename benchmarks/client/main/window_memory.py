@@ -29,8 +29,9 @@ BOOSTER_PLAY = (284, 916)
 # Where the game end's Continue and its New game overlap.
 GAME_END_ONWARDS = (600, 235)
 # What may come between a game's end and the next: the notification question's Later, the win streak's OK, the
-# Continue or Claim of a reveal or of the wheel's reward, and a new booster's Continue.
-INTERLUDES = [(369, 661), (537, 623), (540, 310), (540, 427)]
+# Continue or Claim of a reveal or of the wheel's reward, a new booster's Continue, and the ladder's Claim and Back
+# (home's ladder bar, just below the streak's OK, opens the ladder).
+INTERLUDES = [(369, 661), (537, 655), (540, 310), (540, 427), (729, 679), (400, 114)]
 # The centre of the bottom left cell, and the distance between cells.
 FIRST_CELL = (170, 244)
 CELL = 123
