@@ -25,10 +25,12 @@ bool NeedsOwnPage(PixelSize size) {
 
 void Atlas::BeginFrame() {
     ++_frame;
-    if (_leavingPages > 0) SweepLeavingPages();
-    if (BytesStaying(false) > Budget) {
+    // One page at a time, so that what is still used on it is made again before the next one goes.
+    if (_leavingPages > 0) {
+        SweepLeavingPages();
+    } else if (Bytes() > Budget) {
         LetGoOfIdlestPage(false);
-    } else if (BytesStaying(true) > SharedBudget) {
+    } else if (SharedBytes() > SharedBudget) {
         LetGoOfIdlestPage(true);
     }
 }
@@ -71,14 +73,9 @@ std::size_t Atlas::Bytes() const {
     return bytes;
 }
 
-std::size_t Atlas::BytesStaying(bool onlyShared) const {
-    std::size_t bytes = 0;
-    for (const Page& page : _pages) {
-        if (!page.IsLeaving && (page.IsShared() || !onlyShared)) {
-            bytes += static_cast<std::size_t>(AreaOf(page.Size)) * sizeof(Pixel);
-        }
-    }
-    return bytes;
+std::size_t Atlas::SharedBytes() const {
+    const auto shared = std::ranges::count_if(_pages, &Page::IsShared);
+    return static_cast<std::size_t>(shared) * PageSide * PageSide * sizeof(Pixel);
 }
 
 std::optional<PixelPoint> Atlas::Page::Reserve(PixelSize size) {
@@ -116,8 +113,12 @@ bool Atlas::IsIdle(const Entry& entry) const {
     return !entry.IsAwaited && _frame - entry.LastUsed > IdleFrames;
 }
 
-/// Drops what is out of use on the page. What is still used stays on it, to be made again elsewhere by whoever uses it;
-/// the page goes once nothing is left on it.
+bool Atlas::IsInUse(const Entry& entry) const {
+    return !entry.IsAwaited && !IsIdle(entry);
+}
+
+/// Drops what is not in use on the page, pictures made ahead among them. What is in use stays on it, to be made again
+/// elsewhere by whoever uses it; the page goes once nothing is left on it.
 void Atlas::LetGoOfIdlestPage(bool onlyShared) {
     for (Page& page : _pages) page.IdlePixels = page.BusyPixels = 0;
     for (const auto& [key, entry] : _entries) {
@@ -125,7 +126,7 @@ void Atlas::LetGoOfIdlestPage(bool onlyShared) {
     }
 
     const auto isCandidate = [onlyShared](const Page& page) {
-        return !page.IsLeaving && (page.IsShared() || !onlyShared) && page.IsWorthDropping();
+        return (page.IsShared() || !onlyShared) && page.IsWorthDropping();
     };
     const auto idlest = std::ranges::min_element(
         _pages, {}, [&](const Page& page) { return std::pair(!isCandidate(page), page.BusyPixels); });
@@ -134,7 +135,7 @@ void Atlas::LetGoOfIdlestPage(bool onlyShared) {
     for (auto entry = _entries.begin(); entry != _entries.end();) {
         if (entry->second.Home != &*idlest) {
             ++entry;
-        } else if (IsIdle(entry->second)) {
+        } else if (!IsInUse(entry->second)) {
             --idlest->Pictures;
             entry = _entries.erase(entry);
         } else {
@@ -146,13 +147,15 @@ void Atlas::LetGoOfIdlestPage(bool onlyShared) {
         _pages.erase(idlest);
     } else {
         idlest->IsLeaving = true;
+        idlest->LeavingSince = _frame;
         ++_leavingPages;
     }
 }
 
 void Atlas::SweepLeavingPages() {
     std::erase_if(_entries, [this](const auto& entry) {
-        if (!entry.second.Home->IsLeaving || !IsIdle(entry.second)) return false;
+        const Page& home = *entry.second.Home;
+        if (!home.IsLeaving || (IsInUse(entry.second) && _frame - home.LeavingSince <= LongestLeave)) return false;
         --entry.second.Home->Pictures;
         return true;
     });

@@ -53,6 +53,8 @@ public:
     static constexpr std::size_t SharedBudget = 16 << 20;
     /// A picture is out of use when so many drawn frames did without it.
     static constexpr int IdleFrames = 60;
+    /// A page let go of goes after so many drawn frames at the latest, even with pictures that could not be made again.
+    static constexpr int LongestLeave = 600;
 
     explicit Atlas(IDisplay& display) : _display(display) {}
 
@@ -90,6 +92,7 @@ private:
         std::int64_t IdlePixels = 0;
         int Pictures = 0;
         bool IsLeaving = false;
+        std::int64_t LeavingSince = 0;
 
         std::optional<PixelPoint> Reserve(PixelSize size);
         bool IsShared() const { return Size == PixelSize{PageSide, PageSide}; }
@@ -105,8 +108,8 @@ private:
 
     std::pair<Page*, PixelPoint> Reserve(PixelSize size);
     bool IsIdle(const Entry& entry) const;
-    /// Bytes of the pages that stay, all of them or only the shared ones.
-    std::size_t BytesStaying(bool onlyShared) const;
+    bool IsInUse(const Entry& entry) const;
+    std::size_t SharedBytes() const;
     void LetGoOfIdlestPage(bool onlyShared);
     void SweepLeavingPages();
 

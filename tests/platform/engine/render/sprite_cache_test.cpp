@@ -128,6 +128,16 @@ TEST_F(SharedPagesTest, WhatIsStillUsedOnAPageLetGoOfServesUntilItHasBeenMadeAga
     EXPECT_LE(Pages.Bytes(), Atlas::SharedBudget + Atlas::PageSide * Atlas::PageSide * sizeof(Pixel));
 }
 
+TEST_F(SharedPagesTest, APageLetGoOfGoesInTheEndEvenWithAPictureThatIsNeverMadeAgain) {
+    const std::vector<AtlasKey> used = FillPastTheBudget(0);
+    RunFramesUsing(used);
+    ASSERT_TRUE(Pages.Find(used.front())->IsLeaving);
+
+    for (int frame = 0; frame <= Atlas::LongestLeave && Pages.Find(used.front()); ++frame) Pages.BeginFrame();
+    EXPECT_EQ(Pages.Find(used.front()), nullptr);
+    EXPECT_LE(Pages.Bytes(), Atlas::SharedBudget);
+}
+
 TEST_F(SharedPagesTest, TheCacheMakesAgainASpriteInUseOnAPageLetGoOf) {
     Cache.BeginFrame(1);
     Cache.Get(Gem, 1);
