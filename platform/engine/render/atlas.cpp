@@ -25,10 +25,8 @@ bool NeedsOwnPage(PixelSize size) {
 
 void Atlas::BeginFrame() {
     ++_frame;
-    // One page at a time, so that what is still used on it is made again before the next one goes.
-    if (_leavingPages > 0) {
-        SweepLeavingPages();
-    } else if (Bytes() > Budget) {
+    if (_leavingPages > 0) SweepLeavingPages();
+    if (Bytes() > Budget) {
         LetGoOfIdlestPage(false);
     } else if (SharedBytes() > SharedBudget) {
         LetGoOfIdlestPage(true);
@@ -120,13 +118,16 @@ bool Atlas::IsInUse(const Entry& entry) const {
 /// Drops what is not in use on the page, pictures made ahead among them. What is in use stays on it, to be made again
 /// elsewhere by whoever uses it; the page goes once nothing is left on it.
 void Atlas::LetGoOfIdlestPage(bool onlyShared) {
-    for (Page& page : _pages) page.IdlePixels = page.BusyPixels = 0;
+    for (Page& page : _pages) page.IdlePixels = page.BusyPixels = page.PicturesInUse = 0;
     for (const auto& [key, entry] : _entries) {
         (IsIdle(entry) ? entry.Home->IdlePixels : entry.Home->BusyPixels) += AreaOf(entry.Region.Size);
+        if (IsInUse(entry)) ++entry.Home->PicturesInUse;
     }
 
-    const auto isCandidate = [onlyShared](const Page& page) {
-        return (page.IsShared() || !onlyShared) && page.IsWorthDropping();
+    // One page with pictures in use at a time, so that they are made again before the next such page goes.
+    const auto isCandidate = [onlyShared, isLeaving = _leavingPages > 0](const Page& page) {
+        return !page.IsLeaving && (page.IsShared() || !onlyShared) && page.IsWorthDropping() &&
+               (!isLeaving || page.PicturesInUse == 0);
     };
     const auto idlest = std::ranges::min_element(
         _pages, {}, [&](const Page& page) { return std::pair(!isCandidate(page), page.BusyPixels); });

@@ -91,6 +91,7 @@ private:
         std::int64_t BusyPixels = 0;
         std::int64_t IdlePixels = 0;
         int Pictures = 0;
+        int PicturesInUse = 0;
         bool IsLeaving = false;
         std::int64_t LeavingSince = 0;
 

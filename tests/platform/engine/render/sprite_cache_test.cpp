@@ -138,6 +138,21 @@ TEST_F(SharedPagesTest, APageLetGoOfGoesInTheEndEvenWithAPictureThatIsNeverMadeA
     EXPECT_LE(Pages.Bytes(), Atlas::SharedBudget);
 }
 
+TEST_F(SharedPagesTest, WhileOnePageIsLeavingOneWithNothingInUseStillGoes) {
+    const std::vector<AtlasKey> used = FillPastTheBudget(0);
+    RunFramesUsing(used);
+    ASSERT_TRUE(Pages.Find(used.front())->IsLeaving);
+
+    // A page of pictures out of use.
+    const std::size_t pages = Pages.PageCount();
+    std::uint32_t subject = 20'000;
+    while (Pages.PageCount() == pages) Pages.Add(KeyOf(++subject), Bitmap({300, 300}));
+    for (int more = 0; more < 8; ++more) Pages.Add(KeyOf(++subject), Bitmap({300, 300}));
+    RunFramesUsing(used);
+    EXPECT_EQ(Pages.Find(KeyOf(subject)), nullptr);
+    EXPECT_TRUE(Pages.Find(used.front())->IsLeaving);
+}
+
 TEST_F(SharedPagesTest, TheCacheMakesAgainASpriteInUseOnAPageLetGoOf) {
     Cache.BeginFrame(1);
     Cache.Get(Gem, 1);
