@@ -50,7 +50,7 @@ public:
     /// Above this many bytes of shared pages, their pictures out of use are dropped whatever the whole holds. They are
     /// small, so one is made again sharp within a frame, and most of what such a page holds soon falls out of use: the
     /// sizes a tween passed through, a counter's figures, the last screen's buttons.
-    static constexpr std::size_t SharedBudget = 16 << 20;
+    static constexpr std::size_t SharedBudget = 28 << 20;
     /// A picture is out of use when so many drawn frames did without it.
     static constexpr int IdleFrames = 60;
     /// A page let go of goes after so many drawn frames at the latest, even with pictures that could not be made again.
