@@ -42,6 +42,9 @@ public:
             SDL_Quit();
             throw error;
         }
+        // Flat pictures drawn in order need no depth buffer, and one as large as the window costs its whole size again
+        // wherever the graphics driver draws in software.
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
         SDL_StopTextInput();
     }
 

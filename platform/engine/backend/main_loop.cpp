@@ -26,15 +26,17 @@ void ReturnLargeBlocksToTheSystem() {
 }
 
 /// A screen that closes leaves much of the heap free, and the allocator keeps it: fifteen megabytes after a match.
-/// Giving it back takes a millisecond or two, so it is done now and then, and only in the time that a frame leaves
-/// over.
+/// Giving it back takes a millisecond or two, so it is done now and then, in the time that a frame leaves over. Where
+/// frames leave none, as with a graphics driver that draws in software on a busy machine, a frame pays for it now
+/// and then.
 class HeapTrimming {
 public:
     void WhenIdle(Clock::time_point nextFrame) {
         constexpr auto Period = std::chrono::seconds(5);
+        constexpr auto LongestPeriod = std::chrono::seconds(15);
         constexpr auto LeastSpareTime = std::chrono::milliseconds(6);
         const Clock::time_point now = Clock::now();
-        if (now - _last < Period || nextFrame - now < LeastSpareTime) return;
+        if (now - _last < Period || (nextFrame - now < LeastSpareTime && now - _last < LongestPeriod)) return;
         _last = now;
         malloc_trim(0);
     }

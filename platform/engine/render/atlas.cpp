@@ -25,7 +25,12 @@ bool NeedsOwnPage(PixelSize size) {
 
 void Atlas::BeginFrame() {
     ++_frame;
-    if (Bytes() > Budget) DropIdlestPage();
+    if (_leavingPages > 0) SweepLeavingPages();
+    if (Bytes() > Budget) {
+        LetGoOfIdlestPage(false);
+    } else if (SharedBytes() > SharedBudget) {
+        LetGoOfIdlestPage(true);
+    }
 }
 
 const AtlasRegion* Atlas::Find(AtlasKey key) {
@@ -34,6 +39,11 @@ const AtlasRegion* Atlas::Find(AtlasKey key) {
     found->second.LastUsed = _frame;
     found->second.IsAwaited = false;
     return &found->second.Region;
+}
+
+bool Atlas::Holds(AtlasKey key) const {
+    const auto found = _entries.find(std::bit_cast<std::uint64_t>(key));
+    return found != _entries.end() && !found->second.Region.IsLeaving;
 }
 
 const AtlasRegion& Atlas::AddFramed(AtlasKey key, const Bitmap& framed, PixelPoint origin, bool ahead) {
@@ -47,15 +57,23 @@ const AtlasRegion& Atlas::AddFramed(AtlasKey key, const Bitmap& framed, PixelPoi
                        static_cast<float>(corner.Y + 1 + y) / static_cast<float>(size.Height)};
     };
     const Rect part = Rect::FromCorners(texturePoint(0, size.Height), texturePoint(size.Width, 0));
-    Entry& entry = _entries[std::bit_cast<std::uint64_t>(key)];
-    entry = {{page->Texture.get(), part, size, origin}, page, _frame, ahead};
-    return entry.Region;
+    // A picture made again replaces its leaving self in place, so what this frame has found stays good.
+    const auto [place, isNew] = _entries.try_emplace(std::bit_cast<std::uint64_t>(key));
+    if (!isNew) --place->second.Home->Pictures;
+    ++page->Pictures;
+    place->second = {{page->Texture.get(), part, size, origin}, page, _frame, ahead};
+    return place->second.Region;
 }
 
 std::size_t Atlas::Bytes() const {
     std::size_t bytes = 0;
     for (const Page& page : _pages) bytes += static_cast<std::size_t>(AreaOf(page.Size)) * sizeof(Pixel);
     return bytes;
+}
+
+std::size_t Atlas::SharedBytes() const {
+    const auto shared = std::ranges::count_if(_pages, &Page::IsShared);
+    return static_cast<std::size_t>(shared) * PageSide * PageSide * sizeof(Pixel);
 }
 
 std::optional<PixelPoint> Atlas::Page::Reserve(PixelSize size) {
@@ -75,30 +93,75 @@ std::optional<PixelPoint> Atlas::Page::Reserve(PixelSize size) {
 
 std::pair<Atlas::Page*, PixelPoint> Atlas::Reserve(PixelSize size) {
     for (Page& page : _pages) {
-        if (const auto corner = NeedsOwnPage(size) ? std::nullopt : page.Reserve(size)) return {&page, *corner};
+        if (page.IsLeaving || NeedsOwnPage(size)) continue;
+        if (const auto corner = page.Reserve(size)) return {&page, *corner};
     }
     const PixelSize pageSize = NeedsOwnPage(size) ? size : PixelSize{PageSide, PageSide};
     Page& page = _pages.emplace_back(Page{_display.CreateTexture(pageSize), pageSize});
     return {&page, page.Reserve(size).value()};
 }
 
-/// Whatever is still in use on a dropped page must be rasterised again, so dropping it has to free much more than that.
+/// Whatever is still in use on a page let go of must be rasterised again, so letting go has to free much more than
+/// that.
 bool Atlas::Page::IsWorthDropping() const {
-    return IdlePixels > BusyPixels && IdlePixels > AreaOf(Size) / 4;
+    return Pictures == 0 || (IdlePixels > BusyPixels && IdlePixels > AreaOf(Size) / 4);
 }
 
-void Atlas::DropIdlestPage() {
-    for (Page& page : _pages) page.IdlePixels = page.BusyPixels = 0;
+bool Atlas::IsIdle(const Entry& entry) const {
+    return !entry.IsAwaited && _frame - entry.LastUsed > IdleFrames;
+}
+
+bool Atlas::IsInUse(const Entry& entry) const {
+    return !entry.IsAwaited && !IsIdle(entry);
+}
+
+/// Drops what is not in use on the page, pictures made ahead among them. What is in use stays on it, to be made again
+/// elsewhere by whoever uses it; the page goes once nothing is left on it.
+void Atlas::LetGoOfIdlestPage(bool onlyShared) {
+    for (Page& page : _pages) page.IdlePixels = page.BusyPixels = page.PicturesInUse = 0;
     for (const auto& [key, entry] : _entries) {
-        const bool isIdle = !entry.IsAwaited && _frame - entry.LastUsed > IdleFrames;
-        (isIdle ? entry.Home->IdlePixels : entry.Home->BusyPixels) += AreaOf(entry.Region.Size);
+        (IsIdle(entry) ? entry.Home->IdlePixels : entry.Home->BusyPixels) += AreaOf(entry.Region.Size);
+        if (IsInUse(entry)) ++entry.Home->PicturesInUse;
     }
 
-    const auto cost = [](const Page& page) { return std::pair(!page.IsWorthDropping(), page.BusyPixels); };
-    const auto idlest = std::ranges::min_element(_pages, {}, cost);
-    if (!idlest->IsWorthDropping()) return;
-    std::erase_if(_entries, [&](const auto& entry) { return entry.second.Home == &*idlest; });
-    _pages.erase(idlest);
+    // One page with pictures in use at a time, so that they are made again before the next such page goes.
+    const auto isCandidate = [onlyShared, isLeaving = _leavingPages > 0](const Page& page) {
+        return !page.IsLeaving && (page.IsShared() || !onlyShared) && page.IsWorthDropping() &&
+               (!isLeaving || page.PicturesInUse == 0);
+    };
+    const auto idlest = std::ranges::min_element(
+        _pages, {}, [&](const Page& page) { return std::pair(!isCandidate(page), page.BusyPixels); });
+    if (idlest == _pages.end() || !isCandidate(*idlest)) return;
+
+    for (auto entry = _entries.begin(); entry != _entries.end();) {
+        if (entry->second.Home != &*idlest) {
+            ++entry;
+        } else if (!IsInUse(entry->second)) {
+            --idlest->Pictures;
+            entry = _entries.erase(entry);
+        } else {
+            entry->second.Region.IsLeaving = true;
+            ++entry;
+        }
+    }
+    if (idlest->Pictures == 0) {
+        _pages.erase(idlest);
+    } else {
+        idlest->IsLeaving = true;
+        idlest->LeavingSince = _frame;
+        ++_leavingPages;
+    }
+}
+
+void Atlas::SweepLeavingPages() {
+    std::erase_if(_entries, [this](const auto& entry) {
+        const Page& home = *entry.second.Home;
+        if (!home.IsLeaving || (IsInUse(entry.second) && _frame - home.LeavingSince <= LongestLeave)) return false;
+        --entry.second.Home->Pictures;
+        return true;
+    });
+    _leavingPages -=
+        static_cast<int>(std::erase_if(_pages, [](const Page& page) { return page.IsLeaving && page.Pictures == 0; }));
 }
 
 } // namespace Platform::Engine

@@ -35,6 +35,9 @@ struct AtlasRegion {
     PixelSize Size;
     /// A glyph's pen.
     PixelPoint Origin;
+    /// On a page that is let go of once what is still used on it has been made again elsewhere: whoever uses it makes
+    /// it again, and meanwhile it serves.
+    bool IsLeaving = false;
 };
 
 /// Packs sprites and glyphs into a few large textures, and lets go of those that have fallen out of use.
@@ -42,16 +45,24 @@ class Atlas {
 public:
     /// Small pages waste little room, and let go of what falls out of use sooner.
     static constexpr int PageSide = 1024;
-    /// Above this many bytes, pictures out of use are dropped. A match shows about 30 MB of them.
-    static constexpr std::size_t Budget = 64 << 20;
+    /// Above this many bytes, pictures out of use are dropped. A match uses about 20 MB of them at a time.
+    static constexpr std::size_t Budget = 40 << 20;
+    /// Above this many bytes of shared pages, their pictures out of use are dropped whatever the whole holds. They are
+    /// small, so one is made again sharp within a frame, and most of what such a page holds soon falls out of use: the
+    /// sizes a tween passed through, a counter's figures, the last screen's buttons.
+    static constexpr std::size_t SharedBudget = 28 << 20;
     /// A picture is out of use when so many drawn frames did without it.
     static constexpr int IdleFrames = 60;
+    /// A page let go of goes after so many drawn frames at the latest, even with pictures that could not be made again.
+    static constexpr int LongestLeave = 600;
 
     explicit Atlas(IDisplay& display) : _display(display) {}
 
     /// Ends the regions handed out so far.
     void BeginFrame();
     const AtlasRegion* Find(AtlasKey key);
+    /// Whether the picture is there and not leaving. Uses nothing.
+    bool Holds(AtlasKey key) const;
     const AtlasRegion& Add(AtlasKey key, const Bitmap& picture, PixelPoint origin = {}) {
         return AddFramed(key, Framed(picture), origin);
     }
@@ -61,6 +72,7 @@ public:
     const AtlasRegion& AddFramed(AtlasKey key, const Bitmap& framed, PixelPoint origin = {}, bool ahead = false);
 
     std::size_t PictureCount() const { return _entries.size(); }
+    std::size_t PageCount() const { return _pages.size(); }
     /// Counts `BeginFrame`s. A region found in one frame stays good throughout it.
     std::int64_t Frame() const { return _frame; }
     std::size_t Bytes() const;
@@ -78,8 +90,13 @@ private:
         std::vector<Shelf> Shelves;
         std::int64_t BusyPixels = 0;
         std::int64_t IdlePixels = 0;
+        int Pictures = 0;
+        int PicturesInUse = 0;
+        bool IsLeaving = false;
+        std::int64_t LeavingSince = 0;
 
         std::optional<PixelPoint> Reserve(PixelSize size);
+        bool IsShared() const { return Size == PixelSize{PageSide, PageSide}; }
         bool IsWorthDropping() const;
     };
 
@@ -91,12 +108,17 @@ private:
     };
 
     std::pair<Page*, PixelPoint> Reserve(PixelSize size);
-    void DropIdlestPage();
+    bool IsIdle(const Entry& entry) const;
+    bool IsInUse(const Entry& entry) const;
+    std::size_t SharedBytes() const;
+    void LetGoOfIdlestPage(bool onlyShared);
+    void SweepLeavingPages();
 
     IDisplay& _display;
     std::list<Page> _pages;
     std::unordered_map<std::uint64_t, Entry> _entries;
     std::int64_t _frame = 0;
+    int _leavingPages = 0;
 };
 
 } // namespace Platform::Engine

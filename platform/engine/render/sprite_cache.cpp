@@ -59,7 +59,8 @@ void SpriteCache::BeginFrame(float screenDensity) {
     CollectOrders();
     for (const Sprite& sprite : _toWarm) {
         const AtlasKey key = KeyFor(sprite, _screenDensity, Colouring::Own);
-        if (!_atlas.Find(key)) Order(sprite, key, BitmapWorker::Urgency::Ahead);
+        const AtlasRegion* region = _atlas.Find(key);
+        if (!region || region->IsLeaving) Order(sprite, key, BitmapWorker::Urgency::Ahead);
     }
     _toWarm.clear();
 }
@@ -76,7 +77,12 @@ const AtlasRegion& SpriteCache::Get(const Sprite& sprite, float density, Colouri
 
 const AtlasRegion& SpriteCache::Find(const Sprite& sprite, float density, Colouring colouring) {
     const AtlasKey key = KeyFor(sprite, density, colouring);
-    if (const AtlasRegion* region = _atlas.Find(key)) return *region;
+    if (const AtlasRegion* region = _atlas.Find(key)) {
+        if (!region->IsLeaving) return *region;
+        if (!_isLive) return _atlas.AddFramed(key, Make(_rasterizer, sprite, key));
+        Order(sprite, key, BitmapWorker::Urgency::OnScreen);
+        return *region;
+    }
     if (!_isLive) return _atlas.AddFramed(key, Make(_rasterizer, sprite, key));
 
     const AtlasRegion& standIn = StandInFor(sprite, key, colouring);
@@ -86,7 +92,7 @@ const AtlasRegion& SpriteCache::Find(const Sprite& sprite, float density, Colour
 
 const AtlasRegion& SpriteCache::Blank() {
     const AtlasKey key{AtlasKey::Family::Blank};
-    if (const AtlasRegion* region = _atlas.Find(key)) return *region;
+    if (const AtlasRegion* region = _atlas.Find(key); region && !region->IsLeaving) return *region;
     return _atlas.Add(key, Bitmap({1, 1}, {255, 255, 255, 255}));
 }
 
@@ -162,7 +168,7 @@ void SpriteCache::CollectOrders() {
         try {
             Bitmap framed = finished.mapped().Picture.get();
             const bool isAhead = finished.mapped().Urgency == BitmapWorker::Urgency::Ahead;
-            if (!_atlas.Find(finished.key())) _atlas.AddFramed(finished.key(), framed, {}, isAhead);
+            if (!_atlas.Holds(finished.key())) _atlas.AddFramed(finished.key(), framed, {}, isAhead);
             _worker.Dispose(std::move(framed));
         } catch (...) {
             _failed.insert(finished.key());

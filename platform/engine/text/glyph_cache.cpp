@@ -39,7 +39,7 @@ AtlasKey KeyFor(FontWeight weight, char32_t character, int level, float outlineW
 void GlyphCache::BeginFrame() {
     const std::size_t count = std::min(_orders.size(), GlyphsMadeInAFrame);
     for (std::size_t index = 0; index < count; ++index) {
-        if (!_atlas.Find(_orders[index].Key)) Make(_orders[index].Weight, _orders[index].Key);
+        if (!_atlas.Holds(_orders[index].Key)) Make(_orders[index].Weight, _orders[index].Key);
     }
     _orders.erase(_orders.begin(), _orders.begin() + static_cast<std::ptrdiff_t>(count));
     _shownOrders -= std::min(_shownOrders, count);
@@ -51,6 +51,13 @@ GlyphCache::Glyph GlyphCache::Get(FontWeight weight, char32_t character, float f
 
     const AtlasRegion* region = _atlas.Find(key);
     int shownLevel = level;
+    if (region != nullptr && region->IsLeaving) {
+        if (_isLive) {
+            Queue(weight, key, true);
+        } else {
+            region = &Make(weight, key);
+        }
+    }
     if (region == nullptr && _isLive) {
         if (const auto standIn = StandInFor(key, outlineWidth)) {
             std::tie(region, shownLevel) = *standIn;
@@ -78,7 +85,8 @@ void GlyphCache::Warm(FontWeight weight, std::u32string_view characters, float s
         if (level != previous) {
             for (const char32_t character : characters) {
                 const AtlasKey key = KeyFor(weight, character, level, outlineWidth);
-                if (!_atlas.Find(key)) Queue(weight, key, false);
+                const AtlasRegion* region = _atlas.Find(key);
+                if (!region || region->IsLeaving) Queue(weight, key, false);
             }
         }
         previous = level;

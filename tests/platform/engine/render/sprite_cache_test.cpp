@@ -1,5 +1,6 @@
 #include "platform/engine/render/sprite_cache.h"
 
+#include <functional>
 #include <thread>
 
 #include "platform/engine/render/sprite_library.h"
@@ -81,6 +82,99 @@ TEST_F(SpriteCacheTest, OverItsBudgetTheAtlasKeepsAPictureMadeAheadUntilItHasBee
         Pages.BeginFrame();
     }
     EXPECT_EQ(Pages.Find(key(0)), nullptr);
+}
+
+/// Shared pages past their budget, each with one picture in use: the first of them is the one let go of.
+class SharedPagesTest : public SpriteCacheTest {
+protected:
+    static AtlasKey KeyOf(std::uint32_t subject) { return {.Kind = AtlasKey::Family::Sprite, .Subject = subject}; }
+
+    /// The pictures in use, one on each page.
+    std::vector<AtlasKey> FillPastTheBudget(std::uint32_t firstSubject) {
+        std::vector<AtlasKey> used;
+        for (std::uint32_t subject = firstSubject; Pages.Bytes() <= Atlas::SharedBudget; ++subject) {
+            const std::size_t pages = Pages.PageCount();
+            Pages.Add(KeyOf(subject), Bitmap({300, 300}));
+            if (Pages.PageCount() > pages) used.push_back(KeyOf(subject));
+        }
+        return used;
+    }
+
+    void RunFramesUsing(const std::vector<AtlasKey>& used, const std::function<void()>& alsoEachFrame = {}) {
+        for (int frame = 0; frame < 2 * Atlas::IdleFrames; ++frame) {
+            Pages.BeginFrame();
+            for (const AtlasKey key : used) ASSERT_NE(Pages.Find(key), nullptr);
+            if (alsoEachFrame) alsoEachFrame();
+        }
+    }
+};
+
+TEST_F(SharedPagesTest, WhatIsStillUsedOnAPageLetGoOfServesUntilItHasBeenMadeAgain) {
+    const std::vector<AtlasKey> used = FillPastTheBudget(0);
+    RunFramesUsing(used);
+    const AtlasRegion* leaving = Pages.Find(used.front());
+    ASSERT_TRUE(leaving->IsLeaving);
+    EXPECT_FALSE(Pages.Holds(used.front()));
+    EXPECT_EQ(Pages.Find(KeyOf(used.front().Subject + 1)), nullptr) << "what was out of use on it goes at once";
+    for (std::size_t other = 1; other < used.size(); ++other) EXPECT_TRUE(Pages.Holds(used[other]));
+    const std::size_t pages = Pages.PageCount();
+
+    // Made again, it lies elsewhere, where the region found before now points; then the page goes.
+    const AtlasRegion& remade = Pages.Add(used.front(), Bitmap({300, 300}));
+    EXPECT_EQ(&remade, leaving);
+    EXPECT_FALSE(remade.IsLeaving);
+    Pages.BeginFrame();
+    EXPECT_LT(Pages.PageCount(), pages + 1);
+    EXPECT_LE(Pages.Bytes(), Atlas::SharedBudget + Atlas::PageSide * Atlas::PageSide * sizeof(Pixel));
+}
+
+TEST_F(SharedPagesTest, APageLetGoOfGoesInTheEndEvenWithAPictureThatIsNeverMadeAgain) {
+    const std::vector<AtlasKey> used = FillPastTheBudget(0);
+    RunFramesUsing(used);
+    ASSERT_TRUE(Pages.Find(used.front())->IsLeaving);
+
+    for (int frame = 0; frame <= Atlas::LongestLeave && Pages.Find(used.front()); ++frame) Pages.BeginFrame();
+    EXPECT_EQ(Pages.Find(used.front()), nullptr);
+    EXPECT_LE(Pages.Bytes(), Atlas::SharedBudget);
+}
+
+TEST_F(SharedPagesTest, WhileOnePageIsLeavingOneWithNothingInUseStillGoes) {
+    const std::vector<AtlasKey> used = FillPastTheBudget(0);
+    RunFramesUsing(used);
+    ASSERT_TRUE(Pages.Find(used.front())->IsLeaving);
+
+    // A page of pictures out of use.
+    const std::size_t pages = Pages.PageCount();
+    std::uint32_t subject = 20'000;
+    while (Pages.PageCount() == pages) Pages.Add(KeyOf(++subject), Bitmap({300, 300}));
+    for (int more = 0; more < 8; ++more) Pages.Add(KeyOf(++subject), Bitmap({300, 300}));
+    RunFramesUsing(used);
+    EXPECT_EQ(Pages.Find(KeyOf(subject)), nullptr);
+    EXPECT_TRUE(Pages.Find(used.front())->IsLeaving);
+}
+
+TEST_F(SharedPagesTest, TheCacheMakesAgainASpriteInUseOnAPageLetGoOf) {
+    Cache.BeginFrame(1);
+    Cache.Get(Gem, 1);
+    const std::vector<AtlasKey> used = FillPastTheBudget(1000);
+    bool wasLeaving = false;
+    const auto showGem = [&] {
+        Cache.BeginFrame(1);
+        const AtlasRegion& gem = Cache.Get(Gem, 1);
+        wasLeaving = wasLeaving || gem.IsLeaving;
+        EXPECT_EQ(gem.Size.Width, 100);
+    };
+    RunFramesUsing(used, showGem);
+    ASSERT_TRUE(wasLeaving) << "the gem's page is the first";
+
+    // Made again on the second thread, it leaves its page empty.
+    for (int frame = 0; frame < 500 && Cache.Get(Gem, 1).IsLeaving; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Pages.BeginFrame();
+        showGem();
+    }
+    RunFramesUsing(used, showGem);
+    EXPECT_LE(Pages.Bytes(), Atlas::SharedBudget);
 }
 
 TEST_F(SpriteCacheTest, ALargeDrawingIsNeverMadeDenserThanTheWindowAndSoftArtAtItsShare) {
