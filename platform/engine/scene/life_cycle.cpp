@@ -17,6 +17,13 @@ LifeCycle& LifeCycle::Of(const Owner& owner) {
     return *owner.GetEngine()._lifeCycle;
 }
 
+void LifeCycle::CountKinds(Component& component, int change) {
+    SceneObject& object = *component._object;
+    if (component.AsDrawable()) object._drawableCount += change;
+    if (component.AsUiComponent()) object._uiComponentCount += change;
+    if (component.AsCanvas()) object._canvasCount += change;
+}
+
 void LifeCycle::Call(Component& component, const auto& call) {
     try {
         std::invoke(call, component);
@@ -80,7 +87,7 @@ Component& LifeCycle::AttachDormant(SceneObject& object, std::unique_ptr<Compone
     component->_engine = &_engine;
     component->_object = &object;
     if (object._isDying) DestroyLater(*component);
-    if (component->AsDrawable()) ++object._drawableCount;
+    CountKinds(*component, 1);
     return *object._components.emplace_back(std::move(component));
 }
 
@@ -276,7 +283,7 @@ void LifeCycle::FreeDying() {
 
     for (Component* component : _dyingComponents) {
         auto& siblings = component->_object->_components;
-        if (component->AsDrawable()) --component->_object->_drawableCount;
+        CountKinds(*component, -1);
         const auto place = std::ranges::find(siblings, component, &std::unique_ptr<Component>::get);
         components.push_back(std::move(*place));
         siblings.erase(place);

@@ -68,6 +68,8 @@ private:
     void Condemn(SceneObject& tree);
     void DismissDoomed();
     void FreeDying();
+    /// Keeps its object's counts of drawables, UI components and canvases as it comes (1) or goes (-1).
+    static void CountKinds(Component& component, int change);
 
     void Call(Component& component, const auto& call);
     void ForEachRunning(const auto& call);

@@ -122,6 +122,9 @@ public:
     Component& ComponentAt(int index) const { return *_components.at(index); }
     /// How many of its components are a `Drawable`, so that drawing asks none of the others.
     int DrawableCount() const { return _drawableCount; }
+    /// The same for `UiComponent` and `Canvas`, which a canvas asks of every object that it shows.
+    int UiComponentCount() const { return _uiComponentCount; }
+    int CanvasCount() const { return _canvasCount; }
 
     /// Its first component of a class or interface; null when there is none.
     template <class T>
@@ -206,6 +209,8 @@ private:
     bool _isDoomed = false;
     bool _isDying = false;
     int _drawableCount = 0;
+    int _uiComponentCount = 0;
+    int _canvasCount = 0;
     /// The top objects of a scene hang under a hidden trunk, which has no parent and knows the scene.
     SceneObject* _parent = nullptr;
     Scene* _sceneOfTrunk = nullptr;

@@ -11,14 +11,18 @@
 namespace Platform::Engine {
 namespace {
 
+// Components leave their object only at the end of a frame, so its counts hold throughout a walk.
 void ForEachUiComponent(const SceneObject& object, const auto& visit) {
-    for (int index = 0; index < object.ComponentCount(); ++index) {
+    for (int index = 0, left = object.UiComponentCount(); left > 0; ++index) {
         UiComponent* component = object.ComponentAt(index).AsUiComponent();
-        if (component && component->IsRunning()) visit(*component);
+        if (!component) continue;
+        --left;
+        if (component->IsRunning()) visit(*component);
     }
 }
 
 const Canvas* CanvasOn(const SceneObject& object) {
+    if (object.CanvasCount() == 0) return nullptr;
     for (int index = 0; index < object.ComponentCount(); ++index) {
         if (const Canvas* canvas = object.ComponentAt(index).AsCanvas()) return canvas;
     }

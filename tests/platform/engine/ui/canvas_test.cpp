@@ -2,6 +2,7 @@
 
 #include "platform/engine/input/input.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/ui/mask.h"
 #include "platform/engine/ui/text.h"
 #include "platform/engine/ui/translator.h"
 #include "ui_fixture.h"
@@ -125,6 +126,21 @@ TEST_F(CanvasTest, GroupsMultiplyTheirAlpha) {
     Add("image: {color: '#000000'}");
     Add("{group: 0.5, children: [{name: Inner, group: 0.5, image: {}}]}");
     EXPECT_NEAR(SeenAt(Middle).R, 64, 1);
+}
+
+TEST_F(CanvasTest, ComponentsAddedOrRemovedWhileShownAreDrawnOrNot) {
+    Add("image: {color: '#0000ff'}");
+    SceneObject& paint = Add("{group: 1, mask: {}, children: [{name: Inner}]}");
+    paint.Add<Image>().SetColor(Color{1, 0, 0, 1});
+    EXPECT_EQ(SeenAt(Middle), Red);
+
+    paint.Get<Mask>().RemoveFromObject();
+    Step();
+    EXPECT_EQ(SeenAt(Middle), Red);
+
+    paint.Get<Image>().RemoveFromObject();
+    Step();
+    EXPECT_EQ(SeenAt(Middle), Blue);
 }
 
 TEST_F(CanvasTest, KeyedTextsFollowTheLanguageUntilCodeSetsThem) {
