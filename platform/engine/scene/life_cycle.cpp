@@ -33,13 +33,7 @@ void LifeCycle::Call(Component& component, const auto& call) {
     }
 }
 
-void LifeCycle::ForEachRunning(const auto& call) {
-    for (std::size_t index = 0, count = _running.size(); index < count; ++index) {
-        if (Component* component = _running[index].Member) Call(*component, call);
-    }
-}
-
-void LifeCycle::RunEach(void (Component::*call)(), std::uint8_t idle) {
+void LifeCycle::ForEachRunning(const auto& call, std::uint8_t idle) {
     for (std::size_t index = 0, count = _running.size(); index < count; ++index) {
         const auto [component, idleCalls] = _running[index];
         if (!component || (idleCalls & idle) != 0) continue;
@@ -184,12 +178,12 @@ void LifeCycle::EndOwnedWork(SceneObject& tree) {
 void LifeCycle::RunFrame() {
     CloseGapsInRunning();
     StartPending();
-    RunEach(&Component::OnFrame, Component::IdleFrame);
+    ForEachRunning(&Component::OnFrame, Component::IdleFrame);
 }
 
 void LifeCycle::RunLateFrame() {
     StartPending();
-    RunEach(&Component::OnLateFrame, Component::IdleLateFrame);
+    ForEachRunning(&Component::OnLateFrame, Component::IdleLateFrame);
 }
 
 void LifeCycle::StartPending() {

@@ -72,9 +72,8 @@ private:
     static void CountKinds(Component& component, int change);
 
     void Call(Component& component, const auto& call);
-    void ForEachRunning(const auto& call);
-    /// Passes over those that are known to do nothing in it.
-    void RunEach(void (Component::*call)(), std::uint8_t idle);
+    /// Passes over those known to do nothing in a call that `idle` names (a component's idle call flags).
+    void ForEachRunning(const auto& call, std::uint8_t idle = 0);
     void ForEachComponent(SceneObject& tree, const auto& visit);
     void PushComponents(const SceneObject& tree);
 
