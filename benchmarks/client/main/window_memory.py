@@ -15,6 +15,7 @@ import random
 import re
 import shutil
 import signal
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -36,6 +37,8 @@ INTERLUDES = [(369, 661), (537, 655), (540, 310), (540, 427), (729, 679), (400, 
 FIRST_CELL = (170, 244)
 CELL = 123
 BOARD_SIDE = 7
+# A booster's game costs 10 gold.
+GOLD = 100_000
 
 GAME_STARTED = "Game is started."
 GAME_FINISHED = "Interaction disabled on game finish."
@@ -115,7 +118,8 @@ def random_swap(chooser):
 
 
 def make_profile(program, profile, display, scratch, cores):
-    """Boots once on a fresh profile, then marks the tutorial done and asks for games that the client runs."""
+    """Boots once on a fresh profile, then marks the tutorial done, asks for games that the client runs, and gives the
+    player gold enough for a booster in every match (games lost to the bot earn none)."""
     game = window.Game(program, profile, display, scratch, cores)
     try:
         if not game.wait_for([window.BOOT_FINISHED], 180):
@@ -131,6 +135,14 @@ def make_profile(program, profile, display, scratch, cores):
     preferences["Ints"].update(isTutorialMode=0, isSinglePlayerMode=1)
     with open(preferences_file, "w") as file:
         json.dump(preferences, file)
+    with sqlite3.connect(os.path.join(profile, "server", "server.db")) as database:
+        accounts = database.execute("SELECT id, account FROM accounts").fetchall()
+        if len(accounts) != 1:
+            raise window.Failure(f"The first boot left {len(accounts)} accounts on the local server, not one.")
+        account_id, account = accounts[0]
+        account = json.loads(account)
+        account["Gold"] = GOLD
+        database.execute("UPDATE accounts SET account = ? WHERE id = ?", (json.dumps(account), account_id))
 
 
 def play_match(game, display, window_id, size, chooser):
