@@ -33,6 +33,16 @@ int VolumeOf(float gain) {
     return static_cast<int>(std::lround(gain * MIX_MAX_VOLUME));
 }
 
+/// SDL_mixer converts a sound to the device's format in a buffer with room for every step between the two, and keeps
+/// all of it: a mono sound takes twice what it plays.
+Chunk LoadSound(const std::filesystem::path& file) {
+    Chunk chunk(Required(Mix_LoadWAV(file.c_str()), file.string()));
+    if (chunk->allocated != 0) {
+        if (auto* fitted = static_cast<Uint8*>(SDL_realloc(chunk->abuf, chunk->alen))) chunk->abuf = fitted;
+    }
+    return chunk;
+}
+
 /// Takes over the device that `OpenAudio` has opened.
 class SdlAudio final : public Engine::IAudioOutput {
 public:
@@ -52,7 +62,7 @@ public:
             if (!_streams.contains(file)) _streams.emplace(file, Required(Mix_LoadMUS(file.c_str()), file.string()));
             return;
         }
-        if (!_chunks.contains(file)) _chunks.emplace(file, Chunk(Required(Mix_LoadWAV(file.c_str()), file.string())));
+        if (!_chunks.contains(file)) _chunks.emplace(file, LoadSound(file));
     }
 
     void Play(Voice voice, const std::filesystem::path& file, float gain, bool loops) override {

@@ -1,9 +1,15 @@
 #include "platform/sdl/sdl_audio.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 #include "platform/core/installation.h"
 #include "platform/sdl/silent_audio.h"
@@ -21,6 +27,28 @@ std::unique_ptr<IAudioOutput> OpenDummyAudio() {
     unsetenv("SDL_AUDIODRIVER");
     if (dynamic_cast<SilentAudio*>(output.get())) return nullptr;
     return output;
+}
+
+std::size_t HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const auto heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
+}
+
+// Every sound is held unpacked for as long as the game runs, so it must take no more than the device plays.
+TEST(SdlAudio, ASoundHoldsNoMoreThanItPlays) {
+    const auto output = OpenDummyAudio();
+    if (!output) GTEST_SKIP() << "SDL cannot open even its dummy sound device here.";
+    // Mono and 16 bits, as every sound of the game is: the stereo device plays twice its samples.
+    const auto sound = AssetsFolder() / "audio/versus.wav";
+    const auto played = 2 * std::filesystem::file_size(sound);
+
+    const std::size_t before = HeapInUse();
+    output->Load(sound);
+    EXPECT_LT(HeapInUse() - before, played + played / 4);
 }
 
 // The music is unpacked as it plays rather than held unpacked, and it stops, pauses and changes its level as an effect
