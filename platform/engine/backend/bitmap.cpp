@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 #include <sys/mman.h>
@@ -58,13 +59,20 @@ Bitmap Framed(const Bitmap& picture) {
 
 void FillFrame(Bitmap& framed) {
     if (framed.Width() < 3 || framed.Height() < 3) throw std::invalid_argument("A framed picture has no inside.");
+    // Only what differs is written: a clear picture's untouched memory then stays untouched.
+    const auto copy = [](Pixel from, Pixel& to) {
+        if (to != from) to = from;
+    };
     for (int y = 1; y < framed.Height() - 1; ++y) {
         const auto row = framed.Row(y);
-        row.front() = row[1];
-        row.back() = row[row.size() - 2];
+        copy(row[1], row.front());
+        copy(row[row.size() - 2], row.back());
     }
-    std::ranges::copy(framed.Row(1), framed.Row(0).begin());
-    std::ranges::copy(framed.Row(framed.Height() - 2), framed.Row(framed.Height() - 1).begin());
+    for (const auto& [inner, outer] : {std::pair{1, 0}, std::pair{framed.Height() - 2, framed.Height() - 1}}) {
+        const auto from = framed.Row(inner);
+        const auto to = framed.Row(outer);
+        for (std::size_t x = 0; x < from.size(); ++x) copy(from[x], to[x]);
+    }
 }
 
 std::size_t Bitmap::IndexOf(int x, int y) const {

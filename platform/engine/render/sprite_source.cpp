@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <stdexcept>
 
 namespace Platform::Engine {
 namespace {
@@ -34,6 +36,36 @@ Bitmap Shrunk(const Bitmap& picture, PixelSize size) {
     return shrunk;
 }
 
+/// A drawing larger than this many pixels is drawn in bands of so many rows each, straight into its picture, so that
+/// it is never held twice: a full-screen one would cost twice its size for a moment.
+constexpr std::int64_t LargestWholeDrawing = 512 * 512;
+constexpr int BandRows = 64;
+
+Bitmap Drawn(const IRasterizer& rasterizer, const SvgDrawing& drawing, PixelSize size, Framing framing) {
+    if (std::int64_t{size.Width} * size.Height <= LargestWholeDrawing || size.Height <= BandRows ||
+        !drawing.CanBeDrawnInBands()) {
+        return rasterizer.RasterizeSvg(drawing.DocumentOf(size), framing);
+    }
+    const int margin = framing == Framing::Framed ? 1 : 0;
+    Bitmap picture({size.Width + 2 * margin, size.Height + 2 * margin});
+    for (int row = 0; row < size.Height; row += BandRows) {
+        const int rows = std::min(BandRows, size.Height - row);
+        const Bitmap band = rasterizer.RasterizeSvg(drawing.DocumentOf(size, row, rows), Framing::Bare);
+        if (band.Size() != PixelSize{size.Width, rows})
+            throw std::runtime_error("A band of the drawing came out wrong.");
+        // What the drawing leaves clear is left untouched, so that it costs no memory until the picture is copied.
+        for (int y = 0; y < rows; ++y) {
+            const auto source = band.Row(y);
+            const auto target = picture.Row(margin + row + y).subspan(margin, source.size());
+            for (std::size_t x = 0; x < source.size(); ++x) {
+                if (source[x] != Pixel{}) target[x] = source[x];
+            }
+        }
+    }
+    if (framing == Framing::Framed) FillFrame(picture);
+    return picture;
+}
+
 } // namespace
 
 float SpriteSource::Detail() const {
@@ -46,8 +78,7 @@ Bitmap SpriteSource::Rasterize(const IRasterizer& rasterizer, float density, Fra
         return std::max(1, static_cast<int>(std::lround(length * density)));
     };
     const PixelSize size{pixels(Size.X), pixels(Size.Y)};
-    if (const auto* drawing = std::get_if<SvgDrawing>(&Content))
-        return rasterizer.RasterizeSvg(drawing->DocumentOf(size), framing);
+    if (const auto* drawing = std::get_if<SvgDrawing>(&Content)) return Drawn(rasterizer, *drawing, size, framing);
     Bitmap shrunk = Shrunk(std::get<Bitmap>(Content), size);
     return framing == Framing::Framed ? Framed(shrunk) : shrunk;
 }

@@ -94,9 +94,13 @@ SvgDrawing::SvgDrawing(std::string_view text) {
         if (!(_detail > 0 && _detail <= 1)) throw std::runtime_error("data-detail: expected a share above 0, up to 1");
     }
 
+    _viewBox =
+        attributes.contains("viewBox") ? NumbersOf<4>(attributes, "viewBox") : std::array{0.f, 0.f, _size.X, _size.Y};
+    if (_viewBox[2] <= 0 || _viewBox[3] <= 0) throw std::runtime_error("viewBox: the width and height must be above 0");
+
     attributes.erase("width");
     attributes.erase("height");
-    attributes.try_emplace("viewBox", fmt::format("0 0 {} {}", _size.X, _size.Y));
+    attributes.erase("viewBox");
     attributes["preserveAspectRatio"] = "none";
     for (const auto& [name, value] : attributes) _rest += fmt::format(R"( {}="{}")", name, value);
     _rest += text;
@@ -114,8 +118,15 @@ void SvgDrawing::Recolour(const Palette& key, const Palette& palette) {
     }
 }
 
-std::string SvgDrawing::DocumentOf(PixelSize size) const {
-    return fmt::format(R"({} width="{}" height="{}"{})", RootOpening, size.Width, size.Height, _rest);
+std::string SvgDrawing::DocumentOf(PixelSize size, int firstRow, int rows) const {
+    if (size.Width <= 0 || size.Height <= 0 || firstRow < 0 || rows <= 0 || firstRow + rows > size.Height) {
+        throw std::out_of_range(fmt::format("Rows {} to {} of a drawing {} x {} pixels", firstRow, firstRow + rows,
+                                            size.Width, size.Height));
+    }
+    const auto [left, top, width, height] = _viewBox;
+    const double rowHeight = static_cast<double>(height) / size.Height;
+    return fmt::format(R"({} width="{}" height="{}" viewBox="{} {} {} {}"{})", RootOpening, size.Width, rows, left,
+                       top + rowHeight * firstRow, width, rowHeight * rows, _rest);
 }
 
 } // namespace Platform::Engine

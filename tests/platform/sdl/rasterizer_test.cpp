@@ -1,6 +1,12 @@
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/engine/render/sprite_source.h"
 #include "platform/sdl/picture_header.h"
 #include "platform/sdl/sdl_rasterizer.h"
 
@@ -63,6 +69,36 @@ TEST(SdlRasterizer, DrawsStraightIntoTheAtlasFrame) {
     EXPECT_EQ(framed.At(0, 0), (Engine::Pixel{255, 0, 0, 255}));
     EXPECT_EQ(framed.At(4, 3), bare.At(2, 1));
     EXPECT_EQ(framed.At(0, 3), (Engine::Pixel{}));
+}
+
+TEST(SdlRasterizer, DrawsALargeDrawingInBandsAsItDrawsTheWhole) {
+    // Shapes across the bands' edges, a gradient and a view box that does not begin at the origin.
+    std::string drawing = R"(<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920" )"
+                          R"(viewBox="10 -20 540 960"><defs><linearGradient id="g"><stop offset="0" )"
+                          R"(stop-color="#ff0000"/><stop offset="1" stop-color="#0000ff" stop-opacity="0.3"/>)"
+                          R"~(</linearGradient></defs><rect x="40" y="100" width="300" height="500" fill="url(#g)"/>)~";
+    for (int dot = 0; dot < 40; ++dot) {
+        drawing += fmt::format(R"(<circle cx="{}" cy="{}" r="{}" fill="#d9ccff" opacity="0.6"/>)", 20 + dot * 13,
+                               dot * 23.3 - 15, 0.75 + dot % 4);
+    }
+    drawing += "</svg>";
+    const Engine::SpriteSource source{.Size = {1080, 1920}, .Content = Engine::SvgDrawing(drawing)};
+    const SdlRasterizer rasterizer;
+    for (const float density : {0.9f, 0.6667f}) {
+        const Bitmap banded = source.Rasterize(rasterizer, density, Engine::Framing::Framed);
+        const auto& svg = std::get<Engine::SvgDrawing>(source.Content);
+        const Bitmap whole =
+            rasterizer.RasterizeSvg(svg.DocumentOf({banded.Width() - 2, banded.Height() - 2}), Engine::Framing::Framed);
+        ASSERT_EQ(banded.Size(), whole.Size());
+        int farthest = 0;
+        for (std::size_t at = 0; at < whole.Pixels().size(); ++at) {
+            const auto [r, g, b, a] = banded.Pixels()[at];
+            const auto [wr, wg, wb, wa] = whole.Pixels()[at];
+            farthest = std::max({farthest, std::abs(r - wr), std::abs(g - wg), std::abs(b - wb), std::abs(a - wa)});
+        }
+        EXPECT_LE(farthest, 1) << density;
+        EXPECT_GT(std::ranges::count_if(whole.Pixels(), [](Engine::Pixel pixel) { return pixel.A > 0; }), 10000);
+    }
 }
 
 } // namespace
