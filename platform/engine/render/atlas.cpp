@@ -47,9 +47,27 @@ bool Atlas::Holds(AtlasKey key) const {
 }
 
 const AtlasRegion& Atlas::AddFramed(AtlasKey key, const Bitmap& framed, PixelPoint origin, bool ahead) {
+    return Place(key, framed, origin, ahead, false);
+}
+
+const AtlasRegion& Atlas::AddAlone(AtlasKey key, const Bitmap& framed) {
+    return Place(key, framed, {}, false, true);
+}
+
+void Atlas::Drop(AtlasKey key) {
+    const auto found = _entries.find(std::bit_cast<std::uint64_t>(key));
+    if (found == _entries.end()) return;
+    Page* home = found->second.Home;
+    _entries.erase(found);
+    if (--home->Pictures > 0) return;
+    if (home->IsLeaving) --_leavingPages;
+    _pages.remove_if([home](const Page& page) { return &page == home; });
+}
+
+const AtlasRegion& Atlas::Place(AtlasKey key, const Bitmap& framed, PixelPoint origin, bool ahead, bool isAlone) {
     if (framed.Width() < 3 || framed.Height() < 3) throw std::invalid_argument("An atlas picture has no frame.");
     const PixelSize size{framed.Width() - 2, framed.Height() - 2};
-    const auto [page, corner] = Reserve(framed.Size());
+    const auto [page, corner] = Reserve(framed.Size(), isAlone);
     page->Texture->Write(framed, corner);
 
     const auto texturePoint = [size = page->Size, corner = corner](int x, int y) {
@@ -91,12 +109,14 @@ std::optional<PixelPoint> Atlas::Page::Reserve(PixelSize size) {
     return PixelPoint{std::exchange(shelf->Filled, shelf->Filled + size.Width), shelf->Top};
 }
 
-std::pair<Atlas::Page*, PixelPoint> Atlas::Reserve(PixelSize size) {
+std::pair<Atlas::Page*, PixelPoint> Atlas::Reserve(PixelSize size, bool isAlone) {
+    const bool needsOwnPage = isAlone || NeedsOwnPage(size);
     for (Page& page : _pages) {
-        if (page.IsLeaving || NeedsOwnPage(size)) continue;
+        if (needsOwnPage) break;
+        if (page.IsLeaving) continue;
         if (const auto corner = page.Reserve(size)) return {&page, *corner};
     }
-    const PixelSize pageSize = NeedsOwnPage(size) ? size : PixelSize{PageSide, PageSide};
+    const PixelSize pageSize = needsOwnPage ? size : PixelSize{PageSide, PageSide};
     Page& page = _pages.emplace_back(Page{_display.CreateTexture(pageSize), pageSize});
     return {&page, page.Reserve(size).value()};
 }

@@ -70,6 +70,12 @@ public:
     /// A picture made `ahead` of its first use is not out of use until it has been used: a warmed effect may wait long
     /// for its turn, and making it again would cost that frame what warming saved.
     const AtlasRegion& AddFramed(AtlasKey key, const Bitmap& framed, PixelPoint origin = {}, bool ahead = false);
+    /// On a texture of its own, which `Drop` gives back at once: a stand-in serves only until the right picture is
+    /// there, and on a shared page it would hold room that no one can use until the whole page goes.
+    const AtlasRegion& AddAlone(AtlasKey key, const Bitmap& framed);
+    /// Lets go of the picture, if it is there, at the end of a frame that found it. Its texture goes along once
+    /// nothing is left on it.
+    void Drop(AtlasKey key);
 
     std::size_t PictureCount() const { return _entries.size(); }
     std::size_t PageCount() const { return _pages.size(); }
@@ -107,7 +113,8 @@ private:
         bool IsAwaited = false;
     };
 
-    std::pair<Page*, PixelPoint> Reserve(PixelSize size);
+    std::pair<Page*, PixelPoint> Reserve(PixelSize size, bool isAlone = false);
+    const AtlasRegion& Place(AtlasKey key, const Bitmap& framed, PixelPoint origin, bool ahead, bool isAlone);
     bool IsIdle(const Entry& entry) const;
     bool IsInUse(const Entry& entry) const;
     std::size_t SharedBytes() const;

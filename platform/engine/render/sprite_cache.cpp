@@ -138,7 +138,8 @@ const AtlasRegion& SpriteCache::StandInFor(const Sprite& sprite, AtlasKey wanted
     const AtlasKey first =
         KeyFor(sprite, std::min(_screenDensity, LargestSpanMadeInAFrame / SpanOf(sprite)), colouring);
     Bitmap picture = Make(_rasterizer, sprite, first);
-    const AtlasRegion& region = _atlas.AddFramed(first, picture);
+    const AtlasRegion& region = first == wanted ? _atlas.AddFramed(first, picture) : _atlas.AddAlone(first, picture);
+    if (first != wanted) _standIns[wanted] = first;
     _worker.Dispose(std::move(picture));
     return region;
 }
@@ -170,8 +171,10 @@ void SpriteCache::CollectOrders() {
             const bool isAhead = finished.mapped().Urgency == BitmapWorker::Urgency::Ahead;
             if (!_atlas.Holds(finished.key())) _atlas.AddFramed(finished.key(), framed, {}, isAhead);
             _worker.Dispose(std::move(framed));
+            if (const auto standIn = _standIns.extract(finished.key())) _atlas.Drop(standIn.mapped());
         } catch (...) {
             _failed.insert(finished.key());
+            _standIns.erase(finished.key());
             _log.CurrentException("a sprite");
         }
     }

@@ -62,6 +62,8 @@ private:
     };
 
     std::map<AtlasKey, Pending> _orders;
+    /// The stand-ins made for pictures ordered, which go once those are there.
+    std::map<AtlasKey, AtlasKey> _standIns;
     /// Never ordered again.
     std::set<AtlasKey> _failed;
     std::array<Recent, 64> _recent;

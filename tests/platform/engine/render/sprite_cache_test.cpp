@@ -44,6 +44,20 @@ TEST_F(SpriteCacheTest, ASpriteThatWasNotWarmedStillShowsInItsFirstFrame) {
     EXPECT_EQ(Cache.Get(Gem, 0.01f).Size.Width, 100);
 }
 
+TEST_F(SpriteCacheTest, AStandInGoesWithItsTextureOnceThePictureItStoodInForIsThere) {
+    EXPECT_EQ(Cache.Get(Gem, 4).Size.Width, 100);
+    while (Cache.Get(Gem, 4).Size.Width != 400) {
+        Cache.BeginFrame(1);
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(Pages.PictureCount(), 1);
+    EXPECT_EQ(Pages.PageCount(), 1);
+    // The smaller size is made again, and meanwhile the sharper one serves.
+    EXPECT_EQ(Cache.Get(Gem, 1).Size.Width, 400);
+    RunFramesUntilThereAre(2);
+    EXPECT_EQ(Cache.Get(Gem, 1).Size.Width, 100);
+}
+
 TEST_F(SpriteCacheTest, OverItsBudgetTheAtlasDropsOnlyWhatIsOutOfUse) {
     const auto key = [](std::uint32_t subject) {
         return AtlasKey{.Kind = AtlasKey::Family::Sprite, .Subject = subject};
