@@ -111,10 +111,11 @@ std::optional<PixelPoint> Atlas::Page::Reserve(PixelSize size) {
 
 std::pair<Atlas::Page*, PixelPoint> Atlas::Reserve(PixelSize size, bool isAlone) {
     const bool needsOwnPage = isAlone || NeedsOwnPage(size);
-    for (Page& page : _pages) {
-        if (needsOwnPage) break;
-        if (page.IsLeaving) continue;
-        if (const auto corner = page.Reserve(size)) return {&page, *corner};
+    if (!needsOwnPage) {
+        for (Page& page : _pages) {
+            if (page.IsLeaving) continue;
+            if (const auto corner = page.Reserve(size)) return {&page, *corner};
+        }
     }
     const PixelSize pageSize = needsOwnPage ? size : PixelSize{PageSide, PageSide};
     Page& page = _pages.emplace_back(Page{_display.CreateTexture(pageSize), pageSize});

@@ -138,8 +138,9 @@ const AtlasRegion& SpriteCache::StandInFor(const Sprite& sprite, AtlasKey wanted
     const AtlasKey first =
         KeyFor(sprite, std::min(_screenDensity, LargestSpanMadeInAFrame / SpanOf(sprite)), colouring);
     Bitmap picture = Make(_rasterizer, sprite, first);
-    const AtlasRegion& region = first == wanted ? _atlas.AddFramed(first, picture) : _atlas.AddAlone(first, picture);
-    if (first != wanted) _standIns[wanted] = first;
+    const bool standsIn = first != wanted;
+    const AtlasRegion& region = standsIn ? _atlas.AddAlone(first, picture) : _atlas.AddFramed(first, picture);
+    if (standsIn) _standIns[wanted] = first;
     _worker.Dispose(std::move(picture));
     return region;
 }
