@@ -136,7 +136,10 @@ private:
 
     void Show(const MatchGroupModel& group) override {
         for (const MatchModel& match : group.Matches) {
-            for (const GameEntity& piece : FindPieces(match.PieceIds)) Strike(piece);
+            for (const int id : match.PieceIds) {
+                LogInfo(fmt::format("{}", match.PieceIds.size()));
+                if (const GameEntity piece = FindPiece(id)) Strike(piece);
+            }
         }
     }
 
