@@ -37,6 +37,8 @@ INTERLUDES = [(369, 661), (537, 655), (540, 310), (540, 427), (729, 679), (400, 
 FIRST_CELL = (170, 244)
 CELL = 123
 BOARD_SIDE = 7
+# How long a search and the versus before the board may take, at most.
+SEARCH_SECONDS = 20
 # A booster's game costs 10 gold.
 GOLD = 100_000
 
@@ -149,8 +151,11 @@ def play_match(game, display, window_id, size, chooser):
     """From home or the game end into a match, and through it. Fails when either takes too long."""
     onwards = [GAME_END_ONWARDS, HOME_PLAY, BOOSTER_PLAY, *INTERLUDES]
     for attempt in range(60):
-        tap(display, window_id, size, onwards[attempt % len(onwards)])
-        if game.wait_for([GAME_STARTED], 1.5):
+        point = onwards[attempt % len(onwards)]
+        tap(display, window_id, size, point)
+        # On a busy machine the search, the versus and the board's loading outlast the taps that follow, and the
+        # ladder's Back lies where the search's Cancel is.
+        if game.wait_for([GAME_STARTED], SEARCH_SECONDS if point == BOOSTER_PLAY else 1.5):
             break
     else:
         picture = os.path.abspath("window-memory-stuck.png")
