@@ -4,7 +4,7 @@
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/drawable.h"
 #include "platform/engine/render/sprite_library.h"
-#include "platform/engine/scene/scene_object.h"
+#include "platform/engine/scene/life_cycle.h"
 #include "platform/engine/scene/scene_tree.h"
 
 namespace Platform::Engine {
@@ -31,7 +31,7 @@ std::span<const Batch> Renderer::Build() {
     _atlas.BeginFrame();
     _glyphs.BeginFrame();
     _list.Begin(_display.Size(), MainView(_engine));
-    _engine.Scenes().ForEachRoot([this](const SceneObject& root) { DrawTree(root); });
+    DrawShown();
     return _list.End();
 }
 
@@ -41,16 +41,13 @@ void Renderer::WarmFolder(std::string_view folder) {
     for (const std::string& name : library.NamesIn(folder)) Warm(library.Get(name));
 }
 
-void Renderer::DrawTree(const SceneObject& object) {
-    if (!object.IsActiveInTree()) return;
-    // Components leave their object only at the end of a frame, so the count holds throughout.
-    for (int index = 0, left = object.DrawableCount(); left > 0; ++index) {
-        Drawable* drawable = object.ComponentAt(index).AsDrawable();
-        if (!drawable) continue;
-        --left;
-        if (drawable->IsRunning()) _engine.Log().Guard([&] { drawable->Draw(_list); });
+void Renderer::DrawShown() {
+    // Drawing must change nothing in the tree; should one do so all the same, the list is read afresh at each step.
+    const DrawOrder& order = LifeCycle::Of(_engine.Scenes()).Drawing();
+    for (std::size_t index = 0; index < order.Entries().size(); ++index) {
+        Drawable& drawable = *order.Entries()[index].Member;
+        if (drawable.IsRunning()) _engine.Log().Guard([&] { drawable.Draw(_list); });
     }
-    for (int index = 0; index < object.ChildCount(); ++index) DrawTree(object.Child(index));
 }
 
 } // namespace Platform::Engine

@@ -11,7 +11,6 @@
 namespace Platform::Engine {
 
 class Engine;
-class SceneObject;
 
 /// Draws an engine's scenes. Stepping the engine never does: whoever wants to see a frame calls `Draw`.
 class Renderer {
@@ -31,7 +30,8 @@ public:
     const Atlas& GetAtlas() const { return _atlas; }
 
 private:
-    void DrawTree(const SceneObject& object);
+    /// Every running drawable of the shown objects, in tree order.
+    void DrawShown();
 
     Engine& _engine;
     IDisplay& _display;

@@ -19,7 +19,15 @@ LifeCycle& LifeCycle::Of(const Owner& owner) {
 
 void LifeCycle::CountKinds(Component& component, int change) {
     SceneObject& object = *component._object;
-    if (component.AsDrawable()) object._drawableCount += change;
+    if (Drawable* drawable = component.AsDrawable()) {
+        if (change > 0) {
+            object._drawables.push_back(drawable);
+            _drawing.Add(object, *drawable);
+        } else {
+            _drawing.Remove(object, *drawable);
+            std::erase(object._drawables, drawable);
+        }
+    }
     if (component.AsUiComponent()) object._uiComponentCount += change;
     if (component.AsCanvas()) object._canvasCount += change;
 }
@@ -66,6 +74,7 @@ SceneObject& LifeCycle::Store(std::string name) {
 SceneObject& LifeCycle::CreateTrunk(Scene& scene, std::string name) {
     SceneObject& trunk = Store(std::move(name));
     trunk._sceneOfTrunk = &scene;
+    trunk._trunkSerial = _trunksMade++;
     return trunk;
 }
 
@@ -97,17 +106,22 @@ void LifeCycle::Wake(Component& component) {
 }
 
 void LifeCycle::Refresh(SceneObject& tree) {
-    UpdateActivity(tree);
+    const bool wasShown = DrawOrder::IsShown(tree);
+    if (UpdateActivity(tree)) {
+        if (wasShown) _drawing.Withdraw(tree);
+        _drawing.Enter(tree);
+    }
     ForEachComponent(tree, [this](Component& component) { CreateIfDue(component); });
     ForEachComponent(tree, [this](Component& component) { Refresh(component); });
     AnnounceSpawn(tree, Spawn::Late);
 }
 
-void LifeCycle::UpdateActivity(SceneObject& tree) {
+bool LifeCycle::UpdateActivity(SceneObject& tree) {
     const bool active = tree._isActive && !tree._isDying && (!tree._parent || tree._parent->_isActiveInTree);
-    if (active == tree._isActiveInTree) return;
+    if (active == tree._isActiveInTree) return false;
     tree._isActiveInTree = active;
     for (SceneObject* child : tree._children) UpdateActivity(*child);
+    return true;
 }
 
 void LifeCycle::CreateIfDue(Component& component) {
@@ -134,10 +148,24 @@ void LifeCycle::Refresh(Component& component) {
 }
 
 void LifeCycle::Link(SceneObject& object, SceneObject& parent) {
+    if (DrawOrder::IsShown(object)) _drawing.Withdraw(object);
     if (object._parent) std::erase(object._parent->_children, &object);
     object._parent = &parent;
     parent._children.push_back(&object);
+    _drawing.Enter(object);
     if (parent._isDying) DestroyLater(object);
+}
+
+void LifeCycle::MoveAmongSiblings(SceneObject& object, int index) {
+    auto& siblings = object._parent->_children;
+    const auto place = std::ranges::find(siblings, &object);
+    if (place - siblings.begin() == index) return;
+
+    const bool isShown = DrawOrder::IsShown(object);
+    if (isShown) _drawing.Withdraw(object);
+    siblings.erase(place);
+    siblings.insert(siblings.begin() + index, &object);
+    if (isShown) _drawing.Enter(object);
 }
 
 void LifeCycle::AnnounceNewParent(SceneObject& object, Keep keep) {
@@ -251,7 +279,10 @@ void LifeCycle::Condemn(SceneObject& tree) {
 
 void LifeCycle::DismissDoomed() {
     while (!_doomedObjects.empty() || !_doomedComponents.empty()) {
-        for (SceneObject* object : _doomedObjects) Condemn(*object);
+        for (SceneObject* object : _doomedObjects) {
+            if (DrawOrder::IsShown(*object)) _drawing.Withdraw(*object);
+            Condemn(*object);
+        }
         _doomedObjects.clear();
 
         const std::size_t told = _dyingComponents.size();

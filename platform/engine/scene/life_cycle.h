@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/scene/draw_order.h"
 #include "platform/engine/scene/scene_object.h"
 
 namespace Platform::Engine {
@@ -33,6 +34,8 @@ public:
     void Refresh(Component& component);
 
     void Link(SceneObject& object, SceneObject& parent);
+    /// Gives it another place among its siblings, already clamped.
+    void MoveAmongSiblings(SceneObject& object, int index);
     void AnnounceNewParent(SceneObject& object, Keep keep);
 
     enum class Spawn {
@@ -59,17 +62,20 @@ public:
     /// Trunks included.
     std::size_t ObjectCount() const { return _objects.size(); }
 
+    const DrawOrder& Drawing() const { return _drawing; }
+
 private:
     SceneObject& Store(std::string name);
-    void UpdateActivity(SceneObject& tree);
+    /// Whether its own activity changed.
+    bool UpdateActivity(SceneObject& tree);
     void CreateIfDue(Component& component);
     void StartPending();
     void CloseGapsInRunning();
     void Condemn(SceneObject& tree);
     void DismissDoomed();
     void FreeDying();
-    /// Keeps its object's counts of drawables, UI components and canvases as it comes (1) or goes (-1).
-    static void CountKinds(Component& component, int change);
+    /// Keeps its object's drawables and its counts of UI components and canvases as it comes (1) or goes (-1).
+    void CountKinds(Component& component, int change);
 
     void Call(Component& component, const auto& call);
     /// Passes over those known to do nothing in a call that `idle` names (a component's idle call flags).
@@ -79,6 +85,8 @@ private:
 
     Engine& _engine;
     std::vector<std::unique_ptr<SceneObject>> _objects;
+    std::uint64_t _trunksMade = 0;
+    DrawOrder _drawing;
     struct Running {
         Component* Member;
         /// A copy of the component's own, so that passing over it does not reach into it.

@@ -99,9 +99,7 @@ int SceneObject::SiblingIndex() const {
 }
 
 void SceneObject::SetSiblingIndex(int index) {
-    auto& siblings = _parent->_children;
-    std::erase(siblings, this);
-    siblings.insert(siblings.begin() + std::clamp(index, 0, _parent->ChildCount()), this);
+    LifeCycle::Of(*this).MoveAmongSiblings(*this, std::clamp(index, 0, _parent->ChildCount() - 1));
 }
 
 void SceneObject::SetAsLastSibling() {

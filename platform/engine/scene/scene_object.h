@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -16,6 +17,7 @@
 
 namespace Platform::Engine {
 
+class Drawable;
 class Scene;
 
 /// Whether a search looks at objects that are switched off.
@@ -120,8 +122,8 @@ public:
 
     int ComponentCount() const { return static_cast<int>(_components.size()); }
     Component& ComponentAt(int index) const { return *_components.at(index); }
-    /// How many of its components are a `Drawable`, so that drawing asks none of the others.
-    int DrawableCount() const { return _drawableCount; }
+    /// Its components that are a `Drawable`, in their order, so that drawing asks none of the others.
+    std::span<Drawable* const> Drawables() const { return _drawables; }
     /// The same for `UiComponent` and `Canvas`, which a canvas asks of every object that it shows.
     int UiComponentCount() const { return _uiComponentCount; }
     int CanvasCount() const { return _canvasCount; }
@@ -186,6 +188,7 @@ public:
 
 private:
     friend class AssetContext;
+    friend class DrawOrder;
     friend class LifeCycle;
     friend class Scene;
 
@@ -208,14 +211,16 @@ private:
     bool _isActiveInTree = false;
     bool _isDoomed = false;
     bool _isDying = false;
-    int _drawableCount = 0;
     int _uiComponentCount = 0;
     int _canvasCount = 0;
     /// The top objects of a scene hang under a hidden trunk, which has no parent and knows the scene.
     SceneObject* _parent = nullptr;
     Scene* _sceneOfTrunk = nullptr;
+    /// A trunk's place among the scenes, which are drawn in the order they were made.
+    std::uint64_t _trunkSerial = 0;
     std::vector<SceneObject*> _children;
     std::vector<std::unique_ptr<Component>> _components;
+    std::vector<Drawable*> _drawables;
     std::size_t _storageIndex = 0;
     std::string _name;
     std::string _tag;
