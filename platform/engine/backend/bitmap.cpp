@@ -8,6 +8,16 @@
 #include <sys/mman.h>
 
 namespace Platform::Engine {
+namespace {
+
+/// Copies `from` to the start of `to`, writing only the pixels that differ.
+void WriteChanged(std::span<const Pixel> from, std::span<Pixel> to) {
+    for (std::size_t x = 0; x < from.size(); ++x) {
+        if (to[x] != from[x]) to[x] = from[x];
+    }
+}
+
+} // namespace
 
 void* MapClearedMemory(std::size_t bytes) {
     void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -44,10 +54,19 @@ Pixel Bitmap::At(int x, int y) const {
 }
 
 void Bitmap::Paste(const Bitmap& part, PixelPoint corner) {
+    CheckFits(part, corner);
+    for (int y = 0; y < part.Height(); ++y) std::ranges::copy(part.Row(y), Row(corner.Y + y).begin() + corner.X);
+}
+
+void Bitmap::PasteChanged(const Bitmap& part, PixelPoint corner) {
+    CheckFits(part, corner);
+    for (int y = 0; y < part.Height(); ++y) WriteChanged(part.Row(y), Row(corner.Y + y).subspan(corner.X));
+}
+
+void Bitmap::CheckFits(const Bitmap& part, PixelPoint corner) const {
     if (corner.X < 0 || corner.Y < 0 || corner.X + part.Width() > Width() || corner.Y + part.Height() > Height()) {
         throw std::out_of_range("The pasted picture does not fit.");
     }
-    for (int y = 0; y < part.Height(); ++y) std::ranges::copy(part.Row(y), Row(corner.Y + y).begin() + corner.X);
 }
 
 Bitmap Framed(const Bitmap& picture) {
@@ -60,18 +79,13 @@ Bitmap Framed(const Bitmap& picture) {
 void FillFrame(Bitmap& framed) {
     if (framed.Width() < 3 || framed.Height() < 3) throw std::invalid_argument("A framed picture has no inside.");
     // Only what differs is written: a clear picture's untouched memory then stays untouched.
-    const auto copy = [](Pixel from, Pixel& to) {
-        if (to != from) to = from;
-    };
     for (int y = 1; y < framed.Height() - 1; ++y) {
         const auto row = framed.Row(y);
-        copy(row[1], row.front());
-        copy(row[row.size() - 2], row.back());
+        WriteChanged(row.subspan(1, 1), row.first(1));
+        WriteChanged(row.subspan(row.size() - 2, 1), row.last(1));
     }
     for (const auto& [inner, outer] : {std::pair{1, 0}, std::pair{framed.Height() - 2, framed.Height() - 1}}) {
-        const auto from = framed.Row(inner);
-        const auto to = framed.Row(outer);
-        for (std::size_t x = 0; x < from.size(); ++x) copy(from[x], to[x]);
+        WriteChanged(framed.Row(inner), framed.Row(outer));
     }
 }
 

@@ -92,9 +92,12 @@ public:
 
     /// Copies `part` in; it must fit.
     void Paste(const Bitmap& part, PixelPoint corner);
+    /// The same, writing only the pixels that differ, so that memory the picture leaves clear stays untouched.
+    void PasteChanged(const Bitmap& part, PixelPoint corner);
 
 private:
     std::size_t IndexOf(int x, int y) const;
+    void CheckFits(const Bitmap& part, PixelPoint corner) const;
 
     PixelSize _size;
     std::vector<Pixel, ClearedAllocator<Pixel>> _pixels;

@@ -54,13 +54,7 @@ Bitmap Drawn(const IRasterizer& rasterizer, const SvgDrawing& drawing, PixelSize
         if (band.Size() != PixelSize{size.Width, rows})
             throw std::runtime_error("A band of the drawing came out wrong.");
         // What the drawing leaves clear is left untouched, so that it costs no memory until the picture is copied.
-        for (int y = 0; y < rows; ++y) {
-            const auto source = band.Row(y);
-            const auto target = picture.Row(margin + row + y).subspan(margin, source.size());
-            for (std::size_t x = 0; x < source.size(); ++x) {
-                if (source[x] != Pixel{}) target[x] = source[x];
-            }
-        }
+        picture.PasteChanged(band, {margin, margin + row});
     }
     if (framing == Framing::Framed) FillFrame(picture);
     return picture;
