@@ -6,7 +6,8 @@ It runs its own X server, boots the game once to make a profile, marks the tutor
 client runs itself, then boots it again and plays: Play, the booster's Play, and random swipes until the game ends,
 then on to the next. It prints where the resident memory goes at home and after each match, the peak, and the growth
 from the first match to the last. MATCHES is 50 unless GLIMORA_MATCHES or the argument says otherwise; GLIMORA_CORES
-names the processors for the game (taskset's list).
+names the processors for the game (taskset's list). The screen is a tall one of 1080 x 1920, where the window and all
+that it draws are largest; GLIMORA_SCREEN names another, such as 1920x1080x24.
 """
 
 import json
@@ -198,7 +199,7 @@ def measure(program, matches, display, scratch, cores):
 def main():
     program = os.path.abspath(sys.argv[1])
     matches = int(sys.argv[2]) if len(sys.argv) > 2 else int(os.environ.get("GLIMORA_MATCHES", "50"))
-    server, display = window.start_x_server("1080x1920x24")
+    server, display = window.start_x_server(os.environ.get("GLIMORA_SCREEN", "1080x1920x24"))
     scratch = tempfile.mkdtemp(prefix="glimora-window-memory-")
     try:
         measure(program, matches, display, scratch, os.environ.get("GLIMORA_CORES"))

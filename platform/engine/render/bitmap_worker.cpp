@@ -14,13 +14,22 @@ std::future<Bitmap> BitmapWorker::Make(std::function<Bitmap()> job, Urgency urge
 void BitmapWorker::Dispose(Bitmap picture) {
     if (!_thread.joinable()) return;
     const std::scoped_lock lock(_mutex);
-    _jobs.emplace_back([picture = std::move(picture)] { return Bitmap(); });
+    _disposed.push_back(std::move(picture));
     _hasJobs.notify_one();
 }
 
 void BitmapWorker::Work(std::stop_token stop) {
     std::unique_lock lock(_mutex);
-    while (_hasJobs.wait(lock, stop, [this] { return !_jobs.empty(); }) && !stop.stop_requested()) {
+    std::vector<Bitmap> disposed;
+    while (_hasJobs.wait(lock, stop, [this] { return !_jobs.empty() || !_disposed.empty(); }) &&
+           !stop.stop_requested()) {
+        if (!_disposed.empty()) {
+            disposed.swap(_disposed);
+            lock.unlock();
+            disposed.clear();
+            lock.lock();
+            continue;
+        }
         Job job = std::move(_jobs.front());
         _jobs.pop_front();
         lock.unlock();

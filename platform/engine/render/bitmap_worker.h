@@ -6,6 +6,7 @@
 #include <future>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "platform/engine/backend/bitmap.h"
 
@@ -17,7 +18,8 @@ public:
     enum class Urgency { OnScreen, Ahead };
 
     std::future<Bitmap> Make(std::function<Bitmap()> job, Urgency urgency);
-    /// Frees a picture on the worker's thread: giving back a large one to the system takes milliseconds.
+    /// Frees a picture on the worker's thread: giving back a large one to the system takes milliseconds. Pictures go
+    /// before the next job begins, so that what the atlas has taken in is never held twice for long.
     void Dispose(Bitmap picture);
 
 private:
@@ -28,6 +30,7 @@ private:
     std::mutex _mutex;
     std::condition_variable_any _hasJobs;
     std::deque<Job> _jobs;
+    std::vector<Bitmap> _disposed;
     std::jthread _thread;
 };
 
