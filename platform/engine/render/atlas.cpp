@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/engine/render/screen.h"
+
 namespace Platform::Engine {
 namespace {
 
@@ -26,9 +28,9 @@ bool NeedsOwnPage(PixelSize size) {
 void Atlas::BeginFrame() {
     ++_frame;
     if (_leavingPages > 0) SweepLeavingPages();
-    if (Bytes() > Budget) {
+    if (Bytes() > BudgetFor(Budget)) {
         LetGoOfIdlestPage(false);
-    } else if (SharedBytes() > SharedBudget) {
+    } else if (SharedBytes() > BudgetFor(SharedBudget)) {
         LetGoOfIdlestPage(true);
     }
 }
@@ -87,6 +89,14 @@ std::size_t Atlas::Bytes() const {
     std::size_t bytes = 0;
     for (const Page& page : _pages) bytes += static_cast<std::size_t>(AreaOf(page.Size)) * sizeof(Pixel);
     return bytes;
+}
+
+std::size_t Atlas::BudgetFor(std::size_t budget) const {
+    const PixelSize size = _display.Size();
+    const float density = std::min(static_cast<float>(size.Width) / ScreenSize.X,
+                                   static_cast<float>(size.Height) / ScreenSize.Y);
+    const float share = std::clamp(density * density, 0.f, 1.f);
+    return std::max(static_cast<std::size_t>(static_cast<float>(budget) * share), SmallestBudget);
 }
 
 std::size_t Atlas::SharedBytes() const {

@@ -45,12 +45,15 @@ class Atlas {
 public:
     /// Small pages waste little room, and let go of what falls out of use sooner.
     static constexpr int PageSide = 1024;
-    /// Above this many bytes, pictures out of use are dropped. A match uses about 20 MB of them at a time.
+    /// Above this many bytes, pictures out of use are dropped. A match uses about 20 MB of them at a time. This and
+    /// the next hold for a display of the screen's own size: see `BudgetFor`.
     static constexpr std::size_t Budget = 40 << 20;
     /// Above this many bytes of shared pages, their pictures out of use are dropped whatever the whole holds. They are
     /// small, so one is made again sharp within a frame, and most of what such a page holds soon falls out of use: the
     /// sizes a tween passed through, a counter's figures, the last screen's buttons.
     static constexpr std::size_t SharedBudget = 28 << 20;
+    /// Two shared pages, the least that either budget comes to on however small a display.
+    static constexpr std::size_t SmallestBudget = std::size_t{2} * PageSide * PageSide * sizeof(Pixel);
     /// A picture is out of use when so many drawn frames did without it.
     static constexpr int IdleFrames = 60;
     /// A page let go of goes after so many drawn frames at the latest, even with pictures that could not be made again.
@@ -82,6 +85,10 @@ public:
     /// Counts `BeginFrame`s. A region found in one frame stays good throughout it.
     std::int64_t Frame() const { return _frame; }
     std::size_t Bytes() const;
+    /// Pictures are made at the display's density, so on a smaller display each takes that density's square of the
+    /// room it takes on one of the screen's own size, and a budget shrinks alike: the atlas keeps as many pictures.
+    /// It never grows past the figure that holds for the screen's own size.
+    std::size_t BudgetFor(std::size_t budget) const;
 
 private:
     struct Shelf {

@@ -77,6 +77,37 @@ TEST_F(SpriteCacheTest, OverItsBudgetTheAtlasDropsOnlyWhatIsOutOfUse) {
     EXPECT_NE(Pages.Find(key(last)), nullptr);
 }
 
+TEST_F(SpriteCacheTest, TheBudgetsFollowTheSquareOfTheDisplaysDensityDownToTwoPages) {
+    struct Case {
+        PixelSize Display;
+        std::size_t Whole;
+        std::size_t Shared;
+    };
+    constexpr std::size_t Megabyte = 1 << 20;
+    for (const auto& [display, whole, shared] : {
+             Case{{1080, 1920}, Atlas::Budget, Atlas::SharedBudget},
+             Case{{2160, 3840}, Atlas::Budget, Atlas::SharedBudget},
+             // A wide window letterboxes the screen: its height sets the density.
+             Case{{1920, 960}, 10 * Megabyte, Atlas::SmallestBudget},
+             Case{{810, 1440}, 22 * Megabyte + Megabyte / 2, 15 * Megabyte + 3 * Megabyte / 4},
+             Case{{0, 0}, Atlas::SmallestBudget, Atlas::SmallestBudget},
+         }) {
+        Backend().Resize(display);
+        EXPECT_EQ(Pages.BudgetFor(Atlas::Budget), whole) << display.Width << " x " << display.Height;
+        EXPECT_EQ(Pages.BudgetFor(Atlas::SharedBudget), shared) << display.Width << " x " << display.Height;
+    }
+
+    // On a display of half the screen's size, pictures out of use go past a quarter of the budget.
+    Backend().Resize({540, 960});
+    const auto key = [](std::uint32_t subject) {
+        return AtlasKey{.Kind = AtlasKey::Family::Sprite, .Subject = subject};
+    };
+    std::uint32_t last = 0;
+    while (Pages.Bytes() <= Atlas::Budget / 2) Pages.Add(key(++last), Bitmap({1000, 1000}));
+    for (int frame = 0; frame < 2 * Atlas::IdleFrames + 20; ++frame) Pages.BeginFrame();
+    EXPECT_LE(Pages.Bytes(), Atlas::Budget / 4);
+}
+
 TEST_F(SpriteCacheTest, OverItsBudgetTheAtlasKeepsAPictureMadeAheadUntilItHasBeenUsed) {
     const auto key = [](std::uint32_t subject) {
         return AtlasKey{.Kind = AtlasKey::Family::Sprite, .Subject = subject};
