@@ -93,8 +93,8 @@ std::size_t Atlas::Bytes() const {
 
 std::size_t Atlas::BudgetFor(std::size_t budget) const {
     const PixelSize size = _display.Size();
-    const float density = std::min(static_cast<float>(size.Width) / ScreenSize.X,
-                                   static_cast<float>(size.Height) / ScreenSize.Y);
+    const float density =
+        std::min(static_cast<float>(size.Width) / ScreenSize.X, static_cast<float>(size.Height) / ScreenSize.Y);
     const float share = std::clamp(density * density, 0.f, 1.f);
     return std::max(static_cast<std::size_t>(static_cast<float>(budget) * share), SmallestBudget);
 }
