@@ -101,7 +101,7 @@ std::size_t Atlas::BudgetFor(std::size_t budget) const {
 
 std::size_t Atlas::SharedBytes() const {
     const auto shared = std::ranges::count_if(_pages, &Page::IsShared);
-    return static_cast<std::size_t>(shared) * PageSide * PageSide * sizeof(Pixel);
+    return static_cast<std::size_t>(shared) * PageBytes;
 }
 
 std::optional<PixelPoint> Atlas::Page::Reserve(PixelSize size) {

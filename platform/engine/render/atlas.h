@@ -45,6 +45,7 @@ class Atlas {
 public:
     /// Small pages waste little room, and let go of what falls out of use sooner.
     static constexpr int PageSide = 1024;
+    static constexpr std::size_t PageBytes = std::size_t{PageSide} * PageSide * sizeof(Pixel);
     /// Above this many bytes, pictures out of use are dropped. A match uses about 20 MB of them at a time. This and
     /// the next hold for a display of the screen's own size: see `BudgetFor`.
     static constexpr std::size_t Budget = 40 << 20;
@@ -53,7 +54,7 @@ public:
     /// sizes a tween passed through, a counter's figures, the last screen's buttons.
     static constexpr std::size_t SharedBudget = 28 << 20;
     /// Two shared pages, the least that either budget comes to on however small a display.
-    static constexpr std::size_t SmallestBudget = std::size_t{2} * PageSide * PageSide * sizeof(Pixel);
+    static constexpr std::size_t SmallestBudget = 2 * PageBytes;
     /// A picture is out of use when so many drawn frames did without it.
     static constexpr int IdleFrames = 60;
     /// A page let go of goes after so many drawn frames at the latest, even with pictures that could not be made again.

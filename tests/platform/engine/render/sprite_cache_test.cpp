@@ -170,7 +170,7 @@ TEST_F(SharedPagesTest, WhatIsStillUsedOnAPageLetGoOfServesUntilItHasBeenMadeAga
     EXPECT_FALSE(remade.IsLeaving);
     Pages.BeginFrame();
     EXPECT_LT(Pages.PageCount(), pages + 1);
-    EXPECT_LE(Pages.Bytes(), Atlas::SharedBudget + Atlas::PageSide * Atlas::PageSide * sizeof(Pixel));
+    EXPECT_LE(Pages.Bytes(), Atlas::SharedBudget + Atlas::PageBytes);
 }
 
 TEST_F(SharedPagesTest, APageLetGoOfGoesInTheEndEvenWithAPictureThatIsNeverMadeAgain) {
