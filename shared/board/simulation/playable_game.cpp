@@ -21,6 +21,8 @@ constexpr int MaxMoveCount = 10;
 constexpr int MaxRoundTime = 600;
 
 constexpr std::size_t PlayerCount = 2;
+/// Pieces that fill a booster's bar. The game's boosters take five or six.
+constexpr int MaxBoosterCharge = 100;
 
 PieceColor ParseColor(std::string_view nameOrNumber) {
     const auto number = Platform::ParseNumber<int>(nameOrNumber);
@@ -42,6 +44,24 @@ std::optional<std::string> FindColorFault(const GameDefinitionModel& game) {
     } catch (const std::invalid_argument& error) {
         return fmt::format("Rule: {}", error.what());
     }
+}
+
+/// The rules give each player the booster chosen, and the board shows its bar and the tools.
+std::optional<std::string> FindPlayerFault(const Shared::PlayerModel& player, std::size_t place) {
+    const std::string field = fmt::format("Players[{}]", place);
+    const auto& booster = player.SelectedBoosterModel;
+    if (!booster) return fmt::format("{}.SelectedBoosterModel is missing.", field);
+    if (!Platform::IsDefined(booster->BoosterType))
+        return fmt::format("{}.SelectedBoosterModel.BoosterType is {}, which is no booster.", field,
+                           booster->BoosterType);
+    if (auto fault = FindCountFault(field + ".SelectedBoosterModel.ActivatingChargeAmount",
+                                    booster->ActivatingChargeAmount, MaxBoosterCharge))
+        return fault;
+    for (const PlayerToolModel& tool : player.SelectedTools.value_or(std::vector<PlayerToolModel>{})) {
+        if (!Platform::IsDefined(tool.ToolType))
+            return fmt::format("{}.SelectedTools has {}, which is no tool.", field, tool.ToolType);
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -88,6 +108,9 @@ std::optional<std::string> FindSetUpFault(const GameDefinitionModel& gameDefinit
     if (std::ranges::none_of(players,
                              [&](const Shared::PlayerModel& player) { return player.UserId == starterUserId; }))
         return fmt::format("StarterUserId is {}, who is no player.", starterUserId.ToString());
+    for (std::size_t place = 0; place < players.size(); ++place) {
+        if (auto fault = FindPlayerFault(players[place], place)) return fault;
+    }
     return std::nullopt;
 }
 

@@ -28,7 +28,8 @@ std::optional<std::string> FindRulesFault(const GameDefinitionModel& gameDefinit
 /// The same, and what keeps a client from showing it or a match on it from ending in good time.
 std::optional<std::string> FindGameFault(const GameDefinitionModel& gameDefinition);
 
-/// The same for a whole match, which also needs exactly two players of distinct ids, one of whom starts.
+/// The same for a whole match, which also needs exactly two players of distinct ids, one of whom starts, each with a
+/// known booster that some pieces charge, and known tools.
 std::optional<std::string> FindSetUpFault(const GameDefinitionModel& gameDefinition,
                                           std::span<const Shared::PlayerModel> players, Platform::Guid starterUserId);
 

@@ -23,6 +23,11 @@ GameDefinitionModel Usual() {
 PlayerModel Player(Guid id) {
     PlayerModel player;
     player.UserId = id;
+    PlayerBoosterModel& booster = player.SelectedBoosterModel.emplace();
+    booster.BoosterType = BoosterType::Thunder;
+    booster.ActivatingChargeAmount = 5;
+    auto& tools = player.SelectedTools.emplace();
+    for (const ToolType type : {ToolType::Hammer, ToolType::Shuffle}) tools.emplace_back().ToolType = type;
     return player;
 }
 
@@ -75,6 +80,25 @@ TEST(PlayableGame, AMatchHasTwoPlayersOneOfWhomStarts) {
          }) {
         EXPECT_THAT(FindSetUpFault(Usual(), players, starter).value_or("none"), StartsWith(field));
     }
+
+    const auto withBob = [](auto change) {
+        PlayerModel bob = Player(Bob);
+        change(bob);
+        return std::vector{Player(Ada), bob};
+    };
+    for (const auto& [players, field] : std::vector<std::pair<std::vector<PlayerModel>, const char*>>{
+             {withBob([](auto& bob) { bob.SelectedBoosterModel.reset(); }), "Players[1].SelectedBoosterModel is"},
+             {withBob([](auto& bob) { bob.SelectedBoosterModel->BoosterType = BoosterType{99}; }),
+              "Players[1].SelectedBoosterModel.BoosterType is 99"},
+             {withBob([](auto& bob) { bob.SelectedBoosterModel->ActivatingChargeAmount = 0; }),
+              "Players[1].SelectedBoosterModel.ActivatingChargeAmount is 0"},
+             {withBob([](auto& bob) { bob.SelectedBoosterModel->ActivatingChargeAmount = 101; }),
+              "Players[1].SelectedBoosterModel.ActivatingChargeAmount is 101"},
+             {withBob([](auto& bob) { bob.SelectedTools->at(1).ToolType = ToolType{-4}; }), "Players[1].SelectedTools"},
+         }) {
+        EXPECT_THAT(FindSetUpFault(Usual(), players, Ada).value_or("none"), StartsWith(field));
+    }
+    EXPECT_EQ(FindSetUpFault(Usual(), withBob([](auto& bob) { bob.SelectedTools.reset(); }), Ada), std::nullopt);
 }
 
 TEST(PlayableGame, AcceptsEveryGameThatTheGameItselfSetsUp) {
