@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "server/chance.h"
+#include "shared/board/simulation/playable_game.h"
 
 namespace LocalServer {
 namespace {
@@ -28,8 +29,7 @@ GameDefinitionModel MatchmakingRules::GameFor(const Candidate& candidate, Chance
 }
 
 void MatchmakingRules::AfterRead() const {
-    if (std::min({Game.RoundCount, Game.MoveCount, Game.RoundTime, Game.BoardWidth, Game.BoardHeight}) <= 0)
-        throw std::invalid_argument("a game needs rounds, moves, time and a board");
+    if (const auto fault = Simulation::FindGameFault(Game)) throw std::invalid_argument(*fault);
 }
 
 } // namespace LocalServer
