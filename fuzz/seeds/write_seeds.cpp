@@ -105,7 +105,7 @@ void WriteMatchSetUps(const fs::path& root) {
     add("tutorial-in-three-colours", {.Mode = GameMode::Tutorial, .Rule = "ExcludeColors:Red,2,Blue"});
     add("rival-starts", {.Players = {.Players = TwoPlayers(BoosterType::Salvo, BoosterType::MrX, 6).Players,
                                      .StarterPlayerId = SecondPlayerId}});
-    add("ten-rounds", {.RoundCount = 10, .RoundTime = 600});
+    add("five-rounds-of-ten-minutes", {.RoundCount = 5, .RoundTime = 600});
     add("three-moves-a-turn", {.MoveCount = 3});
     add("too-large-a-board", {.BoardWidth = 1000, .BoardHeight = 1000});
     add("no-game-mode", {.Mode = GameMode{77}});

@@ -15,8 +15,6 @@ namespace {
 /// A cell's neighbours can rule out two colours, so with fewer the board could be filled for ever.
 constexpr std::size_t MinColorCount = 3;
 
-/// Enough for any match the game offers; more only makes a client wait or draw without end.
-constexpr int MaxRoundCount = 10;
 /// A newcomer's turn in the tutorial.
 constexpr int MaxRoundTime = 600;
 
@@ -91,7 +89,7 @@ std::optional<std::string> FindGameFault(const GameDefinitionModel& game) {
     if (game.BoardWidth > LargestBoardSide)
         return fmt::format("BoardWidth is {}, more than the {} that a client shows.", game.BoardWidth,
                            LargestBoardSide);
-    for (auto fault : {FindCountFault("RoundCount", game.RoundCount, MaxRoundCount),
+    for (auto fault : {FindCountFault("RoundCount", game.RoundCount, LargestRoundCount),
                        FindCountFault("MoveCount", game.MoveCount, LargestMoveCount),
                        FindCountFault("RoundTime", game.RoundTime, MaxRoundTime)}) {
         if (fault) return fault;

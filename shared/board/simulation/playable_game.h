@@ -22,6 +22,8 @@ inline constexpr int SmallestBoardSide = 7;
 inline constexpr int LargestBoardSide = 8;
 /// The client shows the moves of a turn in two slots a player.
 inline constexpr int LargestMoveCount = 2;
+/// The client's bar of rounds shows this many between the players' names.
+inline constexpr int LargestRoundCount = 5;
 
 /// The colours of a tutorial's rule "ExcludeColors"; other modes exclude none. Throws for a value that is no colour.
 std::vector<PieceColor> GetExcludedColors(const GameDefinitionModel& gameDefinition);

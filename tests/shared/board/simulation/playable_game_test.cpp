@@ -52,7 +52,7 @@ TEST(PlayableGame, EachFaultOfTheTermsIsNamedByItsField) {
              {with([](auto& game) { game.BoardWidth = -2147483647 - 1; }), "BoardWidth is -2147483648"},
              {with([](auto& game) { game.BoardHeight = 8; }), "BoardHeight is 8"},
              {with([](auto& game) { game.RoundCount = 0; }), "RoundCount is 0"},
-             {with([](auto& game) { game.RoundCount = 11; }), "RoundCount is 11"},
+             {with([](auto& game) { game.RoundCount = 6; }), "RoundCount is 6"},
              {with([](auto& game) { game.MoveCount = -1; }), "MoveCount is -1"},
              {with([](auto& game) { game.MoveCount = 3; }), "MoveCount is 3"},
              {with([](auto& game) { game.MoveCount = 1 << 30; }), "MoveCount is 1073741824"},
