@@ -48,7 +48,7 @@ constexpr auto Side = ZQ::Tessaro::SharedSimulation::MatchSide::Follower;
 constexpr auto SearchTime = 1s;
 constexpr auto RefusalTime = 10s;
 /// Enough for the versus popup, the board's entry and a bot's whole turn.
-constexpr auto FirstTurnTime = 40s;
+constexpr auto FirstTurnTime = 60s;
 
 /// As the screen takes it: a message without the match's terms or players is dropped.
 std::optional<MatchMakingResponseDto> ReadOffer(std::string_view text) {
@@ -201,9 +201,12 @@ void OfferToClient(std::string_view text, const MatchMakingResponseDto& offer, b
         if (errors.size() != 1 || errors.front().find("The match's set-up is refused: ") == std::string::npos)
             Fuzz::Fail("A refused match did not log one line that names its field:" + Lines(errors));
     } else {
+        // The host seats the client's user, whom the client plays as a human whatever the offer says.
         MatchMakingResponseDto mine = offer;
         for (PlayerModel& player : *mine.Players) {
-            if (player.UserId.ToString() == Receiver) player.UserId = me;
+            if (player.UserId.ToString() != Receiver) continue;
+            player.UserId = me;
+            player.BotPlayer.reset();
         }
         if (mine.StarterUserId.ToString() == Receiver) mine.StarterUserId = me;
         match.Host(mine);
@@ -214,8 +217,10 @@ void OfferToClient(std::string_view text, const MatchMakingResponseDto& offer, b
         if (std::vector<std::string> views = board.MisplacedViews(); !views.empty())
             Fuzz::Fail("The board of an accepted match stands wrong:" + Lines(views));
         if (board.CanMove()) {
+            // Once the player may move again, in this turn or a later one, the board shows all that the rules did.
             board.PlayMove();
-            world.StepUntil([&board] { return board.IsAtRest() || board.IsOver(); }, FirstTurnTime);
+            world.StepUntil([&board] { return !board.CanMove(); }, FirstTurnTime);
+            world.StepUntil([&board] { return board.CanMove() || board.IsOver(); }, FirstTurnTime);
             if (std::vector<std::string> differences = board.Differences(); !board.IsOver() && !differences.empty())
                 Fuzz::Fail("After a move the board disagrees with the rules:" + Lines(differences));
         }
