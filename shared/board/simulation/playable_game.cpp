@@ -49,7 +49,7 @@ std::optional<std::string> FindPlayerFault(const Shared::PlayerModel& player, st
     const std::string field = fmt::format("Players[{}]", place);
     const auto& booster = player.SelectedBoosterModel;
     if (!booster) return fmt::format("{}.SelectedBoosterModel is missing.", field);
-    if (!Platform::IsDefined(booster->BoosterType))
+    if (!Platform::IsDefined(booster->BoosterType) || booster->BoosterType == Shared::BoosterType::None)
         return fmt::format("{}.SelectedBoosterModel.BoosterType is {}, which is no booster.", field,
                            booster->BoosterType);
     if (auto fault = FindCountFault(field + ".SelectedBoosterModel.ActivatingChargeAmount",

@@ -98,6 +98,8 @@ TEST(PlayableGame, AMatchHasTwoPlayersOneOfWhomStarts) {
              {withBob([](auto& bob) { bob.SelectedBoosterModel.reset(); }), "Players[1].SelectedBoosterModel is"},
              {withBob([](auto& bob) { bob.SelectedBoosterModel->BoosterType = BoosterType{99}; }),
               "Players[1].SelectedBoosterModel.BoosterType is 99"},
+             {withBob([](auto& bob) { bob.SelectedBoosterModel->BoosterType = BoosterType::None; }),
+              "Players[1].SelectedBoosterModel.BoosterType is None"},
              {withBob([](auto& bob) { bob.SelectedBoosterModel->ActivatingChargeAmount = 0; }),
               "Players[1].SelectedBoosterModel.ActivatingChargeAmount is 0"},
              {withBob([](auto& bob) { bob.SelectedBoosterModel->ActivatingChargeAmount = 101; }),
