@@ -16,7 +16,7 @@ using Platform::Net::HubState;
 /// Ada and Ben have just heard of their match, which Ada starts.
 class RoomTest : public Testing::HubFixture {
 protected:
-    RoomTest() {
+    RoomTest() : HubFixture(true) {
         Ada.Player.Find({.Booster = BoosterType::Thunder, .CustomSeed = 11, .GameMode = GameMode::SpecialGifts});
         Ben.Player.Find();
         RunUntil(Ben, Tag::MatchSuccess);
