@@ -119,8 +119,8 @@ void Matchmaker::StartWithBot(const Candidate& human) {
 
 void Matchmaker::Start(const Candidate& first, const PlayerModel& second) {
     const std::vector players{first.Player, second};
-    // The rules are exact for a seed, so whoever chose it would know every refill ahead: a rival has no say in the
-    // game.
+    // The rules are exact for a seed, so whoever chose it would know every refill ahead: between two people nobody
+    // chooses.
     const auto choice = second.BotPlayer || _searchesChooseGames ? std::optional(first.Request) : std::nullopt;
     // A chosen seed is for playing the same game again, so it also fixes who starts.
     const Guid starterId = choice && choice->CustomSeed != 0 ? first.Player.UserId : _chance.Pick(players).UserId;
