@@ -40,7 +40,7 @@ Simulation::HubMessage GameMessageOf(const HubInvocation& invocation) {
 Hub::Hub(Server& server)
     : _server(server),
       _switchboard(server.Clock),
-      _rooms({server.Clock, _switchboard, server.Cashier, server.Settings.OnError}),
+      _rooms({server.Clock, _switchboard, server.Cashier, server.Catalog.Emotes, server.Settings.OnError}),
       _matchmaker(server.Clock, server.Catalog, server.Accounts, server.Chance, _switchboard, _rooms,
                   server.Settings.SearchesChooseGames) {}
 
