@@ -20,8 +20,6 @@ public:
     /// Why the client could not have sent it, naming the field; none when it could.
     std::optional<std::string> Refusal(const Shared::ChatMessageModel& emote) const;
 
-    std::size_t LongestMessage() const { return _longestMessage; }
-
 private:
     std::set<Shared::EmoteType> _types;
     std::size_t _longestMessage = 0;
