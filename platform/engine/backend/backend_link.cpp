@@ -16,6 +16,7 @@ BackendLink::BackendLink(Engine& engine, IBackend& backend) : Owner(engine), _ba
     engine.Add<Renderer>(engine, backend.Display(), backend.Rasterizer());
 
     Device& device = engine.GetDevice();
+    device.Graphics = backend.Display().Card();
     device.ClipboardWritten.Connect(*this,
                                     [&backend](std::string_view text) { backend.SetClipboard(std::string(text)); });
     device.UrlOpened.Connect(*this, [&backend](std::string_view url) { backend.OpenUrl(std::string(url)); });
