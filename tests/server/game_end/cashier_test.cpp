@@ -129,6 +129,51 @@ TEST_F(CashierTest, AReportedGameTouchesOnlyItsReporter) {
     EXPECT_EQ(ToJson(Ben.User()), ben);
 }
 
+TEST_F(CashierTest, AGameLeftInPlayCostsWhoeverHadGone) {
+    PlayerModel bot = Equip({.UserId = Guid::NewGuid(), .Name = "PLAYER_1A2B"}, BoosterType::Thunder, Server.Catalog);
+    bot.BotPlayer.emplace();
+    const struct {
+        const char* Name;
+        bool HasBot, IsAdaAway, IsBenAway;
+        int AdasTrophies, BensTrophies;
+    } cases[] = {
+        {"a bot stays to the end", true, false, false, -15, 0},
+        {"Ben went", false, false, true, 25, -15},
+        {"both stayed", false, false, false, 0, 0},
+        {"both went", false, true, true, 0, 0},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        for (const RestPlayer* player : {&Ada, &Ben}) {
+            Server.Accounts.Create(player->Id);
+            GiveTrophies(*player, 50);
+        }
+        const Guid room = Guid::NewGuid();
+        Server.Cashier.Open(room, {Seat(Ada, 0), test.HasBot ? bot : Seat(Ben, 0)});
+        // Coming back undoes going.
+        Server.Cashier.MarkAway(room, Ada.Id, true);
+        Server.Cashier.MarkAway(room, Ada.Id, test.IsAdaAway);
+        Server.Cashier.MarkAway(room, Ben.Id, test.IsBenAway);
+        Server.SettleMatchesInPlay();
+        Server.SettleMatchesInPlay();
+
+        EXPECT_EQ(Ada.User().Progress.value().Trophy, 50 + test.AdasTrophies);
+        EXPECT_EQ(Ben.User().Progress.value().Trophy, 50 + test.BensTrophies);
+        EXPECT_EQ(Ada.User().Boosters.value().at(0).Quantity, test.AdasTrophies < 0 ? 4 : 5);
+        EXPECT_TRUE(Server.Cashier.IsHubRoom(room));
+    }
+}
+
+TEST_F(CashierTest, AGamePaidAtItsEndIsNotPaidAgainAsLeft) {
+    Server.Cashier.Open(*Game.RoomId, Game.Players);
+    Server.Cashier.MarkAway(*Game.RoomId, Ada.Id, true);
+    Server.Cashier.Settle(Game);
+    const std::string paid = BothUsers();
+    Server.SettleMatchesInPlay();
+    EXPECT_EQ(BothUsers(), paid);
+    EXPECT_EQ(Ada.User().Progress.value().Trophy, 25);
+}
+
 TEST_F(CashierTest, AReportCannotBlowUpItsReply) {
     std::string players = "{}";
     for (int count = 0; count < 1000; ++count) players += ",{}";
