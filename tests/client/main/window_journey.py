@@ -29,8 +29,11 @@ PLAY_BUTTON = (540, 360)
 BOOT_FINISHED = "Boot finished."
 # What the game logs once a tap on Play has started a game, on a fresh profile the tutorial's.
 GAME_STARTED = ("Game is started.",)
-DRAWN_BY_CARD = re.compile(r"drawn by its graphics card, in textures of up to (\d+) pixels")
+DRAWN_BY_RENDERER = re.compile(
+    r"renderer takes textures of up to (\d+) pixels a side, and tells graphics maker (\d+) and (\d+) MB")
 DRAWN_IN_SOFTWARE = "The window is drawn in software."
+# The device record's names for what the renderer told, in its order.
+CARD_ATTRIBUTES = ("maxTextureSize", "graphicsDeviceVendorID", "graphicsMemorySize")
 
 
 class Failure(Exception):
@@ -213,23 +216,25 @@ def close_window(display, window):
 
 
 def check_device_record(game, profile):
-    """The analytics device record, which the game's own server keeps, tells the texture size that the window's
-    renderer told, or none when the window is drawn in software."""
-    said = [line for line in game.log if DRAWN_BY_CARD.search(line) or DRAWN_IN_SOFTWARE in line]
+    """The analytics device record, which the game's own server keeps, tells what the window's renderer told of the
+    graphics card, or nothing when the window is drawn in software."""
+    said = [line for line in game.log if DRAWN_BY_RENDERER.search(line) or DRAWN_IN_SOFTWARE in line]
     if not said:
         raise Failure("The game did not say how its window is drawn.")
-    card = DRAWN_BY_CARD.search(said[0])
-    expected = int(card.group(1)) if card else 0
+    card = DRAWN_BY_RENDERER.search(said[0])
+    expected = tuple(int(value) for value in card.groups()) if card else (0, 0, 0)
     with contextlib.closing(sqlite3.connect(f"file:{os.path.join(profile, 'server', 'server.db')}?mode=ro",
                                             uri=True)) as database:
         records = database.execute(
             "SELECT event FROM analytics_events WHERE event LIKE '%\"maxTextureSize\":%'").fetchall()
     if not records:
         raise Failure("The game's server holds no device record.")
-    sizes = {int(re.search(r'"maxTextureSize":(\d+)', event).group(1)) for (event,) in records}
-    if sizes != {expected}:
-        raise Failure(f"The device record tells textures of {sizes} pixels, where the window said {expected}.")
-    print(f"The device record tells textures of up to {expected} pixels a side, as the window's renderer said.")
+    told = {tuple(int(re.search(f'"{name}":(\\d+)', event).group(1)) for name in CARD_ATTRIBUTES)
+            for (event,) in records}
+    if told != {expected}:
+        raise Failure(f"The device record tells {told} of the graphics card, where the window said {expected}.")
+    print("The device record tells of the graphics card what the window's renderer said: "
+          + ", ".join(f"{name} {value}" for name, value in zip(CARD_ATTRIBUTES, expected)) + ".")
 
 
 def journey(program, output, display, scratch):
