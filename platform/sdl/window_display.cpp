@@ -88,7 +88,7 @@ public:
         SDL_RendererInfo info{};
         if (SDL_GetRendererInfo(_renderer.get(), &info) != 0) return {};
         const Engine::GraphicsCard card{.MaxTextureSize = std::min(info.max_texture_width, info.max_texture_height)};
-        const bool isOwnContext = std::string_view(info.name).starts_with("opengl") &&
+        const bool isOwnContext = std::string_view(info.name) == "opengl" &&
                                   SDL_GL_GetCurrentWindow() == SDL_RenderGetWindow(_renderer.get());
         return isOwnContext ? WithWhatOpenGlTells(card) : card;
     }
