@@ -14,8 +14,10 @@ namespace {
 
 std::string HowItDraws(const GraphicsCard& card) {
     if (card.MaxTextureSize == 0) return "The window is drawn in software.";
-    return fmt::format("The window is drawn by its graphics card, in textures of up to {} pixels a side.",
-                       card.MaxTextureSize);
+    // Its driver may itself draw in software, as one under a virtual display does.
+    return fmt::format("The window's renderer takes textures of up to {} pixels a side, and tells graphics maker {} "
+                       "and {} MB of graphics memory, 0 where it tells nothing.",
+                       card.MaxTextureSize, card.VendorId, card.MemoryMegabytes);
 }
 
 } // namespace

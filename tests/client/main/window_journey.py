@@ -29,8 +29,13 @@ PLAY_BUTTON = (540, 360)
 BOOT_FINISHED = "Boot finished."
 # What the game logs once a tap on Play has started a game, on a fresh profile the tutorial's.
 GAME_STARTED = ("Game is started.",)
-DRAWN_BY_CARD = re.compile(r"drawn by its graphics card, in textures of up to (\d+) pixels")
+DRAWN_BY_RENDERER = re.compile(
+    r"renderer takes textures of up to (\d+) pixels a side, and tells graphics maker (\d+) and (\d+) MB")
 DRAWN_IN_SOFTWARE = "The window is drawn in software."
+# The device record's names for what the renderer told, in its order.
+CARD_ATTRIBUTES = ("maxTextureSize", "graphicsDeviceVendorID", "graphicsMemorySize")
+# What Mesa's query of a renderer asks for its memory.
+GLX_RENDERER_VIDEO_MEMORY = 0x8187
 
 
 class Failure(Exception):
@@ -212,24 +217,61 @@ def close_window(display, window):
     x.XCloseDisplay(connection)
 
 
-def check_device_record(game, profile):
-    """The analytics device record, which the game's own server keeps, tells the texture size that the window's
-    renderer told, or none when the window is drawn in software."""
-    said = [line for line in game.log if DRAWN_BY_CARD.search(line) or DRAWN_IN_SOFTWARE in line]
+def mesa_video_memory(display):
+    """The graphics memory in MB that Mesa's driver tells for the X server's screen, asked without the game; none from
+    another driver."""
+    try:
+        gl = ctypes.CDLL("libGL.so.1")
+        x = ctypes.CDLL("libX11.so.6")
+    except OSError:
+        return None
+    x.XOpenDisplay.restype = ctypes.c_void_p
+    x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x.XDefaultScreen.argtypes = x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    gl.glXQueryExtensionsString.restype = ctypes.c_char_p
+    gl.glXQueryExtensionsString.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    gl.glXGetProcAddressARB.restype = ctypes.c_void_p
+    gl.glXGetProcAddressARB.argtypes = [ctypes.c_char_p]
+    connection = x.XOpenDisplay(display.encode())
+    if not connection:
+        return None
+    try:
+        screen = x.XDefaultScreen(connection)
+        if b"GLX_MESA_query_renderer" not in (gl.glXQueryExtensionsString(connection, screen) or b"").split():
+            return None
+        query = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
+                                 ctypes.POINTER(ctypes.c_uint))(gl.glXGetProcAddressARB(b"glXQueryRendererIntegerMESA"))
+        megabytes = ctypes.c_uint()
+        found = query(connection, screen, 0, GLX_RENDERER_VIDEO_MEMORY, ctypes.byref(megabytes))
+        return megabytes.value if found else None
+    finally:
+        x.XCloseDisplay(connection)
+
+
+def check_device_record(game, profile, display):
+    """The analytics device record, which the game's own server keeps, tells what the window's renderer told of the
+    graphics card, or nothing when the window is drawn in software. Where Mesa draws the window, that includes the
+    graphics memory that Mesa tells."""
+    said = [line for line in game.log if DRAWN_BY_RENDERER.search(line) or DRAWN_IN_SOFTWARE in line]
     if not said:
         raise Failure("The game did not say how its window is drawn.")
-    card = DRAWN_BY_CARD.search(said[0])
-    expected = int(card.group(1)) if card else 0
+    card = DRAWN_BY_RENDERER.search(said[0])
+    expected = tuple(int(value) for value in card.groups()) if card else (0, 0, 0)
     with contextlib.closing(sqlite3.connect(f"file:{os.path.join(profile, 'server', 'server.db')}?mode=ro",
                                             uri=True)) as database:
         records = database.execute(
             "SELECT event FROM analytics_events WHERE event LIKE '%\"maxTextureSize\":%'").fetchall()
     if not records:
         raise Failure("The game's server holds no device record.")
-    sizes = {int(re.search(r'"maxTextureSize":(\d+)', event).group(1)) for (event,) in records}
-    if sizes != {expected}:
-        raise Failure(f"The device record tells textures of {sizes} pixels, where the window said {expected}.")
-    print(f"The device record tells textures of up to {expected} pixels a side, as the window's renderer said.")
+    told = {tuple(int(re.search(f'"{name}":(\\d+)', event).group(1)) for name in CARD_ATTRIBUTES)
+            for (event,) in records}
+    if told != {expected}:
+        raise Failure(f"The device record tells {told} of the graphics card, where the window said {expected}.")
+    mesa = mesa_video_memory(display)
+    if card and mesa is not None and expected[2] != mesa:
+        raise Failure(f"The window's renderer told {expected[2]} MB of graphics memory, where Mesa tells {mesa}.")
+    print("The device record tells of the graphics card what the window's renderer said: "
+          + ", ".join(f"{name} {value}" for name, value in zip(CARD_ATTRIBUTES, expected)) + ".")
 
 
 def journey(program, output, display, scratch):
@@ -267,7 +309,7 @@ def journey(program, output, display, scratch):
             raise Failure("The game did not end within a minute of its window being closed.") from None
         if code != 0:
             raise Failure(f"The game ended with code {code} when its window was closed.")
-        check_device_record(game, profile)
+        check_device_record(game, profile, display)
 
 
 def main():
