@@ -3,6 +3,7 @@
 #include <cmath>
 #include <sstream>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -100,15 +101,18 @@ Json TreeOf(const YAML::Node& node, std::size_t depth) {
     if (depth == MaxJsonDepth) throw YAML::ParserException(node.Mark(), "nested too deeply");
 
     Json tree = node.IsSequence() ? Json::array() : Json::object();
+    // The tree's own search for a key walks all of them, which would make a long map take the square of its length.
+    std::unordered_set<std::string> keys;
     for (const auto& child : node) {
         if (node.IsSequence()) {
             tree.push_back(TreeOf(child, depth + 1));
             continue;
         }
-        const auto key = child.first.as<std::string>();
-        if (!tree.emplace(key, TreeOf(child.second, depth + 1)).second) {
+        auto key = child.first.as<std::string>();
+        if (!keys.insert(key).second) {
             throw YAML::ParserException(child.first.Mark(), fmt::format("the key {} is given twice", key));
         }
+        tree.get_ref<Json::object_t&>().emplace_back(std::move(key), TreeOf(child.second, depth + 1));
     }
     return tree;
 }
@@ -116,6 +120,8 @@ Json TreeOf(const YAML::Node& node, std::size_t depth) {
 } // namespace
 
 JsonReader ParseYaml(std::string_view text, std::string source) {
+    if (text.size() > MaxYamlSize)
+        throw JsonError(fmt::format("{}: the file is longer than {} bytes", source, MaxYamlSize));
     try {
         const std::string whole(text);
         WeighAliases(whole);
@@ -127,7 +133,8 @@ JsonReader ParseYaml(std::string_view text, std::string source) {
 }
 
 JsonReader ReadYamlFile(const std::filesystem::path& file) {
-    return ParseYaml(ReadFile(file), file.string());
+    // A byte too many is enough to refuse it, however much more there is.
+    return ParseYaml(ReadFile(file, MaxYamlSize + 1), file.string());
 }
 
 } // namespace Platform

@@ -189,6 +189,16 @@ TEST(Yaml, AliasesStandForABoundedAmount) {
     EXPECT_EQ(copied.Member("other").Member("tint").Text(), "gold");
 }
 
+TEST(Yaml, TakesALongMapButNoLongerText) {
+    std::string map;
+    for (int key = 0; map.size() < MaxYamlSize - 32; ++key) map += fmt::format("k{0}: {0}\n", key);
+    EXPECT_EQ(ParseYaml(map, "").Member("k20000").Integer(0, 1'000'000), 20'000);
+    EXPECT_THAT([&] { ParseYaml(map + "k7: 7", "big.yaml"); },
+                ThrowsMessage<JsonError>(HasSubstr("the key k7 is given twice")));
+    EXPECT_THAT([&] { ParseYaml(std::string(MaxYamlSize + 1, '#'), "big.yaml"); },
+                ThrowsMessage<JsonError>("big.yaml: the file is longer than 262144 bytes"));
+}
+
 TEST(Enumeration, KnowsItsNames) {
     EXPECT_EQ(fmt::format("{} {} {}", Suit::Hearts, Suit::Spades, Suit{3}), "Hearts Spades 3");
     EXPECT_EQ(ValuesOf<Suit>(), (std::vector{Suit::Hearts, Suit::Spades, Suit::Clubs}));

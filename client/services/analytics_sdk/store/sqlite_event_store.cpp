@@ -11,17 +11,25 @@ namespace {
 
 using namespace Platform::Sqlite;
 
-/// Whether the file has no events yet, or has them in a table of the columns that the statements below name.
+constexpr Sql MakeEvents = "CREATE TABLE IF NOT EXISTS events (event TEXT NOT NULL,event_id TEXT NOT NULL UNIQUE,"
+                           "app_id TEXT NOT NULL, delivery_attempt_count  INTEGER NOT NULL DEFAULT 0 )";
+
+/// The table of events, as SQLite keeps its statement, and all that is made on it or under its name.
+std::vector<Row> EventsObjects(Database& database) {
+    return database.Query("SELECT type, name, sql FROM sqlite_schema WHERE name = 'events' COLLATE NOCASE OR "
+                          "tbl_name = 'events' COLLATE NOCASE ORDER BY name");
+}
+
+/// Whether the file has no events yet, or has them as every store has made them: a trigger, an index or a table of
+/// another shape could refuse or break each statement below.
 bool CanHoldEvents(Database& database) {
-    const auto kind = database.QueryFirst("SELECT type FROM sqlite_schema WHERE name = 'events' COLLATE NOCASE");
-    if (!kind) return true;
-    if (kind->Text(0) != "table") return false;
-    const auto columns = database.Query("SELECT name, type, \"notnull\" FROM pragma_table_info('events')");
-    const std::vector<Row> made = {{{"event", "TEXT", 1}},
-                                   {{"event_id", "TEXT", 1}},
-                                   {{"app_id", "TEXT", 1}},
-                                   {{"delivery_attempt_count", "INTEGER", 1}}};
-    return std::ranges::equal(columns, made, {}, &Row::Values, &Row::Values);
+    static const std::vector<Row> made = [] {
+        Database model;
+        model.Execute(MakeEvents);
+        return EventsObjects(model);
+    }();
+    const auto found = EventsObjects(database);
+    return found.empty() || std::ranges::equal(found, made, {}, &Row::Values, &Row::Values);
 }
 
 Database Open(const std::filesystem::path& file) {
@@ -30,8 +38,7 @@ Database Open(const std::filesystem::path& file) {
     database.Execute("PRAGMA busy_timeout = 50");
     // Every statement would fail on a store of another shape, in this run and in every later one.
     if (!CanHoldEvents(database)) throw DamagedDatabaseError("The events are kept in another shape than a store's.");
-    database.Execute("CREATE TABLE IF NOT EXISTS events (event TEXT NOT NULL,event_id TEXT NOT NULL UNIQUE,"
-                     "app_id TEXT NOT NULL, delivery_attempt_count  INTEGER NOT NULL DEFAULT 0 )");
+    database.Execute(MakeEvents);
     return database;
 }
 
