@@ -166,9 +166,11 @@ TEST_F(RoomTest, TheRivalHearsOnlyEmotesThatTheGameCanSend) {
 
 TEST_F(RoomTest, APlayerCannotFillTheLog) {
     RunToFirstTurn();
-    for (int count = 0; count < 50; ++count, Run(200ms))
+    for (int count = 0; count < 50; ++count, Run(200ms)) {
         Ada.Player.Send(
             {Tag::ToolUse, ToolUseDto{.ToolType = ToolType::Hammer, .OnUsingState = ToolUsingState::Input}});
+        Ada.Player.Send({Tag::SendChatMessage, ChatMessageModel{.Message = "no such emoji"}});
+    }
     EXPECT_THAT(std::exchange(Errors, {}), SizeIs(20));
 }
 
