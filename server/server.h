@@ -51,6 +51,10 @@ public:
     /// The hub, and the pictures once more: a bot's picture must be where its rival is known to get through.
     Platform::Net::Endpoint HubEndpoint();
 
+    /// Pays every match that still runs as if its players had gone: for a server that stops. What one that dies has
+    /// left in play, its next start pays.
+    void SettleMatchesInPlay();
+
     /// Brings searches, matches and connections up to the clock. Call it about every `TickInterval`.
     void Tick();
     static const Platform::TimeSpan TickInterval;

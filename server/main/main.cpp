@@ -38,6 +38,14 @@ void Serve(const LaunchOptions& options) {
 
     Platform::Net::Listener listener;
     listener.StopOnSignals();
+    // Before the players' connections close, which would make them all seem to have gone at once.
+    listener.OnStop([&server] {
+        try {
+            server.SettleMatchesInPlay();
+        } catch (const std::exception& error) {
+            ReportError(fmt::format("The matches in play could not be paid: {}", error.what()));
+        }
+    });
     if (options.EndsWithInput) {
         listener.Every(InputCheckInterval, [&] {
             if (HasInputEnded()) listener.Stop();

@@ -42,10 +42,12 @@ void Room::Receive(Guid playerId, const HubMessage& message) {
 void Room::Rejoin(Guid playerId) {
     _rejoined.insert(playerId);
     _host.Rejoin(playerId);
+    if (!_host.Result()) _services.Cashier.MarkAway(_id, playerId, false);
 }
 
 void Room::Disconnect(Guid playerId) {
     _host.Disconnect(playerId);
+    if (!_host.Result()) _services.Cashier.MarkAway(_id, playerId, true);
 }
 
 void Room::Leave(Guid playerId) {

@@ -30,6 +30,12 @@ constexpr Platform::Sqlite::Sql FirstTables = R"(
 constexpr Platform::Sqlite::Sql CredentialsByLength =
     "CREATE INDEX credentials_by_length ON credentials (account_id, length, digest)";
 
+/// Every room that the hub has opened, with its game for as long as that has not been paid.
+constexpr Platform::Sqlite::Sql HubRooms = R"(
+    CREATE TABLE hub_rooms (id TEXT PRIMARY KEY, game TEXT) WITHOUT ROWID;
+    CREATE INDEX hub_rooms_in_play ON hub_rooms (id) WHERE game IS NOT NULL;
+)";
+
 } // namespace
 
 Platform::Sqlite::Database OpenStorage(const std::optional<std::filesystem::path>& file) {
@@ -38,7 +44,7 @@ Platform::Sqlite::Database OpenStorage(const std::optional<std::filesystem::path
     database.Execute("PRAGMA journal_mode = WAL");
     database.Execute("PRAGMA synchronous = NORMAL");
     database.Execute("PRAGMA foreign_keys = ON");
-    database.Migrate({FirstTables, CredentialsByLength});
+    database.Migrate({FirstTables, CredentialsByLength, HubRooms});
     return database;
 }
 

@@ -1,5 +1,7 @@
 #include "shared/state/game/game_end_result_dto.h"
 #include "shared/state/game/game_finished_dto.h"
+#include "shared/state/game/room_definition_model.h"
+#include "shared/state/hub/match_making_dtos.h"
 #include "shared/state/snapshot/snapshot_dto.h"
 #include "shared/state/social/chat_message_model.h"
 #include "shared/state/switch/switch_attempt_model.h"
@@ -229,6 +231,19 @@ TEST_F(RoomTest, ASurrenderIsPaidOnceHoweverOftenItIsToldAndTheRoomLingersForAWh
 
     Run(3min);
     EXPECT_THAT(Join("device-of-ben").Heard, IsEmpty());
+}
+
+TEST_F(RoomTest, OnlyTheHubPaysItsMatch) {
+    const auto match = Ben.Last<MatchMakingResponseDto>(Tag::MatchSuccess);
+    const RoomDefinitionModel claim{.RoomId = match.RoomId, .Players = match.Players, .WinnerUserId = Ben.Player.Id};
+    EXPECT_EQ(Ben.Account.RefusalOf("game/game-end", claim), "invalid_request");
+    Ada.Player.Send({Tag::GameSurrender});
+    RunUntil(Ben, Tag::GameEndResult);
+    EXPECT_EQ(Ada.Account.RefusalOf("game/game-end",
+                                    RoomDefinitionModel{.RoomId = claim.RoomId, .WinnerUserId = Ada.Player.Id}),
+              "invalid_request");
+    EXPECT_EQ(TrophiesOf(Ben), 25);
+    EXPECT_EQ(TrophiesOf(Ada), 0);
 }
 
 TEST_F(RoomTest, ANewSearchForfeitsTheGameAndHearsNoMoreOfIt) {

@@ -36,7 +36,7 @@ LoginResult RestPlayer::LogIn() const {
 }
 
 GameEndPlayerModel RestPlayer::Play(PlayerGameResultType outcome, GameType type) const {
-    RoomDefinitionModel room{.GameType = type};
+    RoomDefinitionModel room{.RoomId = Platform::Guid::NewGuid(), .GameType = type};
     if (outcome != PlayerGameResultType::Draw)
         room.WinnerUserId = outcome == PlayerGameResultType::Win ? Id : Platform::Guid{};
     return Post<RoomDefinitionModel>("game/game-end", room).GameEndResult.value().Players.value().at(0);

@@ -49,7 +49,7 @@ public:
     UserInfoModel User() const { return LogIn().UserInfo.value(); }
     LocalServer::Shared::LoginResult LogIn() const;
 
-    /// Reports a game against the client's bot, and returns what it brought this player.
+    /// Reports a new game against the client's bot, and returns what it brought this player.
     LocalServer::Shared::GameEndPlayerModel Play(LocalServer::Shared::PlayerGameResultType outcome,
                                                  LocalServer::Shared::GameType type = {}) const;
 
