@@ -24,20 +24,23 @@ EmoteTable EmoteTable::Load(const std::filesystem::path& file) {
     for (const auto& [name, type] : Lists) {
         const Platform::JsonReader list = document.Member(name);
         if (list.Size() == 0) list.Fail("lists no emote");
-        for (std::size_t index = 0; index < list.Size(); ++index) {
-            table._longestMessage = std::max(table._longestMessage, list.Element(index).Member("Key").Text().size());
-        }
-        table._types.insert(type);
+        List& keys = table._lists[type];
+        keys.Name = name;
+        for (std::size_t index = 0; index < list.Size(); ++index)
+            keys.Keys.insert(list.Element(index).Member("Key").Text());
     }
     return table;
 }
 
 std::optional<std::string> EmoteTable::Refusal(const ChatMessageModel& emote) const {
-    if (!_types.contains(emote.EmoteType))
+    const auto list = _lists.find(emote.EmoteType);
+    if (list == _lists.end())
         return fmt::format("its EmoteType {} is none that the game sends", Platform::ToNumber(emote.EmoteType));
-    if (emote.Message && emote.Message->size() > _longestMessage)
-        return fmt::format("its Message has {} bytes, more than the game's longest, {}", emote.Message->size(),
-                           _longestMessage);
+    if (!emote.Message) return "its Message is missing";
+    // Its text is not logged: the rival chose it.
+    if (!list->second.Keys.contains(*emote.Message))
+        return fmt::format("its Message, of {} bytes, is no key of the game's {}", emote.Message->size(),
+                           list->second.Name);
     return std::nullopt;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "server/shared_namespace.h"
 #include "shared/state/social/chat_message_model.h"
@@ -11,7 +13,8 @@
 namespace LocalServer {
 
 /// What the game's own client can send as an emote, read from the client's own table of them: a kind that has a list
-/// there, and a message no longer than the longest key of any list.
+/// there, with one of the keys of that list. Its buttons hold no other, and a rival's client would show nothing for
+/// another.
 class EmoteTable {
 public:
     /// Throws `JsonError`, naming the file and the field, for a table that the client could not read either.
@@ -21,8 +24,12 @@ public:
     std::optional<std::string> Refusal(const Shared::ChatMessageModel& emote) const;
 
 private:
-    std::set<Shared::EmoteType> _types;
-    std::size_t _longestMessage = 0;
+    struct List {
+        std::string_view Name;
+        std::set<std::string, std::less<>> Keys;
+    };
+
+    std::map<Shared::EmoteType, List> _lists;
 };
 
 } // namespace LocalServer

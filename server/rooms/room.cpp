@@ -23,7 +23,7 @@ constexpr int MaxStepsToForfeit = 120;
 constexpr TimeSpan LingerTime = 3min;
 /// Each emote takes the rival's screen for seconds. Those beyond this rate are dropped.
 constexpr Platform::Net::Rate ChatRate{.PerSecond = 1, .Burst = 10};
-/// The rules also log what a player may not do, as often as the player tries.
+/// The rules, and the room itself, log what a player may not do as often as the player tries: a room writes no more.
 constexpr int MaxErrorLines = 20;
 
 } // namespace
@@ -72,7 +72,7 @@ bool Room::HasExpired() const {
 bool Room::MayChat(Guid playerId, const HubMessage& message) {
     if (!_chatRates.try_emplace(playerId, ChatRate).first->second.TrySpend(1, _services.Clock.Elapsed())) return false;
     const auto refusal = _services.Emotes.Refusal(message.Read<Shared::ChatMessageModel>());
-    if (refusal) Report(fmt::format("An emote of {} was not passed on: {}.", playerId, *refusal));
+    if (refusal) ReportWithinLimit(fmt::format("An emote of {} was not passed on: {}.", playerId, *refusal));
     return !refusal;
 }
 
@@ -114,6 +114,10 @@ std::optional<Settlement> Room::TrySettle(const GameFinishedDto& result) {
 }
 
 void Room::Write(LogLevel, std::string_view message, std::string_view) {
+    ReportWithinLimit(message);
+}
+
+void Room::ReportWithinLimit(std::string_view message) {
     if (++_errorCount <= MaxErrorLines) Report(message);
 }
 

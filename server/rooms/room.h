@@ -60,6 +60,8 @@ private:
     std::optional<Settlement> TrySettle(const Shared::GameFinishedDto& result);
 
     void Write(Simulation::LogLevel level, std::string_view message, std::string_view identifier) override;
+    /// Up to a number of lines, since a player causes these as often as he likes: the rules' errors and refused emotes.
+    void ReportWithinLimit(std::string_view message);
     void Report(std::string_view message) const;
     /// The host logs as soon as it is made.
     IServerLogger& ErrorLog();

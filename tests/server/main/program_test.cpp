@@ -74,6 +74,42 @@ TEST_F(ProgramTest, AMatchWhoseRewardsWereAnnouncedStaysPaidAfterAKill) {
     EXPECT_EQ(Player.User().Progress.value().Trophy, 25);
 }
 
+TEST_F(ProgramTest, OnlyAServerStartedForTestingLetsASearchChooseTheGameBetweenTwoPeople) {
+    using Testing::HubPlayer;
+    const Platform::SystemClock clock;
+    Platform::Net::WebSocketClient sockets;
+    const MatchMakingRequestDto choice{
+        .Booster = BoosterType::Thunder, .CustomSeed = 424242, .GameMode = GameMode::SpecialGifts};
+    for (const bool isForTesting : {false, true}) {
+        const Testing::TemporaryFolder folder;
+        ServerProcess program(folder.Path(), isForTesting ? std::vector<std::string>{"--searches-choose-games"}
+                                                          : std::vector<std::string>{});
+        const auto enter = [&](const std::string& device) {
+            const RestPlayer account(program.Connect(), device);
+            return HubPlayer(sockets, clock, HubPlayer::AddressOf(program.HubUrl, account.Token), account.Id,
+                             Server.Catalog.Delays);
+        };
+        HubPlayer ada = enter(AdasDevice);
+        HubPlayer ben = enter("device-of-ben");
+        std::optional<GameDefinitionModel> game;
+        ada.OnHeard = [&](const HubPlayer::HubMessage& message) {
+            if (message.Tag == GameMessageTag::MatchSuccess)
+                game = message.Read<MatchMakingResponseDto>().GameDefinition.value();
+        };
+        for (HubPlayer* player : {&ada, &ben}) {
+            player->IsPlaying = false;
+            player->Find(choice);
+        }
+        for (; !game; std::this_thread::yield()) {
+            ASSERT_LT(clock.Elapsed(), std::chrono::minutes(1));
+            ada.Hub.Poll();
+            ben.Hub.Poll();
+        }
+        EXPECT_EQ(game->RandomSeed == choice.CustomSeed, isForTesting);
+        EXPECT_EQ(game->GameMode, isForTesting ? GameMode::SpecialGifts : GameMode::Classic);
+    }
+}
+
 TEST_F(ProgramTest, AMatchLeftInPlayCostsTheLeaverWhenTheServerStopsOrDies) {
     using Testing::HubPlayer;
     const Platform::SystemClock clock;

@@ -124,7 +124,7 @@ TEST_F(RoomTest, TheRivalHearsOnlyEmotesThatTheGameCanSend) {
     RunToFirstTurn();
     struct Case {
         int Type;
-        std::string Message;
+        std::optional<std::string> Message;
         const char* Refusal;
     };
     const Case cases[] = {
@@ -133,25 +133,32 @@ TEST_F(RoomTest, TheRivalHearsOnlyEmotesThatTheGameCanSend) {
         {999, "smile", "EmoteType 999"},
         {-1, "smile", "EmoteType -1"},
         {1, "smile", "EmoteType 1"},
-        {3, std::string(3000, 'x'), "Message has 3000 bytes"},
-        {3, "emtGoodGame!", "Message has 12 bytes"},
+        {3, std::string(3000, 'x'), "Message, of 3000 bytes, is no key of the game's Chats"},
+        {3, "emtGoodGame!", "Message, of 12 bytes"},
+        // As long as a key, or a key of the other kind: the rival's client would show nothing.
+        {3, "emtGoodGamf", "Message, of 11 bytes, is no key of the game's Chats"},
+        {0, "emtHello", "Message, of 8 bytes, is no key of the game's Emojis"},
+        {3, "smile", "no key of the game's Chats"},
+        {0, std::nullopt, "Message is missing"},
     };
-    std::vector<std::string> passedOn;
+    std::vector<std::pair<EmoteType, std::string>> passedOn;
     for (const Case& test : cases) {
-        Ada.Player.Send({Tag::SendChatMessage,
-                         ChatMessageModel{.EmoteType = static_cast<EmoteType>(test.Type), .Message = test.Message}});
+        const auto type = static_cast<EmoteType>(test.Type);
+        Ada.Player.Send({Tag::SendChatMessage, ChatMessageModel{.EmoteType = type, .Message = test.Message}});
         Run(1s);
         const std::vector<std::string> errors = std::exchange(Errors, {});
         if (test.Refusal) {
-            EXPECT_THAT(errors, ElementsAre(HasSubstr(test.Refusal))) << test.Type;
+            EXPECT_THAT(errors, ElementsAre(HasSubstr(test.Refusal))) << test.Type << " " << test.Message.value_or("");
         } else {
             EXPECT_THAT(errors, IsEmpty());
-            passedOn.push_back(test.Message);
+            passedOn.emplace_back(type, test.Message.value());
         }
     }
-    std::vector<std::string> heard;
+    std::vector<std::pair<EmoteType, std::string>> heard;
     for (const HubMessage& message : Ben.Heard) {
-        if (message.Tag == Tag::SendChatMessage) heard.push_back(message.Read<ChatMessageModel>().Message.value());
+        if (message.Tag != Tag::SendChatMessage) continue;
+        const auto emote = message.Read<ChatMessageModel>();
+        heard.emplace_back(emote.EmoteType, emote.Message.value());
     }
     EXPECT_EQ(heard, passedOn);
 
@@ -161,9 +168,11 @@ TEST_F(RoomTest, TheRivalHearsOnlyEmotesThatTheGameCanSend) {
 
 TEST_F(RoomTest, APlayerCannotFillTheLog) {
     RunToFirstTurn();
-    for (int count = 0; count < 50; ++count, Run(200ms))
+    for (int count = 0; count < 50; ++count, Run(200ms)) {
         Ada.Player.Send(
             {Tag::ToolUse, ToolUseDto{.ToolType = ToolType::Hammer, .OnUsingState = ToolUsingState::Input}});
+        Ada.Player.Send({Tag::SendChatMessage, ChatMessageModel{.Message = "no such emoji"}});
+    }
     EXPECT_THAT(std::exchange(Errors, {}), SizeIs(20));
 }
 
@@ -212,7 +221,7 @@ TEST_F(RoomTest, ASurrenderIsPaidOnceHoweverOftenItIsToldAndTheRoomLingersForAWh
 
     Guest& again = Join("device-of-ben");
     again.Player.Send({Tag::SnapshotRequest});
-    Ada.Player.Send({Tag::SendChatMessage, ChatMessageModel{.Message = "emtGoodGame"}});
+    Ada.Player.Send({Tag::SendChatMessage, ChatMessageModel{.EmoteType = EmoteType::Text, .Message = "emtGoodGame"}});
     Run(1s);
     EXPECT_EQ(again.Count(Tag::GameEnd), 2);
     EXPECT_EQ(again.Count(Tag::GameEndResult), 2);
@@ -242,7 +251,7 @@ TEST_F(RoomTest, ANewSearchForfeitsTheGameAndHearsNoMoreOfIt) {
     Ada.Player.IsPlaying = false;
     Ada.Player.Find();
     RunUntil(Ben, Tag::GameEndResult);
-    Ben.Player.Send({Tag::SendChatMessage, ChatMessageModel{.Message = "emtBye"}});
+    Ben.Player.Send({Tag::SendChatMessage, ChatMessageModel{.EmoteType = EmoteType::Text, .Message = "emtBye"}});
     RunUntil(Ada, Tag::MatchSuccess);
 
     EXPECT_THAT(Ada.Tags(), ElementsAre(Tag::GameEnd, Tag::GameEndResult, Tag::MatchWaiting, Tag::MatchSuccess));
