@@ -38,6 +38,23 @@ TEST_F(TypesetterTest, BreaksAtBlanksAndSplitsOnlyAWordTooLongForALine) {
     EXPECT_EQ(LinesOf(Set("ab", {}, {0, 0})), "a|b");
 }
 
+TEST_F(TypesetterTest, LeavesOutWhatTheFontCannotDrawAndSaysSoOnceForEachCharacter) {
+    std::vector<std::string> warnings;
+    Settings.Log = [&warnings](Severity severity, std::string_view text) {
+        if (severity != Severity::Info) warnings.emplace_back(text);
+    };
+    const std::string hostile = "\u200B\u202EAda\uFEFF\u00AD\uE000";
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(LinesOf(Set(hostile)), "Ada");
+        EXPECT_THAT(Measure(hostile), Testing::IsNear(Measure("Ada")));
+        EXPECT_FLOAT_EQ(Measure("\u200B\u200B\u200B").X, 0);
+    }
+    EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("U+200B"), testing::HasSubstr("U+202E"),
+                                               testing::HasSubstr("U+FEFF"), testing::HasSubstr("U+00AD"),
+                                               testing::HasSubstr("U+E000")));
+    EXPECT_EQ(LinesOf(Set("Şükrü İğde")), "Şükrü İğde");
+}
+
 TEST_F(TypesetterTest, AlignsInItsBox) {
     const Vector2 size = Measure("Hi");
     const TextLayout first = Set("Hi", {.Horizontal = HorizontalAlignment::Left, .Vertical = VerticalAlignment::Top});
@@ -96,7 +113,8 @@ TEST_F(TypesetterTest, ShowsWhatIsNoTagAsItStands) {
         EXPECT_EQ(LinesOf(Set(text)), text);
     }
     EXPECT_EQ(LinesOf(Set("<size=900%>Eve", {.RichText = false})), "<size=900%>Eve");
-    EXPECT_EQ(LinesOf(Set("a\xff")), "a\uFFFD");
+    // What is not UTF-8 stands for the replacement character, which the font cannot draw.
+    EXPECT_EQ(LinesOf(Set("a\xff")), "a");
 }
 
 } // namespace
