@@ -21,6 +21,8 @@ std::variant<LaunchOptions, ExitCode> ParseCommandLine(int argumentCount, const 
     key->type_name("FILE")->default_str("")->needs(certificate);
     program.add_flag("--end-with-input", options.EndsWithInput,
                      "Stop when standard input ends, as a parent's pipe does");
+    program.add_flag("--searches-choose-games", options.SearchesChooseGames,
+                     "For testing: let a search's seed and mode bind a game between two people too");
     try {
         program.parse(argumentCount, arguments);
     } catch (const CLI::ParseError& outcome) {

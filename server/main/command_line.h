@@ -13,6 +13,7 @@ struct LaunchOptions {
     Platform::Net::ListenAddress Api{.Port = 44313};
     Platform::Net::ListenAddress Hub{.Port = 44371};
     bool EndsWithInput = false;
+    bool SearchesChooseGames = false;
 };
 
 struct ExitCode {

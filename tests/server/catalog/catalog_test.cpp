@@ -32,6 +32,8 @@ TEST_F(CatalogTest, DataThatWouldBreakTheClientIsRefusedByName) {
         {"winners_wheel.yaml", "  - {Gold: 20}\n", "", "8 slots"},
         {"bots.yaml", "Ada K.", "Ada\u200BK.", "Ada\u200BK.\" is not fit"},
         {"newcomer.yaml", "Bold,", "\"\u202E\",", "is not fit"},
+        {"matchmaking.yaml", "BoardWidth: 7, BoardHeight: 7", "BoardWidth: 9, BoardHeight: 9", "BoardWidth is 9"},
+        {"matchmaking.yaml", "RoundTime: 30", "RoundTime: 100000", "RoundTime is 100000"},
     };
     for (const auto& test : cases) {
         EXPECT_THAT([&] { LoadWith(test[0], test[1], test[2]); },
