@@ -76,7 +76,7 @@ void Typesetter::Read(std::string_view text, const TextStyle& style) {
     } else {
         ReadPlainText(text, _symbols);
     }
-    LeaveOutWhatCannotBeDrawn(style.Weight);
+    NoteWhatCannotBeDrawn(style.Weight);
 
     _widths.clear();
     _steps.clear();
@@ -91,16 +91,15 @@ void Typesetter::Read(std::string_view text, const TextStyle& style) {
     }
 }
 
-void Typesetter::LeaveOutWhatCannotBeDrawn(FontWeight weight) {
-    std::erase_if(_symbols, [&](const Symbol& symbol) {
-        if (symbol.Picture || symbol.Character < U' ' || _fonts.Draws(weight, symbol.Character)) return false;
+void Typesetter::NoteWhatCannotBeDrawn(FontWeight weight) {
+    for (const Symbol& symbol : _symbols) {
+        if (symbol.Picture || symbol.Character < U' ' || _fonts.Draws(weight, symbol.Character)) continue;
         if (_leftOut.insert(symbol.Character).second) {
             _log.Warning(
                 fmt::format("The font cannot draw the character U+{:04X}, which is left out wherever it comes.",
                             static_cast<std::uint32_t>(symbol.Character)));
         }
-        return true;
-    });
+    }
 }
 
 float Typesetter::WidthOf(const Symbol& symbol, FontWeight weight) {

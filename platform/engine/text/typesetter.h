@@ -16,7 +16,8 @@ class EngineLog;
 class SpriteLibrary;
 
 /// Breaks texts into lines and places them. It draws nothing, and its results do not depend on the window. A character
-/// that the font cannot draw is left out, and logged the first time.
+/// that the font cannot draw keeps its place among the glyphs, takes no room and shows nothing; the first time that it
+/// comes, the log says so.
 class Typesetter {
 public:
     Typesetter(IRasterizer& fonts, SpriteLibrary& sprites, EngineLog& log);
@@ -42,7 +43,7 @@ private:
     };
 
     void Read(std::string_view text, const TextStyle& style);
-    void LeaveOutWhatCannotBeDrawn(FontWeight weight);
+    void NoteWhatCannotBeDrawn(FontWeight weight);
     float WidthOf(const Symbol& symbol, FontWeight weight);
     float LargestSizeThatFits(const TextStyle& style, Vector2 room);
     Extent BreakLines(const TextStyle& style, float size, float width);
