@@ -38,6 +38,12 @@ HubMessage SuccessAnswer(Guid roomId, const MatchTerms& terms) {
     return Answer(Tag::MatchSuccess, Result::Matched, std::move(response));
 }
 
+/// A player's country is only what the player says; the one that it cannot be drawn for stands for none.
+Country::CountryCode CountryOf(const MatchMakingRequestDto& request) {
+    const auto country = request.CountryCode;
+    return country && Platform::IsDefined(*country) ? *country : Country::CountryCode::Antarctica;
+}
+
 } // namespace
 
 void Matchmaker::Find(Guid userId, const MatchMakingRequestDto& request) {
@@ -45,7 +51,8 @@ void Matchmaker::Find(Guid userId, const MatchMakingRequestDto& request) {
     // First, since the forfeit may cost the very booster that is asked for.
     _rooms.Leave(userId);
     try {
-        const PlayerModel player = PlayerOf(_accounts.Load(userId), request.Booster, _catalog);
+        PlayerModel player = PlayerOf(_accounts.Load(userId), request.Booster, _catalog);
+        player.CountryCode = CountryOf(request);
         _searches.push_back({{player, request}, true, _clock.Elapsed()});
         _switchboard.Send(userId, Answer(Tag::MatchWaiting, Result::Waiting));
     } catch (const Refusal& refusal) {

@@ -25,7 +25,7 @@ std::string HowItDraws(const GraphicsCard& card) {
 BackendLink::BackendLink(Engine& engine, IBackend& backend) : Owner(engine), _backend(backend) {
     engine.Provide(backend);
     auto& sprites = engine.Add<SpriteLibrary>(engine.Assets().Folder() / "sprites", backend.Rasterizer());
-    engine.Add<Typesetter>(backend.Rasterizer(), sprites);
+    engine.Add<Typesetter>(backend.Rasterizer(), sprites, engine.Log());
     engine.Add<Renderer>(engine, backend.Display(), backend.Rasterizer());
 
     Device& device = engine.GetDevice();

@@ -91,6 +91,14 @@ TEST_F(LoginTest, LinkingAFreeIdTakesItsNameOnlyTheFirstTime) {
     EXPECT_EQ(Link(Ada).LoginResult.value().UserInfo.value().Name, "Countess");
 }
 
+TEST_F(LoginTest, LinkingWithANameThatIsNotFitKeepsTheOldName) {
+    const std::string before = Ada.User().Name.value();
+    ExternalLoginModel request = Facebook();
+    request.UserName = "\u200B\u200B\u200B";
+    ASSERT_TRUE(Link(Ada, request).IsSuccess);
+    EXPECT_EQ(Ada.User().Name, before);
+}
+
 TEST_F(LoginTest, AHeldIdOffersBothAccountsAndTakesOnlyOneOfThem) {
     const RestPlayer stranger(Ada.Connection, "device-of-a-stranger");
     EXPECT_EQ(Ben.RefusalOf(LinkCall, Facebook(Ada.Id)), "not_allowed");

@@ -57,6 +57,26 @@ TEST_F(ChosenGamesTest, TwoPlayersGetOneGameOnTheFirstOnesTerms) {
     EXPECT_EQ(RivalOf(Ben).UserId, Ada.Player.Id);
 }
 
+TEST_F(MatchmakerTest, EachPlayerHasTheCountryThatItSaysAndOneWhoSaysNoneHasNone) {
+    using Country::CountryCode;
+    const auto countriesOf = [this](std::optional<CountryCode> ada, std::optional<CountryCode> ben) {
+        Ada.Player.Find({.Booster = BoosterType::Thunder, .CountryCode = ada});
+        Ben.Player.Find({.Booster = BoosterType::Thunder, .CountryCode = ben});
+        RunUntil(Ben, Tag::MatchSuccess);
+        return std::pair(RivalOf(Ben).CountryCode, RivalOf(Ada).CountryCode);
+    };
+    EXPECT_EQ(countriesOf(CountryCode::UnitedStates, CountryCode::Turkey),
+              std::pair(CountryCode::UnitedStates, CountryCode::Turkey));
+    // The neutral flag stands for a country that a player did not say, or that does not exist.
+    EXPECT_EQ(countriesOf(std::nullopt, static_cast<CountryCode>(999)),
+              std::pair(CountryCode::Antarctica, CountryCode::Antarctica));
+
+    Ada.Player.Find({.Booster = BoosterType::Thunder, .CountryCode = CountryCode::UnitedStates});
+    Run(6s);
+    EXPECT_TRUE(RivalOf(Ada).BotPlayer);
+    EXPECT_EQ(RivalOf(Ada).CountryCode, CountryCode::Turkey);
+}
+
 TEST_F(MatchmakerTest, BetweenTwoPeopleTheServerDrawsSeedStarterAndAModeThatBothHaveUnlocked) {
     struct Case {
         int FirstTrophies;
