@@ -29,6 +29,8 @@ struct ServerSettings {
     std::optional<std::filesystem::path> DatabaseFile;
     /// What the debug calls that credit gold and trophies must bring. Empty, they are all refused.
     std::string CreditingSecret;
+    /// How long a login's token is valid.
+    Platform::TimeSpan TokenLifetime = DefaultTokenLifetime;
     /// Makes the server's luck repeatable.
     std::optional<std::uint32_t> Seed;
     /// Hears of the server's own failures.

@@ -31,9 +31,10 @@ bool HasInputEnded() {
 void Serve(const LaunchOptions& options) {
     const DataFolder folder(options.DataFolder ? *options.DataFolder : Platform::UserDataFolder("glimora-server"));
     const Platform::SystemClock clock;
-    Server server(
-        clock,
-        {.DatabaseFile = folder.DatabaseFile(), .CreditingSecret = folder.CreditingSecret(), .OnError = ReportError});
+    Server server(clock, {.DatabaseFile = folder.DatabaseFile(),
+                          .CreditingSecret = folder.CreditingSecret(),
+                          .TokenLifetime = options.TokenLifetime,
+                          .OnError = ReportError});
 
     Platform::Net::Listener listener;
     listener.StopOnSignals();

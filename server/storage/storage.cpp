@@ -30,6 +30,12 @@ constexpr Platform::Sqlite::Sql FirstTables = R"(
 constexpr Platform::Sqlite::Sql CredentialsByLength =
     "CREATE INDEX credentials_by_length ON credentials (account_id, length, digest)";
 
+/// Tokens were kept for ever, and without the time at which they were issued. They go, and each client logs in anew.
+constexpr Platform::Sqlite::Sql TokensIssued = R"(
+    DELETE FROM credentials WHERE kind = 'Token';
+    ALTER TABLE credentials ADD COLUMN issued INTEGER NOT NULL DEFAULT 0;
+)";
+
 } // namespace
 
 Platform::Sqlite::Database OpenStorage(const std::optional<std::filesystem::path>& file) {
@@ -38,7 +44,7 @@ Platform::Sqlite::Database OpenStorage(const std::optional<std::filesystem::path
     database.Execute("PRAGMA journal_mode = WAL");
     database.Execute("PRAGMA synchronous = NORMAL");
     database.Execute("PRAGMA foreign_keys = ON");
-    database.Migrate({FirstTables, CredentialsByLength});
+    database.Migrate({FirstTables, CredentialsByLength, TokensIssued});
     return database;
 }
 
