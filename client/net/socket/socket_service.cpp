@@ -1,5 +1,7 @@
 #include "client/net/socket/socket_service.h"
 
+#include <fmt/format.h>
+
 #include "client/app/names/event_names.h"
 #include "client/framework/network/secret_mask.h"
 #include "client/net/account/i_authentication_data_service.h"
@@ -7,7 +9,6 @@
 #include "platform/core/truth_text.h"
 #include "platform/engine/engine.h"
 #include "platform/net/hub/hub_client.h"
-#include "shared/state/host/server_logger.h"
 #include "shared/state/hub/signalr_methods.h"
 
 namespace Game::Network {
