@@ -178,6 +178,18 @@ TEST_F(Connecting, AClientWhoseTokenIsRetiredLogsInAgainByItself) {
     }
 }
 
+TEST_F(Connecting, AHubThatRefusesTheTokenIsJoinedAfterTheNextLogin) {
+    TestClient& ada = BootClient();
+    const auto& connections = ada.Watch(EventNames::SocketConnected);
+    Server.Credentials.RetireTokens(UserOf(ada).UserId().value());
+    ada.Fire(EventNames::SocketConnect);
+
+    StepUntil([&] { return !connections.empty(); }, 5s);
+    EXPECT_TRUE(ada.GetService<ISocketService>().IsReady());
+    EXPECT_THAT(ada.TakeErrors(), testing::Contains(HasSubstr("status 401")));
+    EXPECT_EQ(ada.CountLogged("logging in again"), 1);
+}
+
 TEST_F(Connecting, NoSecretReachesTheLogOrTheDisk) {
     TestClient& ada = AddClient();
     ada.Start();
