@@ -67,7 +67,7 @@ bool HandshakeUserCommand::UsesFacebook() const {
 Task LogInAgainCommand::Run(Payload event) {
     auto& session = GetService<IAuthenticationDataService>();
     const std::string refused = event.As<TokenRefusedEvent>().Token;
-    if (refused != session.Token()) co_return;
+    if (refused.empty() || refused != session.Token()) co_return;
 
     LogInfo("The server refused the token: logging in again.");
     session.SetToken("");
