@@ -33,6 +33,9 @@ struct ServerSettings {
     Platform::TimeSpan TokenLifetime = DefaultTokenLifetime;
     /// Makes the server's luck repeatable.
     std::optional<std::uint32_t> Seed;
+    /// For testing: the first search's seed and mode bind a game between two people too, as they always bind one
+    /// against a bot, and with a seed that player starts.
+    bool SearchesChooseGames = false;
     /// Hears of the server's own failures.
     std::function<void(std::string_view message)> OnError;
 };

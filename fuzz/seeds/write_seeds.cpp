@@ -86,6 +86,26 @@ void WriteSnapshots(const fs::path& root) {
     corpus.Add("time-of-nobody.json", ToJson(TimeSnapshotModel{.RemainingTime = 3, .CurrentPlayerId = ""}));
 }
 
+/// The server's offers of a match: one of each mode, the largest board, and a few that the client refuses.
+void WriteMatchSetUps(const fs::path& root) {
+    const Corpus corpus(root, "match_set_up");
+    const auto add = [&corpus](std::string_view name, const SimulationOptions& terms) {
+        MatchMakingResponseDto match;
+        match.MatchMakingResultType = MatchMakingResultType::Matched;
+        match.GameDefinition = terms.GameDefinition();
+        match.Players = terms.Players.Players;
+        match.StarterUserId = terms.Players.StarterPlayerId;
+        corpus.Add(fmt::format("{}.json", name), ToJson(match));
+    };
+    add("classic", {.Seed = 17, .RoundTime = 30});
+    add("bullseye-on-the-largest-board", {.Mode = GameMode::Bullseye, .BoardWidth = 8, .BoardHeight = 8});
+    add("special-gifts", {.Mode = GameMode::SpecialGifts, .Seed = -3});
+    add("tutorial-in-three-colours", {.Mode = GameMode::Tutorial, .Rule = "ExcludeColors:Red,2,Blue"});
+    add("too-large-a-board", {.BoardWidth = 1000, .BoardHeight = 1000});
+    add("no-game-mode", {.Mode = GameMode{77}});
+    add("one-player-twice", {.Players = {.Players = {TwoPlayers().Players.at(0), TwoPlayers().Players.at(0)}}});
+}
+
 std::string GameMessage(GameMessageTag tag, AnyJson payload,
                         std::string_view method = SignalRMethods::SEND_GAME_MESSAGE) {
     return EncodeInvocation(method, tag, SocketMessageDto{.Message = std::move(payload), .Order = 1, .Tag = tag});
@@ -249,6 +269,7 @@ int main(int argc, char** argv) {
     }
     const fs::path root = argv[1];
     WriteSnapshots(root);
+    WriteMatchSetUps(root);
     WriteHubFrames(root);
     WriteServerHubFrames(root);
     WriteRestCalls(root);

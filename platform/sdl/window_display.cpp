@@ -1,5 +1,6 @@
 #include "platform/sdl/window_display.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -78,6 +79,13 @@ public:
                                static_cast<int>(batch.Vertices.size()), nullptr, 0);
         }
         SDL_RenderPresent(_renderer.get());
+    }
+
+    // SDL tells neither the card's maker nor its memory.
+    Engine::GraphicsCard Card() const override {
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(_renderer.get(), &info) != 0) return {};
+        return {.MaxTextureSize = std::min(info.max_texture_width, info.max_texture_height)};
     }
 
     void SetVerticalSync(bool isOn) override {

@@ -40,6 +40,8 @@ std::variant<LaunchOptions, ExitCode> ParseCommandLine(int argumentCount, const 
         ->default_str(fmt::format("{}d", std::chrono::floor<std::chrono::days>(options.TokenLifetime).count()));
     program.add_flag("--end-with-input", options.EndsWithInput,
                      "Stop when standard input ends, as a parent's pipe does");
+    program.add_flag("--searches-choose-games", options.SearchesChooseGames,
+                     "For testing: let a search's seed and mode bind a game between two people too");
     try {
         program.parse(argumentCount, arguments);
     } catch (const CLI::ParseError& outcome) {

@@ -15,6 +15,7 @@ struct LaunchOptions {
     Platform::Net::ListenAddress Hub{.Port = 44371};
     bool EndsWithInput = false;
     Platform::TimeSpan TokenLifetime = DefaultTokenLifetime;
+    bool SearchesChooseGames = false;
 };
 
 struct ExitCode {

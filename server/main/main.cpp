@@ -34,6 +34,7 @@ void Serve(const LaunchOptions& options) {
     Server server(clock, {.DatabaseFile = folder.DatabaseFile(),
                           .CreditingSecret = folder.CreditingSecret(),
                           .TokenLifetime = options.TokenLifetime,
+                          .SearchesChooseGames = options.SearchesChooseGames,
                           .OnError = ReportError});
 
     Platform::Net::Listener listener;

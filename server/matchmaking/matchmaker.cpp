@@ -119,9 +119,13 @@ void Matchmaker::StartWithBot(const Candidate& human) {
 
 void Matchmaker::Start(const Candidate& first, const PlayerModel& second) {
     const std::vector players{first.Player, second};
+    // The rules are exact for a seed, so whoever chose it would know every refill ahead: between two people nobody
+    // chooses.
+    const auto choice = second.BotPlayer || _searchesChooseGames ? std::optional(first.Request) : std::nullopt;
     // A chosen seed is for playing the same game again, so it also fixes who starts.
-    const Guid starterId = first.Request.CustomSeed != 0 ? first.Player.UserId : _chance.Pick(players).UserId;
-    const MatchTerms terms{_catalog.Matchmaking.GameFor(first, _chance), {players, starterId}, _catalog.Delays};
+    const Guid starterId = choice && choice->CustomSeed != 0 ? first.Player.UserId : _chance.Pick(players).UserId;
+    const MatchTerms terms{
+        _catalog.Matchmaking.GameFor(players, choice, _chance), {players, starterId}, _catalog.Delays};
 
     const HubMessage success = SuccessAnswer(_rooms.Open(terms), terms);
     for (const PlayerModel& player : players) _switchboard.Send(player.UserId, success);

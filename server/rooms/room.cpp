@@ -2,6 +2,7 @@
 
 #include "server/game_end/cashier.h"
 #include "server/hub/switchboard.h"
+#include "server/rooms/emote_table.h"
 
 namespace LocalServer {
 namespace {
@@ -31,7 +32,7 @@ Room::Room(Guid id, const MatchTerms& terms, const RoomServices& services)
     : _id(id), _services(services), _host(terms, *this, ErrorLog()), _playedUntil(services.Clock.Elapsed()) {}
 
 void Room::Receive(Guid playerId, const HubMessage& message) {
-    if (message.Tag == GameMessageTag::SendChatMessage && !MayChat(playerId)) return;
+    if (message.Tag == GameMessageTag::SendChatMessage && !MayChat(playerId, message)) return;
     const TimeSpan now = _services.Clock.Elapsed();
     RunUntil(now);
     _host.Receive(playerId, message);
@@ -66,8 +67,11 @@ bool Room::HasExpired() const {
     return _endedAt && _services.Clock.Elapsed() >= *_endedAt + LingerTime;
 }
 
-bool Room::MayChat(Guid playerId) {
-    return _chatRates.try_emplace(playerId, ChatRate).first->second.TrySpend(1, _services.Clock.Elapsed());
+bool Room::MayChat(Guid playerId, const HubMessage& message) {
+    if (!_chatRates.try_emplace(playerId, ChatRate).first->second.TrySpend(1, _services.Clock.Elapsed())) return false;
+    const auto refusal = _services.Emotes.Refusal(message.Read<Shared::ChatMessageModel>());
+    if (refusal) Report(fmt::format("An emote of {} was not passed on: {}.", playerId, *refusal));
+    return !refusal;
 }
 
 void Room::RunUntil(TimeSpan time) {

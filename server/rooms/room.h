@@ -13,6 +13,7 @@
 namespace LocalServer {
 
 class Cashier;
+class EmoteTable;
 class Settlement;
 class Switchboard;
 
@@ -21,6 +22,7 @@ struct RoomServices {
     const Platform::IClock& Clock;
     LocalServer::Switchboard& Switchboard;
     LocalServer::Cashier& Cashier;
+    const EmoteTable& Emotes;
     /// May be empty.
     std::function<void(std::string_view message)> OnError;
 };
@@ -47,7 +49,8 @@ public:
     bool HasExpired() const;
 
 private:
-    bool MayChat(Platform::Guid playerId);
+    /// Within the rate, and something that the game's own client could have sent. Throws `JsonError`.
+    bool MayChat(Platform::Guid playerId, const Simulation::HubMessage& message);
     void RunUntil(Platform::TimeSpan time);
     void TakeStep();
 

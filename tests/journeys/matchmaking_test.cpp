@@ -1,3 +1,4 @@
+#include <regex>
 #include <set>
 
 #include "client/app/data/hints_container.h"
@@ -136,6 +137,32 @@ TEST_F(Matchmaking, ARefusalLeadsHomeWithItsMessage) {
         ExpectHome(ada);
     }
     EXPECT_THAT(ada.TakeErrors(), testing::ElementsAre(HasSubstr("MatchMakingResultType is Error")));
+}
+
+// A server that sends what cannot be played: the client would build a board without end, or none.
+TEST_F(Matchmaking, AMatchThatCannotBePlayedIsRefusedAndLeadsHome) {
+    for (const auto& [fields, value, fault] : std::vector<std::tuple<std::string, std::string, std::string>>{
+             {"GameMode", "77", "GameMode is 77"},
+             {"BoardWidth|BoardHeight", "1000", "BoardWidth is 1000"},
+             {"BoardHeight", "9", "BoardHeight is 9"},
+             {"RoundTime", "0", "RoundTime is 0"}}) {
+        SCOPED_TRACE(fault);
+        TestClient& ada = BootRegular();
+        int altered = 0;
+        ada.Link.Conditions().AlterTextToClient = [&altered, &fields, &value](std::string& text) {
+            if (text.find("[301,") == std::string::npos) return;
+            text = std::regex_replace(text, std::regex(fmt::format(R"re("({})":-?\d+)re", fields)),
+                                      fmt::format(R"("$1":{})", value));
+            ++altered;
+        };
+        Search(ada);
+        StepUntil([&ada] { return ada.Shows("Something went wrong."); }, 10s);
+        ExpectHome(ada);
+
+        EXPECT_EQ(altered, 1);
+        EXPECT_THAT(ada.TakeErrors(), testing::ElementsAre(HasSubstr(fault)));
+        ada.Quit();
+    }
 }
 
 TEST_F(Matchmaking, LeadsBackHomeAfterAFailedLogin) {

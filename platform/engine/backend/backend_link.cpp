@@ -1,5 +1,7 @@
 #include "platform/engine/backend/backend_link.h"
 
+#include <fmt/format.h>
+
 #include "platform/engine/assets/asset_library.h"
 #include "platform/engine/device/device.h"
 #include "platform/engine/engine.h"
@@ -8,6 +10,15 @@
 #include "platform/engine/text/typesetter.h"
 
 namespace Platform::Engine {
+namespace {
+
+std::string HowItDraws(const GraphicsCard& card) {
+    if (card.MaxTextureSize == 0) return "The window is drawn in software.";
+    return fmt::format("The window is drawn by its graphics card, in textures of up to {} pixels a side.",
+                       card.MaxTextureSize);
+}
+
+} // namespace
 
 BackendLink::BackendLink(Engine& engine, IBackend& backend) : Owner(engine), _backend(backend) {
     engine.Provide(backend);
@@ -16,6 +27,8 @@ BackendLink::BackendLink(Engine& engine, IBackend& backend) : Owner(engine), _ba
     engine.Add<Renderer>(engine, backend.Display(), backend.Rasterizer());
 
     Device& device = engine.GetDevice();
+    device.Graphics = backend.Display().Card();
+    if (backend.Display().IsLive()) engine.Log().Info(HowItDraws(device.Graphics));
     device.ClipboardWritten.Connect(*this,
                                     [&backend](std::string_view text) { backend.SetClipboard(std::string(text)); });
     device.UrlOpened.Connect(*this, [&backend](std::string_view url) { backend.OpenUrl(std::string(url)); });

@@ -2,7 +2,9 @@
 #include "client/board_view/geometry/canvas_positions.h"
 #include "client/board_view/grid/cell_picking.h"
 #include "platform/engine/render/camera.h"
+#include "platform/engine/render/screen.h"
 #include "platform/engine/ui/canvas.h"
+#include "shared/board/simulation/playable_game.h"
 #include "tests/client/board_view/board_view_fixture.h"
 
 namespace Game::Gameplay {
@@ -11,6 +13,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using Testing::IsNear;
+using ZQ::Tessaro::SharedSimulation::LargestBoardSide;
 
 using BoardSetUp = BoardViewFixture;
 
@@ -44,6 +47,20 @@ TEST_F(BoardSetUp, TheCameraDrawsBackForAWideReference) {
     EXPECT_EQ(sizeFor(8), 10);
     EXPECT_NEAR(sizeFor(20), 16.89, 0.01);
     EXPECT_EQ(sizeFor(500), 100);
+}
+
+// The camera shows the same width of the world whatever the board, so the largest board that a match may have is the
+// widest whose tiles it shows whole.
+TEST_F(BoardSetUp, TheLargestBoardThatAMatchMayHaveIsTheWidestThatTheCameraShows) {
+    const float halfTile = Containers::PieceVariablesContainer::Instance(GetEngine()).TileWidth / 2;
+    for (const int side : {LargestBoardSide, LargestBoardSide + 1}) {
+        Start({.BoardSide = side});
+        const Camera& camera = Camera::Main(GetEngine());
+        const float left = camera.WorldToScreen(MiddleOf({0, 0}) - Vector2{halfTile, halfTile}).X;
+        const float right = camera.WorldToScreen(MiddleOf({side - 1, 0}) + Vector2{halfTile, halfTile}).X;
+        EXPECT_EQ(left >= 0 && right <= ScreenSize.X, side == LargestBoardSide) << side << ": " << left << " " << right;
+        LeaveMatch();
+    }
 }
 
 TEST_F(BoardSetUp, WhoDidNotStartCollectsRedAndSeesItAsBlue) {

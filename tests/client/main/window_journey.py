@@ -1,4 +1,5 @@
-"""The real game in a real window: boots on a fresh profile, reacts to a click on Play, draws, and closes cleanly.
+"""The real game in a real window: boots on a fresh profile, reacts to a click on Play, draws, closes cleanly, and
+tells the analytics what its renderer says of the graphics card.
 
     window_journey.py GLIMORA OUTPUT_FOLDER
 
@@ -10,7 +11,9 @@ import ctypes
 import os
 import queue
 import shutil
+import re
 import signal
+import sqlite3
 import struct
 import subprocess
 import sys
@@ -26,6 +29,8 @@ PLAY_BUTTON = (540, 360)
 BOOT_FINISHED = "Boot finished."
 # What the game logs once a tap on Play has started a game, on a fresh profile the tutorial's.
 GAME_STARTED = ("Game is started.",)
+DRAWN_BY_CARD = re.compile(r"drawn by its graphics card, in textures of up to (\d+) pixels")
+DRAWN_IN_SOFTWARE = "The window is drawn in software."
 
 
 class Failure(Exception):
@@ -207,8 +212,29 @@ def close_window(display, window):
     x.XCloseDisplay(connection)
 
 
+def check_device_record(game, profile):
+    """The analytics device record, which the game's own server keeps, tells the texture size that the window's
+    renderer told, or none when the window is drawn in software."""
+    said = [line for line in game.log if DRAWN_BY_CARD.search(line) or DRAWN_IN_SOFTWARE in line]
+    if not said:
+        raise Failure("The game did not say how its window is drawn.")
+    card = DRAWN_BY_CARD.search(said[0])
+    expected = int(card.group(1)) if card else 0
+    with contextlib.closing(sqlite3.connect(f"file:{os.path.join(profile, 'server', 'server.db')}?mode=ro",
+                                            uri=True)) as database:
+        records = database.execute(
+            "SELECT event FROM analytics_events WHERE event LIKE '%\"maxTextureSize\":%'").fetchall()
+    if not records:
+        raise Failure("The game's server holds no device record.")
+    sizes = {int(re.search(r'"maxTextureSize":(\d+)', event).group(1)) for (event,) in records}
+    if sizes != {expected}:
+        raise Failure(f"The device record tells textures of {sizes} pixels, where the window said {expected}.")
+    print(f"The device record tells textures of up to {expected} pixels a side, as the window's renderer said.")
+
+
 def journey(program, output, display, scratch):
-    with Game(program, os.path.join(scratch, "profile"), display, scratch).running() as game:
+    profile = os.path.join(scratch, "profile")
+    with Game(program, profile, display, scratch).running() as game:
         if not game.wait_for([BOOT_FINISHED], 180):
             raise Failure(f"The game did not log {BOOT_FINISHED!r} within 3 minutes.")
         if errors := [line for line in game.log if "Error" in line]:
@@ -241,6 +267,7 @@ def journey(program, output, display, scratch):
             raise Failure("The game did not end within a minute of its window being closed.") from None
         if code != 0:
             raise Failure(f"The game ended with code {code} when its window was closed.")
+        check_device_record(game, profile)
 
 
 def main():

@@ -16,7 +16,7 @@ using Platform::Net::HubState;
 /// Ada and Ben have just heard of their match, which Ada starts.
 class RoomTest : public Testing::HubFixture {
 protected:
-    RoomTest() {
+    RoomTest() : HubFixture(true) {
         Ada.Player.Find({.Booster = BoosterType::Thunder, .CustomSeed = 11, .GameMode = GameMode::SpecialGifts});
         Ben.Player.Find();
         RunUntil(Ben, Tag::MatchSuccess);
@@ -116,6 +116,45 @@ TEST_F(RoomTest, APlayerCannotBuryTheRival) {
     EXPECT_EQ(Ben.Count(Tag::ToolUse), 1);
     EXPECT_EQ(Ben.Count(Tag::SendChatMessage), 10);
     EXPECT_LT(Ben.HeardText.size(), 10'000u);
+}
+
+TEST_F(RoomTest, TheRivalHearsOnlyEmotesThatTheGameCanSend) {
+    RunToFirstTurn();
+    struct Case {
+        int Type;
+        std::string Message;
+        const char* Refusal;
+    };
+    const Case cases[] = {
+        {0, "angryRed", nullptr},
+        {3, "emtGoodGame", nullptr},
+        {999, "smile", "EmoteType 999"},
+        {-1, "smile", "EmoteType -1"},
+        {1, "smile", "EmoteType 1"},
+        {3, std::string(3000, 'x'), "Message has 3000 bytes"},
+        {3, "emtGoodGame!", "Message has 12 bytes"},
+    };
+    std::vector<std::string> passedOn;
+    for (const Case& test : cases) {
+        Ada.Player.Send({Tag::SendChatMessage,
+                         ChatMessageModel{.EmoteType = static_cast<EmoteType>(test.Type), .Message = test.Message}});
+        Run(1s);
+        const std::vector<std::string> errors = std::exchange(Errors, {});
+        if (test.Refusal) {
+            EXPECT_THAT(errors, ElementsAre(HasSubstr(test.Refusal))) << test.Type;
+        } else {
+            EXPECT_THAT(errors, IsEmpty());
+            passedOn.push_back(test.Message);
+        }
+    }
+    std::vector<std::string> heard;
+    for (const HubMessage& message : Ben.Heard) {
+        if (message.Tag == Tag::SendChatMessage) heard.push_back(message.Read<ChatMessageModel>().Message.value());
+    }
+    EXPECT_EQ(heard, passedOn);
+
+    Ada.Player.Send(Swap(Ada));
+    RunUntil(Ben, Tag::Input);
 }
 
 TEST_F(RoomTest, APlayerCannotFillTheLog) {

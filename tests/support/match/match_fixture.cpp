@@ -218,8 +218,8 @@ GameDefinitionModel MatchFixture::GetSinglePlayerGameDefinition(GameMode gameMod
             .RoundCount = _options.RoundCount,
             .MoveCount = _options.MoveCount,
             .RoundTime = _options.RoundTime,
-            .BoardWidth = 7,
-            .BoardHeight = 7,
+            .BoardWidth = _options.BoardSide,
+            .BoardHeight = _options.BoardSide,
             .GameMode = gameMode};
 }
 

@@ -31,6 +31,7 @@ struct MatchOptions {
     int RoundCount = 3;
     int MoveCount = 2;
     int RoundTime = 30;
+    int BoardSide = 7;
     bool DoIStart = true;
     /// Otherwise the rival does only what the test makes it do.
     bool IsRivalBot = true;

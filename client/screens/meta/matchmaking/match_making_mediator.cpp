@@ -19,6 +19,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/task/waits.h"
 #include "platform/engine/tween/object_tweens.h"
+#include "shared/board/simulation/playable_game.h"
 
 namespace Game::Screens {
 namespace {
@@ -26,6 +27,7 @@ namespace {
 using namespace Network;
 using namespace Analytics;
 using Gameplay::IGameDefinitionService;
+using ZQ::Tessaro::SharedSimulation::FindSetUpFault;
 
 constexpr Seconds SinglePlayerSearchTime = 4s;
 constexpr Seconds FoundTime = 1s;
@@ -81,6 +83,8 @@ void MatchMakingMediator::BeginSearch(const Payload& param) {
 
     if (_isSinglePlayerGame) {
         SetUpSinglePlayerGame(*this);
+        const auto& setUp = GetService<IGameDefinitionService>();
+        if (RefuseUnplayable(setUp.GameDefinition(), setUp.Players(), setUp.StarterUserId())) return;
         _sequence = PlaySinglePlayerSequence();
     } else {
         if (const auto* choice = param.Find<BoosterChoseEvent>()) _selectedBooster = choice->selectedBoosterType;
@@ -139,6 +143,7 @@ void MatchMakingMediator::OnSuccess(const MatchMakingSuccessEvent& event) {
     const auto match = event.GetInnerMessage<MatchMakingResponseDto>().value();
     const GameDefinitionModel& definition = match.GameDefinition.value();
     const std::vector<PlayerModel>& players = match.Players.value();
+    if (RefuseUnplayable(definition, players, match.StarterUserId)) return;
 
     _sequence.Stop();
     _sequence = PlaySuccessSequence(definition, players, match.RoomId, match.StarterUserId);
@@ -201,6 +206,16 @@ void MatchMakingMediator::LeaveWith(std::string_view messageKey) {
     Leave();
     Fire(EventNames::ShowFloatingText,
          Common::FloatingTextEvent{GetService<Localization::ILocalizationService>().GetWord(messageKey)});
+}
+
+bool MatchMakingMediator::RefuseUnplayable(const GameDefinitionModel& definition,
+                                           const std::vector<PlayerModel>& players, Guid starterId) {
+    const auto fault = FindSetUpFault(definition, players, starterId);
+    if (!fault) return false;
+
+    LogError(fmt::format("The match's set-up is refused: {}", *fault));
+    LeaveWith("SomethingWentWrong");
+    return true;
 }
 
 void MatchMakingMediator::ShowTrophies() {

@@ -51,6 +51,9 @@ private:
     void Cancel();
     void Leave();
     void LeaveWith(std::string_view messageKey);
+    /// A match that the rules cannot play, or the board cannot show, is refused before anything is built.
+    bool RefuseUnplayable(const GameDefinitionModel& definition, const std::vector<PlayerModel>& players,
+                          Guid starterId);
 
     void ShowTrophies();
     void SetCancelButton(bool isOn);

@@ -1,5 +1,7 @@
 #include "client/services/analytics_sdk/store/sqlite_event_store.h"
 
+#include <algorithm>
+
 #include "client/services/analytics_sdk/logger.h"
 #include "platform/core/lists.h"
 #include "platform/sqlite/database.h"
@@ -9,10 +11,25 @@ namespace {
 
 using namespace Platform::Sqlite;
 
+/// Whether the file has no events yet, or has them in a table of the columns that the statements below name.
+bool CanHoldEvents(Database& database) {
+    const auto kind = database.QueryFirst("SELECT type FROM sqlite_schema WHERE name = 'events' COLLATE NOCASE");
+    if (!kind) return true;
+    if (kind->Text(0) != "table") return false;
+    const auto columns = database.Query("SELECT name, type, \"notnull\" FROM pragma_table_info('events')");
+    const std::vector<Row> made = {{{"event", "TEXT", 1}},
+                                   {{"event_id", "TEXT", 1}},
+                                   {{"app_id", "TEXT", 1}},
+                                   {{"delivery_attempt_count", "INTEGER", 1}}};
+    return std::ranges::equal(columns, made, {}, &Row::Values, &Row::Values);
+}
+
 Database Open(const std::filesystem::path& file) {
     Database database(file);
     // Quitting waits for the queued events, so none of them may wait long for a locked file.
     database.Execute("PRAGMA busy_timeout = 50");
+    // Every statement would fail on a store of another shape, in this run and in every later one.
+    if (!CanHoldEvents(database)) throw DamagedDatabaseError("The events are kept in another shape than a store's.");
     database.Execute("CREATE TABLE IF NOT EXISTS events (event TEXT NOT NULL,event_id TEXT NOT NULL UNIQUE,"
                      "app_id TEXT NOT NULL, delivery_attempt_count  INTEGER NOT NULL DEFAULT 0 )");
     return database;

@@ -96,6 +96,32 @@ TEST_F(Delivery, AHostileRowGoesWithItsBatchAndHarmsNoOther) {
               "kept");
 }
 
+TEST_F(Delivery, AStoreOfAnotherShapeIsSetAsideForANewOne) {
+    const std::vector<std::vector<Sqlite::Sql>> shapes = {
+        {"CREATE TABLE events (id INTEGER PRIMARY KEY, payload TEXT)"},
+        {"CREATE TABLE events (event TEXT NOT NULL, event_id TEXT NOT NULL, app_id TEXT NOT NULL)"},
+        {"CREATE VIEW events AS SELECT 1 AS event"},
+        {"CREATE TABLE kept (x)", "CREATE INDEX Events ON kept (x)"}};
+    StartAndSettle();
+    for (std::size_t shape = 0; shape < shapes.size(); ++shape) {
+        std::filesystem::remove(DatabaseFile());
+        {
+            Sqlite::Database other(DatabaseFile());
+            for (const Sqlite::Sql statement : shapes[shape]) other.Execute(statement);
+        }
+        Record(fmt::format("After{}", shape));
+        StepFor(3s);
+
+        EXPECT_THAT(DeliveredNames(), Contains(fmt::format("After{}", shape)));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("damaged, and is set aside")));
+        EXPECT_EQ(Sqlite::Database(std::filesystem::path(DatabaseFile()) += ".damaged")
+                      .Query("SELECT count(*) FROM sqlite_schema")
+                      .at(0)
+                      .Integer(0),
+                  shapes[shape].size());
+    }
+}
+
 TEST_F(Delivery, ADeviceEventThatCannotGoAtOnceMovesToTheDatabase) {
     for (const auto& [isOffline, status, requests] : {std::tuple{true, 200, 0}, {false, 204, 1}, {false, 500, 1}}) {
         IsOffline = isOffline;

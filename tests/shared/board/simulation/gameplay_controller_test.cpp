@@ -12,7 +12,7 @@ using enum GameplayMessageType;
 using testing::ElementsAre;
 
 TEST(GameplayController, RefusesAGameThatCannotBePlayed) {
-    EXPECT_THROW(TestSimulation({.Mode = GameMode{7}}), std::out_of_range);
+    EXPECT_THROW(TestSimulation({.Mode = GameMode{7}}), std::invalid_argument);
 
     const auto tutorial = [](const char* rule) {
         return SimulationOptions{.Mode = GameMode::Tutorial, .Rule = rule, .IsServer = false};
