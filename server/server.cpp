@@ -17,7 +17,7 @@ Server::Server(const Platform::IClock& clock, ServerSettings settings)
       Chance(Settings.Seed),
       Database(OpenStorage(Settings.DatabaseFile)),
       Accounts(Database, Catalog, Clock, Chance),
-      Credentials(Database),
+      Credentials(Database, Clock, Settings.TokenLifetime),
       Login(Accounts, Credentials, Catalog, UpdateDataVersions(Catalog, Database, Clock.UtcNow())),
       Cashier(Database, Accounts, Credentials, Catalog, Clock, Chance),
       Analytics(Database),

@@ -29,6 +29,8 @@ struct ServerSettings {
     std::optional<std::filesystem::path> DatabaseFile;
     /// What the debug calls that credit gold and trophies must bring. Empty, they are all refused.
     std::string CreditingSecret;
+    /// How long a login's token is valid.
+    Platform::TimeSpan TokenLifetime = DefaultTokenLifetime;
     /// Makes the server's luck repeatable.
     std::optional<std::uint32_t> Seed;
     /// For testing: the first search's seed and mode bind a game between two people too, as they always bind one

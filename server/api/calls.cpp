@@ -67,7 +67,9 @@ UserInfoModel ChangeName(const Call& call) {
     });
 }
 
+/// A newcomer starts with no session: whoever still holds a token of the account logs in again.
 UserInfoModel ResetUser(const Call& call) {
+    call.Server.Credentials.RetireTokens(call.Caller.value());
     return OwnInfo(call.Server.Accounts.Create(call.Caller.value()), call.Catalog);
 }
 

@@ -33,6 +33,7 @@ void Serve(const LaunchOptions& options) {
     const Platform::SystemClock clock;
     Server server(clock, {.DatabaseFile = folder.DatabaseFile(),
                           .CreditingSecret = folder.CreditingSecret(),
+                          .TokenLifetime = options.TokenLifetime,
                           .SearchesChooseGames = options.SearchesChooseGames,
                           .OnError = ReportError});
 

@@ -36,6 +36,12 @@ constexpr Platform::Sqlite::Sql HubRooms = R"(
     CREATE INDEX hub_rooms_in_play ON hub_rooms (id) WHERE game IS NOT NULL;
 )";
 
+/// Tokens were kept for ever, and without the time at which they were issued. They go, and each client logs in anew.
+constexpr Platform::Sqlite::Sql TokensIssued = R"(
+    DELETE FROM credentials WHERE kind = 'Token';
+    ALTER TABLE credentials ADD COLUMN issued INTEGER NOT NULL DEFAULT 0;
+)";
+
 } // namespace
 
 Platform::Sqlite::Database OpenStorage(const std::optional<std::filesystem::path>& file) {
@@ -44,7 +50,7 @@ Platform::Sqlite::Database OpenStorage(const std::optional<std::filesystem::path
     database.Execute("PRAGMA journal_mode = WAL");
     database.Execute("PRAGMA synchronous = NORMAL");
     database.Execute("PRAGMA foreign_keys = ON");
-    database.Migrate({FirstTables, CredentialsByLength, HubRooms});
+    database.Migrate({FirstTables, CredentialsByLength, HubRooms, TokensIssued});
     return database;
 }
 

@@ -207,7 +207,7 @@ void TakeStep(const RestPlayer& player, int step) {
     }
 }
 
-std::string HoldingsOf(const RestPlayer& player) {
+std::string HoldingsOf(RestPlayer& player) {
     const UserInfoModel user = player.User();
     return ToJson(user.Economy) + ToJson(user.Progress) + ToJson(user.Boosters) + ToJson(user.UserLadder);
 }

@@ -25,8 +25,8 @@ protected:
     }
 
     static GameEndResultDto ResultOf(const Guest& guest) { return guest.Last<GameEndResultDto>(Tag::GameEndResult); }
-    static int TrophiesOf(const Guest& guest) { return guest.Account.User().Progress.value().Trophy; }
-    static int BoostersOf(const Guest& guest) { return guest.Account.User().Boosters.value().at(0).Quantity; }
+    static int TrophiesOf(Guest& guest) { return guest.Account.User().Progress.value().Trophy; }
+    static int BoostersOf(Guest& guest) { return guest.Account.User().Boosters.value().at(0).Quantity; }
 
     static HubMessage Swap(const Guest& inNameOf) {
         return {Tag::Input, SwitchAttemptModel{inNameOf.Player.Id.ToString(), {0, 0}, {0, 1}}};
@@ -40,7 +40,7 @@ protected:
     }
 
     /// The game went to its last turn, and the guest's own copy of it counted the same points as the server.
-    static void ExpectPlayedOut(const Guest& guest) {
+    static void ExpectPlayedOut(Guest& guest) {
         const GameEndResultDto result = ResultOf(guest);
         EXPECT_EQ(result.GameResultType, GameResultType::Normal);
         const SimulatedClient& game = guest.Player.Game.value();
@@ -65,7 +65,7 @@ TEST_F(RoomTest, GamesSideBySideArePlayedToTheResultAndShowNobodyASecret) {
     }
     Run(5s);
 
-    for (const Guest* guest : {&Ada, &Ben, &alone}) {
+    for (Guest* guest : {&Ada, &Ben, &alone}) {
         ExpectPlayedOut(*guest);
         EXPECT_EQ(guest->Count(Tag::GameStart), 1);
         EXPECT_EQ(guest->Count(Tag::TurnFinished), 6);
