@@ -142,25 +142,26 @@ ProgressiveEventClaimRewardDto ClaimSpin(const Call& call) {
     });
 }
 
-/// The report's lists are not sent back: each pair of braces in them would be written out as a whole record. A room
-/// reported again gets what it brought the first time, and pays nothing more.
+/// The report's lists are not sent back: each pair of braces in them would be written out as a whole record.
 RoomDefinitionModel EndGame(const Call& call) {
     const auto report = call.Read<RoomDefinitionModel>();
     const Account caller = call.Server.Accounts.Load(call.Caller.value());
     const FinishedGame game = SinglePlayerGame(report, caller, call.Catalog);
     if (call.Server.Cashier.IsHubRoom(report.RoomId))
         throw Refusal(RefusalCodes::InvalidRequest, "The RoomId is of a match that the hub pays.");
-    GameEndResultDto result = call.Server.Cashier.Settle(game).For(caller.Id);
-    if (report.GameEndResult) result.GameResultType = report.GameEndResult->GameResultType;
 
-    return {.GameCode = report.GameCode,
-            .RoomId = report.RoomId,
-            .GameType = game.GameType,
-            .Players = game.Players,
-            .StarterUserId = report.StarterUserId,
-            .WinnerUserId = game.WinnerId,
-            .State = RoomState::Finished,
-            .GameEndResult = std::move(result)};
+    return call.Server.Cashier.SettleReport(game, caller.Id, [&](const Settlement& settlement) {
+        GameEndResultDto result = settlement.For(caller.Id);
+        if (report.GameEndResult) result.GameResultType = report.GameEndResult->GameResultType;
+        return RoomDefinitionModel{.GameCode = report.GameCode,
+                                   .RoomId = report.RoomId,
+                                   .GameType = game.GameType,
+                                   .Players = game.Players,
+                                   .StarterUserId = report.StarterUserId,
+                                   .WinnerUserId = game.WinnerId,
+                                   .State = RoomState::Finished,
+                                   .GameEndResult = std::move(result)};
+    });
 }
 
 enum class Access { Anyone, User, UserOnLoopback };

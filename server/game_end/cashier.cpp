@@ -161,6 +161,22 @@ bool Cashier::IsHubRoom(Platform::Guid roomId) {
     return _database.QueryFirst("SELECT 1 FROM hub_rooms WHERE id = ?", {roomId.ToString()}).has_value();
 }
 
+RoomDefinitionModel Cashier::SettleReport(
+    const FinishedGame& game, Platform::Guid reporterId,
+    const std::function<RoomDefinitionModel(const Settlement& settlement)>& answer) {
+    const std::string roomId = game.RoomId.value().ToString();
+    const std::string accountId = reporterId.ToString();
+    Platform::Sqlite::Transaction transaction(_database);
+    const auto first = _database.QueryFirst("SELECT reply FROM reported_rooms WHERE room_id = ? AND account_id = ?",
+                                            {roomId, accountId});
+    if (first) return Platform::FromJson<RoomDefinitionModel>(first->Text(0));
+
+    RoomDefinitionModel reply = answer(Settle(game));
+    _database.Execute("INSERT INTO reported_rooms VALUES (?, ?, ?)", {roomId, accountId, Platform::ToJson(reply)});
+    transaction.Commit();
+    return reply;
+}
+
 PlayerRewardModel Cashier::PayOnce(Account& account, const PlayerModel& player, const FinishedGame& game) {
     if (!game.RoomId) return Pay(account, player, game);
 

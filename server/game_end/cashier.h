@@ -8,6 +8,7 @@
 #include "server/accounts/accounts.h"
 #include "shared/state/game/game_end_result_dto.h"
 #include "shared/state/game/game_type.h"
+#include "shared/state/game/room_definition_model.h"
 #include "shared/state/player/player_model.h"
 
 namespace LocalServer {
@@ -75,6 +76,12 @@ public:
     void SettleGamesInPlay(const std::function<void(std::string_view message)>& onError);
     /// Whether the hub opened a room with this id. Only the hub pays those.
     bool IsHubRoom(Platform::Guid roomId);
+
+    /// Pays a game that a client has played against its own bot, and answers with `answer` of what it brought. A room
+    /// reported again by the same player gets the first answer as it stood, and pays nothing more.
+    Shared::RoomDefinitionModel SettleReport(
+        const FinishedGame& game, Platform::Guid reporterId,
+        const std::function<Shared::RoomDefinitionModel(const Settlement& settlement)>& answer);
 
 private:
     Shared::PlayerRewardModel PayOnce(Account& account, const Shared::PlayerModel& player, const FinishedGame& game);

@@ -42,6 +42,16 @@ constexpr Platform::Sqlite::Sql TokensIssued = R"(
     ALTER TABLE credentials ADD COLUMN issued INTEGER NOT NULL DEFAULT 0;
 )";
 
+/// What each reporter was answered for a game against the client's bot, which is all that a repeat gets.
+constexpr Platform::Sqlite::Sql ReportedRooms = R"(
+    CREATE TABLE reported_rooms (
+        room_id TEXT NOT NULL,
+        account_id TEXT NOT NULL REFERENCES accounts,
+        reply TEXT NOT NULL,
+        PRIMARY KEY (room_id, account_id)
+    ) WITHOUT ROWID;
+)";
+
 } // namespace
 
 Platform::Sqlite::Database OpenStorage(const std::optional<std::filesystem::path>& file) {
@@ -50,7 +60,7 @@ Platform::Sqlite::Database OpenStorage(const std::optional<std::filesystem::path
     database.Execute("PRAGMA journal_mode = WAL");
     database.Execute("PRAGMA synchronous = NORMAL");
     database.Execute("PRAGMA foreign_keys = ON");
-    database.Migrate({FirstTables, CredentialsByLength, HubRooms, TokensIssued});
+    database.Migrate({FirstTables, CredentialsByLength, HubRooms, TokensIssued, ReportedRooms});
     return database;
 }
 

@@ -132,12 +132,15 @@ TEST_F(CashierTest, AReportedGameTouchesOnlyItsReporter) {
 
 TEST_F(CashierTest, AReportedRoomIsPaidOnceAndOnlyWhenTheClientRanIt) {
     const RoomDefinitionModel won{.RoomId = Guid::NewGuid(), .WinnerUserId = Ada.Id};
-    const auto first = Ada.Post<RoomDefinitionModel>("game/game-end", won).GameEndResult.value();
+    const std::string first = ToJson(Ada.Post<RoomDefinitionModel>("game/game-end", won));
     const std::string paid = ToJson(Ada.User());
     EXPECT_EQ(Ada.User().Progress.value().Trophy, 25);
-    for (int again = 0; again < 3; ++again) {
-        const auto repeated = Ada.Post<RoomDefinitionModel>("game/game-end", won).GameEndResult.value();
-        EXPECT_EQ(ToJson(repeated.Players->at(0).Rewards), ToJson(first.Players->at(0).Rewards));
+    // However the repeat tells the game, it hears the first answer.
+    const RoomDefinitionModel repeats[] = {
+        won, {.RoomId = won.RoomId, .WinnerUserId = Guid{}}, {.RoomId = won.RoomId, .GameType = GameType::Tutorial}};
+    for (const RoomDefinitionModel& repeat : repeats) {
+        SCOPED_TRACE(ToJson(repeat));
+        EXPECT_EQ(ToJson(Ada.Post<RoomDefinitionModel>("game/game-end", repeat)), first);
     }
     EXPECT_EQ(ToJson(Ada.User()), paid);
 
