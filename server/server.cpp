@@ -17,7 +17,7 @@ Server::Server(const Platform::IClock& clock, ServerSettings settings)
       Chance(Settings.Seed),
       Database(OpenStorage(Settings.DatabaseFile)),
       Accounts(Database, Catalog, Clock, Chance),
-      Credentials(Database),
+      Credentials(Database, Clock, Settings.TokenLifetime),
       Login(Accounts, Credentials, Catalog, UpdateDataVersions(Catalog, Database, Clock.UtcNow())),
       Cashier(Database, Accounts, Credentials, Catalog, Clock, Chance),
       Analytics(Database),
@@ -26,6 +26,7 @@ Server::Server(const Platform::IClock& clock, ServerSettings settings)
       _hub(std::make_unique<Hub>(*this)) {
     AddCalls(_router, *this);
     AddPictures(_pictureRouter, *this);
+    SettleMatchesInPlay();
 }
 
 Server::~Server() = default;
@@ -36,6 +37,10 @@ Platform::Net::Endpoint Server::ApiEndpoint() {
 
 Platform::Net::Endpoint Server::HubEndpoint() {
     return {.Http = &_pictureRouter, .Sockets = _hub.get(), .OnError = Settings.OnError};
+}
+
+void Server::SettleMatchesInPlay() {
+    Cashier.SettleGamesInPlay(Settings.OnError);
 }
 
 void Server::Tick() {

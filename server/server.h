@@ -29,8 +29,13 @@ struct ServerSettings {
     std::optional<std::filesystem::path> DatabaseFile;
     /// What the debug calls that credit gold and trophies must bring. Empty, they are all refused.
     std::string CreditingSecret;
+    /// How long a login's token is valid.
+    Platform::TimeSpan TokenLifetime = DefaultTokenLifetime;
     /// Makes the server's luck repeatable.
     std::optional<std::uint32_t> Seed;
+    /// For testing: the first search's seed and mode bind a game between two people too, as they always bind one
+    /// against a bot, and with a seed that player starts.
+    bool SearchesChooseGames = false;
     /// Hears of the server's own failures.
     std::function<void(std::string_view message)> OnError;
 };
@@ -47,6 +52,10 @@ public:
     Platform::Net::Endpoint ApiEndpoint();
     /// The hub, and the pictures once more: a bot's picture must be where its rival is known to get through.
     Platform::Net::Endpoint HubEndpoint();
+
+    /// Pays every match that still runs as if its players had gone: for a server that stops. What one that dies has
+    /// left in play, its next start pays.
+    void SettleMatchesInPlay();
 
     /// Brings searches, matches and connections up to the clock. Call it about every `TickInterval`.
     void Tick();

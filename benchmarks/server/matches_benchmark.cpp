@@ -124,7 +124,8 @@ double ProcessorSecondsOf(pid_t process) {
 /// The budget for 500 matches is 200 MB, and 40 ms for a move at the 99th percentile.
 void MatchesAtOnce(benchmark::State& state) {
     const Testing::TemporaryFolder folder;
-    Testing::ServerProcess server(folder.Path());
+    // Between two people only a server started for testing plays the mode that a search asks for, here each in turn.
+    Testing::ServerProcess server(folder.Path(), {"--searches-choose-games"});
     const auto playerCount = static_cast<std::size_t>(2 * state.range());
     Crowd crowd(server, playerCount);
     for (auto _ : state) crowd.Play();

@@ -2,8 +2,10 @@
 #include "client/app/names/event_names.h"
 #include "client/app/startup/open_startup_screen_command.h"
 #include "client/app/tables.h"
+#include "client/framework/event/framework_event_names.h"
 #include "client/framework/framework_tables.h"
 #include "client/ladder/screen/ladder_commands.h"
+#include "client/net/account/account_commands.h"
 #include "client/net/economy/crediting_commands.h"
 #include "client/net/socket/socket_commands.h"
 #include "client/net/user/update_user_info_command.h"
@@ -46,6 +48,7 @@ CommandTable GameCommands() {
     commands.Bind<Network::DisconnectSocketCommand>(EventNames::SocketDisconnect);
     commands.Bind<Network::GameStartCommand>(EventNames::SocketGameStart);
     commands.Bind<Network::UpdateUserInfoCommand>(EventNames::UpdateUserInfo);
+    commands.Bind<Network::LogInAgainCommand>(FrameworkEventNames::TokenRefused);
     commands.Bind<Gameplay::UpdateUserInfoWhenGoldUpdated>(EventNames::UserGoldUpdated);
     commands.Bind<Gameplay::UpdateUserInfoWhenTrophyUpdated>(EventNames::UserTrophyUpdated);
     commands.Bind<Tutorial::CompleteTutorialStepOnCompleteStepEventCommand>(EventNames::CompleteStep);

@@ -9,9 +9,6 @@
 namespace Game::Network {
 namespace {
 
-constexpr std::size_t TokenKeyLength = 16;
-constexpr std::size_t TokenIvLength = 8;
-
 /// So every profile has a key of its own, which is neither built in nor written down.
 std::string DeriveFromDevice(const Device& device, std::string_view purpose, std::size_t length) {
     return Crypto::Sha256Hex(fmt::format("{}:{}", purpose, device.UniqueId)).substr(0, length);
@@ -22,8 +19,8 @@ std::string DeriveFromDevice(const Device& device, std::string_view purpose, std
 void ProvideConnectionModules(Engine& engine, const ClientSettings& settings, Transports transports) {
     const Device& device = engine.GetDevice();
     engine.Add<ClientSettings>(settings);
-    engine.Add<CryptoUtil>(settings.TokenKey.value_or(DeriveFromDevice(device, "token key", TokenKeyLength)),
-                           settings.TokenIv.value_or(DeriveFromDevice(device, "token iv", TokenIvLength)));
+    engine.Add<CryptoUtil>(settings.TokenKey.value_or(DeriveFromDevice(device, "token key", CryptoUtil::KeyLength)),
+                           settings.TokenIv.value_or(DeriveFromDevice(device, "token iv", CryptoUtil::IvLength)));
 
     engine.Provide(transports.Http);
     engine.Provide(transports.Sockets);

@@ -1,5 +1,6 @@
 #include "platform/core/file.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -25,14 +26,17 @@ void Require(bool succeeded, std::string_view verb, const std::filesystem::path&
 
 } // namespace
 
-std::string ReadFile(const std::filesystem::path& file) {
+std::string ReadFile(const std::filesystem::path& file, std::size_t limit) {
     const Stream stream(std::fopen(file.c_str(), "rbe"));
     Require(stream != nullptr, "read", file);
 
     std::string content;
     std::array<char, BUFSIZ> block;
-    while (const auto size = std::fread(block.data(), 1, block.size(), stream.get()))
+    while (content.size() < limit) {
+        const auto size = std::fread(block.data(), 1, std::min(block.size(), limit - content.size()), stream.get());
+        if (size == 0) break;
         content.append(block.data(), size);
+    }
     Require(!std::ferror(stream.get()), "read", file);
     return content;
 }

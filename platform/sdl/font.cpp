@@ -1,8 +1,9 @@
 #include "platform/sdl/font.h"
 
 #include <algorithm>
-#include <array>
+#include <string>
 
+#include "platform/core/utf8.h"
 #include "platform/sdl/surface.h"
 
 namespace Platform::Sdl {
@@ -32,12 +33,15 @@ GlyphMetrics MetricsOf(TTF_Font& face, char32_t character) {
     return metrics;
 }
 
+int WidthOf(TTF_Font& face, const std::u32string& text) {
+    int width = 0;
+    if (TTF_SizeUTF8(&face, EncodeUtf8(text).c_str(), &width, nullptr) != 0) throw SdlError("Cannot measure a text");
+    return width;
+}
+
 /// The spaces keep ink that hangs over either end out of the width.
 int WidthBetweenSpaces(TTF_Font& face, char32_t left, char32_t right) {
-    const std::array<Uint16, 5> text{' ', static_cast<Uint16>(left), static_cast<Uint16>(right), ' ', 0};
-    int width = 0;
-    if (TTF_SizeUNICODE(&face, text.data(), &width, nullptr) != 0) throw SdlError("Cannot measure a text");
-    return width;
+    return WidthOf(face, {U' ', left, right, U' '});
 }
 
 /// A stroke is a band along the contour; this fills what it encloses.
@@ -92,6 +96,14 @@ Font::Library::~Library() {
 
 Font::Font(const std::string& file) : _measured(Open(file)), _drawn(Open(file)) {}
 
+bool Font::Draws(char32_t character) {
+    if (const auto known = _drawable.find(character); known != _drawable.end()) return known->second;
+    // A character without a shape of its own would be drawn as the font's box. Some that it has, such as the soft
+    // hyphen, and the marks that steer a text, it sets with no width, and then cannot draw alone.
+    const bool hasShape = TTF_GlyphIsProvided32(_measured.get(), character) != 0;
+    return _drawable[character] = hasShape && WidthOf(*_measured, std::u32string(1, character)) > 0;
+}
+
 GlyphBitmap Font::Rasterize(char32_t character, int fontSize, int outline) {
     if (Advance(character) == 0) return {Bitmap({1, 1})};
 
@@ -106,11 +118,12 @@ GlyphBitmap Font::Rasterize(char32_t character, int fontSize, int outline) {
 
 float Font::Advance(char32_t character) {
     if (const auto known = _advances.find(character); known != _advances.end()) return known->second;
-    return _advances[character] = static_cast<float>(MetricsOf(*_measured, character).Advance) / MeasuringSize;
+    const int advance = Draws(character) ? MetricsOf(*_measured, character).Advance : 0;
+    return _advances[character] = static_cast<float>(advance) / MeasuringSize;
 }
 
 float Font::Kerning(char32_t left, char32_t right) {
-    if (std::max(left, right) > LastKernedCharacter) return 0;
+    if (std::max(left, right) > LastKernedCharacter || !Draws(left) || !Draws(right)) return 0;
     if (const auto known = _kernings.find({left, right}); known != _kernings.end()) return known->second;
 
     // SDL2_ttf's own kerning query reads a table that OpenType fonts no longer have; only a shaped text is kerned.

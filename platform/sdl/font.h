@@ -16,6 +16,9 @@ class Font {
 public:
     explicit Font(const std::string& file);
 
+    /// False for a character that the font has no shape for, or draws as nothing. Such a one is left out: it takes
+    /// no room, and its shape is empty.
+    bool Draws(char32_t character);
     Engine::GlyphBitmap Rasterize(char32_t character, int fontSize, int outline);
     float Advance(char32_t character);
     float Kerning(char32_t left, char32_t right);
@@ -36,6 +39,7 @@ private:
     Library _library;
     Face _measured;
     Face _drawn;
+    std::map<char32_t, bool> _drawable;
     std::map<char32_t, float> _advances;
     std::map<std::pair<char32_t, char32_t>, float> _kernings;
 };

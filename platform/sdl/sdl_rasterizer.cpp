@@ -74,6 +74,10 @@ std::string SdlRasterizer::EncodePng(const Bitmap& picture) const {
     return bytes.substr(0, static_cast<std::size_t>(SDL_RWtell(stream.get())));
 }
 
+bool SdlRasterizer::Draws(FontWeight weight, char32_t character) {
+    return FontOf(weight).Draws(character);
+}
+
 Engine::GlyphBitmap SdlRasterizer::RasterizeGlyph(FontWeight weight, char32_t character, int fontSize, int outline) {
     return FontOf(weight).Rasterize(character, fontSize, outline);
 }

@@ -19,6 +19,7 @@ public:
     Engine::Bitmap DecodeImage(std::string_view bytes) const override;
     std::string EncodePng(const Engine::Bitmap& picture) const override;
 
+    bool Draws(Engine::FontWeight weight, char32_t character) override;
     Engine::GlyphBitmap RasterizeGlyph(Engine::FontWeight weight, char32_t character, int fontSize,
                                        int outline) override;
     float Advance(Engine::FontWeight weight, char32_t character) override;

@@ -1,9 +1,12 @@
 #include "platform/sdl/window_display.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <string_view>
 #include <utility>
 
 #include "platform/engine/backend/software_display.h"
+#include "platform/sdl/opengl_card.h"
 #include "platform/sdl/sdl_handles.h"
 
 namespace Platform::Sdl {
@@ -78,6 +81,16 @@ public:
                                static_cast<int>(batch.Vertices.size()), nullptr, 0);
         }
         SDL_RenderPresent(_renderer.get());
+    }
+
+    // SDL tells neither the card's maker nor its memory; the renderer's OpenGL context, when it has one, may.
+    Engine::GraphicsCard Card() const override {
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(_renderer.get(), &info) != 0) return {};
+        const Engine::GraphicsCard card{.MaxTextureSize = std::min(info.max_texture_width, info.max_texture_height)};
+        const bool isOwnContext = std::string_view(info.name) == "opengl" &&
+                                  SDL_GL_GetCurrentWindow() == SDL_RenderGetWindow(_renderer.get());
+        return isOwnContext ? WithWhatOpenGlTells(card) : card;
     }
 
     void SetVerticalSync(bool isOn) override {

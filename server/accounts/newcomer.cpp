@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "server/accounts/profile.h"
 #include "server/chance.h"
 
 namespace LocalServer {
@@ -17,6 +18,12 @@ std::string Newcomer::DrawName(Chance& chance) const {
 
 void Newcomer::AfterRead() const {
     if (Adjectives.empty() || Nouns.empty()) throw std::invalid_argument("names need adjectives and nouns");
+    for (const std::string& adjective : Adjectives) {
+        for (const std::string& noun : Nouns) {
+            if (!IsFitName(adjective + noun + "10"))
+                throw std::invalid_argument(fmt::format("the name {}{}10 is not fit to be shown", adjective, noun));
+        }
+    }
 }
 
 } // namespace LocalServer

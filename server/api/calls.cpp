@@ -67,7 +67,9 @@ UserInfoModel ChangeName(const Call& call) {
     });
 }
 
+/// A newcomer starts with no session: whoever still holds a token of the account logs in again.
 UserInfoModel ResetUser(const Call& call) {
+    call.Server.Credentials.RetireTokens(call.Caller.value());
     return OwnInfo(call.Server.Accounts.Create(call.Caller.value()), call.Catalog);
 }
 
@@ -145,17 +147,21 @@ RoomDefinitionModel EndGame(const Call& call) {
     const auto report = call.Read<RoomDefinitionModel>();
     const Account caller = call.Server.Accounts.Load(call.Caller.value());
     const FinishedGame game = SinglePlayerGame(report, caller, call.Catalog);
-    GameEndResultDto result = call.Server.Cashier.Settle(game).For(caller.Id);
-    if (report.GameEndResult) result.GameResultType = report.GameEndResult->GameResultType;
+    if (call.Server.Cashier.IsHubRoom(report.RoomId))
+        throw Refusal(RefusalCodes::InvalidRequest, "The RoomId is of a match that the hub pays.");
 
-    return {.GameCode = report.GameCode,
-            .RoomId = report.RoomId,
-            .GameType = game.GameType,
-            .Players = game.Players,
-            .StarterUserId = report.StarterUserId,
-            .WinnerUserId = game.WinnerId,
-            .State = RoomState::Finished,
-            .GameEndResult = std::move(result)};
+    return call.Server.Cashier.SettleReport(game, caller.Id, [&](const Settlement& settlement) {
+        GameEndResultDto result = settlement.For(caller.Id);
+        if (report.GameEndResult) result.GameResultType = report.GameEndResult->GameResultType;
+        return RoomDefinitionModel{.GameCode = report.GameCode,
+                                   .RoomId = report.RoomId,
+                                   .GameType = game.GameType,
+                                   .Players = game.Players,
+                                   .StarterUserId = report.StarterUserId,
+                                   .WinnerUserId = game.WinnerId,
+                                   .State = RoomState::Finished,
+                                   .GameEndResult = std::move(result)};
+    });
 }
 
 enum class Access { Anyone, User, UserOnLoopback };

@@ -1,5 +1,6 @@
 #include "server/catalog/catalog.h"
 
+#include "platform/core/installation.h"
 #include "platform/core/json.h"
 #include "platform/core/yaml.h"
 
@@ -17,6 +18,7 @@ Catalog Catalog::Load(const std::filesystem::path& folder) {
     load("delays.yaml", catalog.Delays);
     load("matchmaking.yaml", catalog.Matchmaking);
     load("bots.yaml", catalog.Bots);
+    catalog.Emotes = EmoteTable::Load(Platform::AssetsFolder() / "data" / "EmojiContainer.yaml");
     return catalog;
 }
 

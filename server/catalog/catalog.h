@@ -10,6 +10,7 @@
 #include "server/ladder/ladder.h"
 #include "server/matchmaking/bot_profiles.h"
 #include "server/matchmaking/matchmaking_rules.h"
+#include "server/rooms/emote_table.h"
 #include "shared/state/game/delay_definitions.h"
 
 namespace LocalServer {
@@ -28,6 +29,8 @@ struct Catalog {
     Shared::DelayDefinitions Delays;
     MatchmakingRules Matchmaking;
     BotProfiles Bots;
+    /// The client's own table, wherever the catalog lies: a room relays only what the game can send.
+    EmoteTable Emotes;
 };
 
 } // namespace LocalServer

@@ -9,6 +9,10 @@ namespace LocalServer {
 using namespace Shared;
 
 FinishedGame SinglePlayerGame(const RoomDefinitionModel& report, const Account& caller, const Catalog& catalog) {
+    if (report.RoomId == Platform::Guid{}) throw Refusal(RefusalCodes::InvalidRequest, "The RoomId is missing.");
+    if (!Platform::IsDefined(report.GameType))
+        throw Refusal(RefusalCodes::InvalidRequest, fmt::format("The GameType {} is unknown.", report.GameType));
+
     const BoosterType booster = catalog.Payouts.SinglePlayerBooster;
     PlayerModel human = Equip(PublicInfo(caller, catalog), booster, catalog);
     // The client's bot has the all-zero id.
@@ -27,7 +31,8 @@ FinishedGame SinglePlayerGame(const RoomDefinitionModel& report, const Account& 
         bot.CountryCode = reported.CountryCode;
         if (reported.SelectedBoosterModel) bot.SelectedBoosterModel = reported.SelectedBoosterModel;
     }
-    return {.GameType = report.GameType, .WinnerId = report.WinnerUserId, .Players = {human, bot}};
+    return {
+        .RoomId = report.RoomId, .GameType = report.GameType, .WinnerId = report.WinnerUserId, .Players = {human, bot}};
 }
 
 } // namespace LocalServer

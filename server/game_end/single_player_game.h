@@ -5,8 +5,9 @@
 
 namespace LocalServer {
 
-/// The game that a client says it has played against its own bot. Only the game's type, the winner, the scores and the
-/// bot are taken from the report, so it can pay nobody but the caller, and no more than a game pays.
+/// The game that a client says it has played against its own bot. Only the room, the game's type, the winner, the
+/// scores and the bot are taken from the report, so it can pay nobody but the caller, and no more than a game pays,
+/// once.
 FinishedGame SinglePlayerGame(const Shared::RoomDefinitionModel& report, const Account& caller, const Catalog& catalog);
 
 } // namespace LocalServer

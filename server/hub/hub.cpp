@@ -40,8 +40,9 @@ Simulation::HubMessage GameMessageOf(const HubInvocation& invocation) {
 Hub::Hub(Server& server)
     : _server(server),
       _switchboard(server.Clock),
-      _rooms({server.Clock, _switchboard, server.Cashier, server.Settings.OnError}),
-      _matchmaker(server.Clock, server.Catalog, server.Accounts, server.Chance, _switchboard, _rooms) {}
+      _rooms({server.Clock, _switchboard, server.Cashier, server.Catalog.Emotes, server.Settings.OnError}),
+      _matchmaker(server.Clock, server.Catalog, server.Accounts, server.Chance, _switchboard, _rooms,
+                  server.Settings.SearchesChooseGames) {}
 
 UpgradeAnswer Hub::Upgrade(const IncomingRequest& request, std::shared_ptr<ISocket> socket) {
     if (request.Path != HubPath) return HttpResponse{.Status = HttpStatus::NotFound};

@@ -27,14 +27,24 @@ std::vector<std::string> DigestsOfParts(std::string_view text, std::size_t lengt
 
 } // namespace
 
+// The room is made before the new token is stored, so that it is never the one to go, even within one tick.
 std::string Credentials::IssueToken(Guid userId) {
+    const std::string accountId = userId.ToString();
+    _database.Execute("DELETE FROM credentials WHERE kind = ? AND account_id = ? AND digest NOT IN ("
+                      " SELECT digest FROM credentials WHERE kind = ? AND account_id = ? AND issued >= ?"
+                      " ORDER BY issued DESC LIMIT ?)",
+                      {TokenKind, accountId, TokenKind, accountId, OldestValidIssue(), MostLiveTokens - 1});
     std::string token = Platform::Crypto::RandomToken();
-    Store(TokenKind, token, userId);
+    Store(TokenKind, token, userId, _clock.UtcNow().Ticks());
     return token;
 }
 
 std::optional<Guid> Credentials::UserOfToken(std::string_view token) const {
-    return Find(TokenKind, token);
+    return Find(TokenKind, token, OldestValidIssue());
+}
+
+void Credentials::RetireTokens(Guid userId) {
+    _database.Execute("DELETE FROM credentials WHERE kind = ? AND account_id = ?", {TokenKind, userId.ToString()});
 }
 
 void Credentials::Link(Shared::LoginType type, std::string_view accountId, Guid userId) {
@@ -71,15 +81,20 @@ bool Credentials::AreRevealedBy(std::string_view text, Guid userId) const {
     }
 }
 
-void Credentials::Store(std::string_view kind, std::string_view secret, Guid userId) {
-    _database.Execute("REPLACE INTO credentials VALUES (?, ?, ?, ?)",
-                      {kind, Sha256Hex(secret), std::ssize(secret), userId.ToString()});
+void Credentials::Store(std::string_view kind, std::string_view secret, Guid userId, std::int64_t issued) {
+    _database.Execute("REPLACE INTO credentials (kind, digest, length, account_id, issued) VALUES (?, ?, ?, ?, ?)",
+                      {kind, Sha256Hex(secret), std::ssize(secret), userId.ToString(), issued});
 }
 
-std::optional<Guid> Credentials::Find(std::string_view kind, std::string_view secret) const {
-    const auto row = _database.QueryFirst("SELECT account_id FROM credentials WHERE kind = ? AND digest = ?",
-                                          {kind, Sha256Hex(secret)});
+std::optional<Guid> Credentials::Find(std::string_view kind, std::string_view secret, std::int64_t issuedSince) const {
+    const auto row =
+        _database.QueryFirst("SELECT account_id FROM credentials WHERE kind = ? AND digest = ? AND issued >= ?",
+                             {kind, Sha256Hex(secret), issuedSince});
     return row ? std::optional(Guid::Parse(row->Text(0))) : std::nullopt;
+}
+
+std::int64_t Credentials::OldestValidIssue() const {
+    return (_clock.UtcNow() - _tokenLifetime).Ticks() + 1;
 }
 
 } // namespace LocalServer

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/clock.h"
 #include "platform/core/guid.h"
 #include "platform/sqlite/database.h"
 #include "server/shared_namespace.h"
@@ -11,14 +12,24 @@
 
 namespace LocalServer {
 
+/// How many tokens of one account are valid at once: one for each device that plays on it. A login beyond them
+/// retires the oldest, so that logging in again and again costs the server nothing.
+inline constexpr std::int64_t MostLiveTokens = 5;
+/// The client logs in at every start, and again when its token is refused.
+inline constexpr Platform::TimeSpan DefaultTokenLifetime = std::chrono::days(30);
+
 /// Whatever opens an account: its tokens, and the device and Facebook ids that log in to it. Only digests are stored.
 class Credentials {
 public:
-    explicit Credentials(Platform::Sqlite::Database& database) : _database(database) {}
+    Credentials(Platform::Sqlite::Database& database, const Platform::IClock& clock, Platform::TimeSpan tokenLifetime)
+        : _database(database), _clock(clock), _tokenLifetime(tokenLifetime) {}
 
-    /// A new token. The user's earlier ones stay valid.
+    /// A new token, valid for the lifetime given. The user's newest earlier ones stay valid, up to `MostLiveTokens`.
     std::string IssueToken(Platform::Guid userId);
+    /// None for a token that is unknown, retired or expired.
     std::optional<Platform::Guid> UserOfToken(std::string_view token) const;
+    /// Every token of the user is refused from now on.
+    void RetireTokens(Platform::Guid userId);
 
     /// From now on this id logs in to this user, and to no other.
     void Link(Shared::LoginType type, std::string_view accountId, Platform::Guid userId);
@@ -29,10 +40,15 @@ public:
     bool AreRevealedBy(std::string_view text, Platform::Guid userId) const;
 
 private:
-    void Store(std::string_view kind, std::string_view secret, Platform::Guid userId);
-    std::optional<Platform::Guid> Find(std::string_view kind, std::string_view secret) const;
+    void Store(std::string_view kind, std::string_view secret, Platform::Guid userId, std::int64_t issued = 0);
+    std::optional<Platform::Guid> Find(std::string_view kind, std::string_view secret,
+                                       std::int64_t issuedSince = 0) const;
+    /// When the oldest token that is still valid was issued, in ticks.
+    std::int64_t OldestValidIssue() const;
 
     Platform::Sqlite::Database& _database;
+    const Platform::IClock& _clock;
+    const Platform::TimeSpan _tokenLifetime;
 };
 
 } // namespace LocalServer

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "platform/net/transport/listener.h"
+#include "server/login/credentials.h"
 
 namespace LocalServer {
 
@@ -13,6 +14,8 @@ struct LaunchOptions {
     Platform::Net::ListenAddress Api{.Port = 44313};
     Platform::Net::ListenAddress Hub{.Port = 44371};
     bool EndsWithInput = false;
+    Platform::TimeSpan TokenLifetime = DefaultTokenLifetime;
+    bool SearchesChooseGames = false;
 };
 
 struct ExitCode {

@@ -31,12 +31,22 @@ bool HasInputEnded() {
 void Serve(const LaunchOptions& options) {
     const DataFolder folder(options.DataFolder ? *options.DataFolder : Platform::UserDataFolder("glimora-server"));
     const Platform::SystemClock clock;
-    Server server(
-        clock,
-        {.DatabaseFile = folder.DatabaseFile(), .CreditingSecret = folder.CreditingSecret(), .OnError = ReportError});
+    Server server(clock, {.DatabaseFile = folder.DatabaseFile(),
+                          .CreditingSecret = folder.CreditingSecret(),
+                          .TokenLifetime = options.TokenLifetime,
+                          .SearchesChooseGames = options.SearchesChooseGames,
+                          .OnError = ReportError});
 
     Platform::Net::Listener listener;
     listener.StopOnSignals();
+    // Before the players' connections close, which would make them all seem to have gone at once.
+    listener.OnStop([&server] {
+        try {
+            server.SettleMatchesInPlay();
+        } catch (const std::exception& error) {
+            ReportError(fmt::format("The matches in play could not be paid: {}", error.what()));
+        }
+    });
     if (options.EndsWithInput) {
         listener.Every(InputCheckInterval, [&] {
             if (HasInputEnded()) listener.Stop();

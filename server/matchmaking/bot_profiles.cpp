@@ -1,6 +1,7 @@
 #include "server/matchmaking/bot_profiles.h"
 
 #include "platform/core/lists.h"
+#include "server/accounts/profile.h"
 #include "server/accounts/user_info.h"
 #include "server/catalog/catalog.h"
 #include "server/chance.h"
@@ -40,6 +41,10 @@ PlayerModel BotProfiles::Draw(const PlayerModel& rival, std::string_view origin,
 void BotProfiles::AfterRead() const {
     if (Names.empty() || Pictures.empty() || TrophySpread < 0)
         throw std::invalid_argument("bots need names, pictures and a spread of at least 0");
+    for (const std::string& name : Names) {
+        if (!IsFitName(name))
+            throw std::invalid_argument(fmt::format("the bot's name \"{}\" is not fit to be shown", name));
+    }
 }
 
 } // namespace LocalServer

@@ -38,6 +38,12 @@ HubMessage SuccessAnswer(Guid roomId, const MatchTerms& terms) {
     return Answer(Tag::MatchSuccess, Result::Matched, std::move(response));
 }
 
+/// A player's country is only what the player says; the one that it cannot be drawn for stands for none.
+Country::CountryCode CountryOf(const MatchMakingRequestDto& request) {
+    const auto country = request.CountryCode;
+    return country && Platform::IsDefined(*country) ? *country : Country::CountryCode::Antarctica;
+}
+
 } // namespace
 
 void Matchmaker::Find(Guid userId, const MatchMakingRequestDto& request) {
@@ -45,7 +51,8 @@ void Matchmaker::Find(Guid userId, const MatchMakingRequestDto& request) {
     // First, since the forfeit may cost the very booster that is asked for.
     _rooms.Leave(userId);
     try {
-        const PlayerModel player = PlayerOf(_accounts.Load(userId), request.Booster, _catalog);
+        PlayerModel player = PlayerOf(_accounts.Load(userId), request.Booster, _catalog);
+        player.CountryCode = CountryOf(request);
         _searches.push_back({{player, request}, true, _clock.Elapsed()});
         _switchboard.Send(userId, Answer(Tag::MatchWaiting, Result::Waiting));
     } catch (const Refusal& refusal) {
@@ -119,9 +126,13 @@ void Matchmaker::StartWithBot(const Candidate& human) {
 
 void Matchmaker::Start(const Candidate& first, const PlayerModel& second) {
     const std::vector players{first.Player, second};
+    // The rules are exact for a seed, so whoever chose it would know every refill ahead: between two people nobody
+    // chooses.
+    const auto choice = second.BotPlayer || _searchesChooseGames ? std::optional(first.Request) : std::nullopt;
     // A chosen seed is for playing the same game again, so it also fixes who starts.
-    const Guid starterId = first.Request.CustomSeed != 0 ? first.Player.UserId : _chance.Pick(players).UserId;
-    const MatchTerms terms{_catalog.Matchmaking.GameFor(first, _chance), {players, starterId}, _catalog.Delays};
+    const Guid starterId = choice && choice->CustomSeed != 0 ? first.Player.UserId : _chance.Pick(players).UserId;
+    const MatchTerms terms{
+        _catalog.Matchmaking.GameFor(players, choice, _chance), {players, starterId}, _catalog.Delays};
 
     const HubMessage success = SuccessAnswer(_rooms.Open(terms), terms);
     for (const PlayerModel& player : players) _switchboard.Send(player.UserId, success);

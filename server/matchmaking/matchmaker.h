@@ -15,14 +15,16 @@ struct Catalog;
 /// Pairs players in the order in which they came. One who is left alone gets a bot.
 class Matchmaker {
 public:
+    /// Unless `searchesChooseGames`, a search's seed and mode bind only a game against a bot.
     Matchmaker(const Platform::IClock& clock, const Catalog& catalog, const Accounts& accounts, Chance& chance,
-               Switchboard& switchboard, Rooms& rooms)
+               Switchboard& switchboard, Rooms& rooms, bool searchesChooseGames)
         : _clock(clock),
           _catalog(catalog),
           _accounts(accounts),
           _chance(chance),
           _switchboard(switchboard),
-          _rooms(rooms) {}
+          _rooms(rooms),
+          _searchesChooseGames(searchesChooseGames) {}
 
     /// Replaces the user's search, and forfeits a game that the user has left.
     void Find(Platform::Guid userId, const Shared::MatchMakingRequestDto& request);
@@ -54,6 +56,7 @@ private:
     Chance& _chance;
     Switchboard& _switchboard;
     Rooms& _rooms;
+    const bool _searchesChooseGames;
     /// The oldest first.
     Searches _searches;
 };

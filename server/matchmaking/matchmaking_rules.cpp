@@ -11,20 +11,26 @@ namespace {
 using namespace Shared;
 
 /// A studio's number is also the mode that it unlocks.
-GameMode ModeFor(const Candidate& candidate, Chance& chance) {
-    const GameMode asked = candidate.Request.GameMode;
-    if (Platform::IsDefined(asked) && asked != GameMode::Tutorial) return asked;
-    const int highest = std::min(candidate.Player.CurrentStudio, Platform::ToNumber(GameMode::SpecialGifts));
+GameMode ModeFor(std::span<const PlayerModel> players, const std::optional<MatchMakingRequestDto>& choice,
+                 Chance& chance) {
+    if (choice && Platform::IsDefined(choice->GameMode) && choice->GameMode != GameMode::Tutorial)
+        return choice->GameMode;
+    int highest = Platform::ToNumber(GameMode::SpecialGifts);
+    for (const PlayerModel& player : players) {
+        if (!player.BotPlayer) highest = std::min(highest, player.CurrentStudio);
+    }
     return static_cast<GameMode>(chance.Between(Platform::ToNumber(GameMode::Classic), highest));
 }
 
 } // namespace
 
-GameDefinitionModel MatchmakingRules::GameFor(const Candidate& candidate, Chance& chance) const {
-    const int askedSeed = candidate.Request.CustomSeed;
+GameDefinitionModel MatchmakingRules::GameFor(std::span<const PlayerModel> players,
+                                              const std::optional<MatchMakingRequestDto>& choice,
+                                              Chance& chance) const {
+    const int askedSeed = choice ? choice->CustomSeed : 0;
     GameDefinitionModel game = Game;
     game.RandomSeed = askedSeed != 0 ? askedSeed : chance.Between(1, std::numeric_limits<int>::max());
-    game.GameMode = ModeFor(candidate, chance);
+    game.GameMode = ModeFor(players, choice, chance);
     return game;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <span>
+
 #include "server/shared_namespace.h"
 #include "shared/state/game/game_definition_model.h"
 #include "shared/state/hub/match_making_dtos.h"
@@ -23,8 +26,11 @@ struct MatchmakingRules {
     /// Without seed and mode.
     FIELD(Shared::GameDefinitionModel, Game);
 
-    /// The game as the candidate asked for it. What was left open is drawn.
-    Shared::GameDefinitionModel GameFor(const Candidate& candidate, Chance& chance) const;
+    /// A game for the players, with the seed and the mode of `choice` where it names them. The rest is drawn, the mode
+    /// among those that every human of them has unlocked.
+    Shared::GameDefinitionModel GameFor(std::span<const Shared::PlayerModel> players,
+                                        const std::optional<Shared::MatchMakingRequestDto>& choice,
+                                        Chance& chance) const;
 
 private:
     void AfterRead() const;

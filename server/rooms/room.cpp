@@ -2,6 +2,7 @@
 
 #include "server/game_end/cashier.h"
 #include "server/hub/switchboard.h"
+#include "server/rooms/emote_table.h"
 
 namespace LocalServer {
 namespace {
@@ -22,7 +23,7 @@ constexpr int MaxStepsToForfeit = 120;
 constexpr TimeSpan LingerTime = 3min;
 /// Each emote takes the rival's screen for seconds. Those beyond this rate are dropped.
 constexpr Platform::Net::Rate ChatRate{.PerSecond = 1, .Burst = 10};
-/// The rules also log what a player may not do, as often as the player tries.
+/// The rules, and the room itself, log what a player may not do as often as the player tries: a room writes no more.
 constexpr int MaxErrorLines = 20;
 
 } // namespace
@@ -31,7 +32,7 @@ Room::Room(Guid id, const MatchTerms& terms, const RoomServices& services)
     : _id(id), _services(services), _host(terms, *this, ErrorLog()), _playedUntil(services.Clock.Elapsed()) {}
 
 void Room::Receive(Guid playerId, const HubMessage& message) {
-    if (message.Tag == GameMessageTag::SendChatMessage && !MayChat(playerId)) return;
+    if (message.Tag == GameMessageTag::SendChatMessage && !MayChat(playerId, message)) return;
     const TimeSpan now = _services.Clock.Elapsed();
     RunUntil(now);
     _host.Receive(playerId, message);
@@ -41,10 +42,12 @@ void Room::Receive(Guid playerId, const HubMessage& message) {
 void Room::Rejoin(Guid playerId) {
     _rejoined.insert(playerId);
     _host.Rejoin(playerId);
+    if (!_host.Result()) _services.Cashier.MarkAway(_id, playerId, false);
 }
 
 void Room::Disconnect(Guid playerId) {
     _host.Disconnect(playerId);
+    if (!_host.Result()) _services.Cashier.MarkAway(_id, playerId, true);
 }
 
 void Room::Leave(Guid playerId) {
@@ -66,8 +69,11 @@ bool Room::HasExpired() const {
     return _endedAt && _services.Clock.Elapsed() >= *_endedAt + LingerTime;
 }
 
-bool Room::MayChat(Guid playerId) {
-    return _chatRates.try_emplace(playerId, ChatRate).first->second.TrySpend(1, _services.Clock.Elapsed());
+bool Room::MayChat(Guid playerId, const HubMessage& message) {
+    if (!_chatRates.try_emplace(playerId, ChatRate).first->second.TrySpend(1, _services.Clock.Elapsed())) return false;
+    const auto refusal = _services.Emotes.Refusal(message.Read<Shared::ChatMessageModel>());
+    if (refusal) ReportWithinLimit(fmt::format("An emote of {} was not passed on: {}.", playerId, *refusal));
+    return !refusal;
 }
 
 void Room::RunUntil(TimeSpan time) {
@@ -108,6 +114,10 @@ std::optional<Settlement> Room::TrySettle(const GameFinishedDto& result) {
 }
 
 void Room::Write(LogLevel, std::string_view message, std::string_view) {
+    ReportWithinLimit(message);
+}
+
+void Room::ReportWithinLimit(std::string_view message) {
     if (++_errorCount <= MaxErrorLines) Report(message);
 }
 

@@ -13,6 +13,7 @@
 namespace LocalServer {
 
 class Cashier;
+class EmoteTable;
 class Settlement;
 class Switchboard;
 
@@ -21,6 +22,7 @@ struct RoomServices {
     const Platform::IClock& Clock;
     LocalServer::Switchboard& Switchboard;
     LocalServer::Cashier& Cashier;
+    const EmoteTable& Emotes;
     /// May be empty.
     std::function<void(std::string_view message)> OnError;
 };
@@ -47,7 +49,8 @@ public:
     bool HasExpired() const;
 
 private:
-    bool MayChat(Platform::Guid playerId);
+    /// Within the rate, and something that the game's own client could have sent. Throws `JsonError`.
+    bool MayChat(Platform::Guid playerId, const Simulation::HubMessage& message);
     void RunUntil(Platform::TimeSpan time);
     void TakeStep();
 
@@ -57,6 +60,8 @@ private:
     std::optional<Settlement> TrySettle(const Shared::GameFinishedDto& result);
 
     void Write(Simulation::LogLevel level, std::string_view message, std::string_view identifier) override;
+    /// Up to a number of lines, since a player causes these as often as he likes: the rules' errors and refused emotes.
+    void ReportWithinLimit(std::string_view message);
     void Report(std::string_view message) const;
     /// The host logs as soon as it is made.
     IServerLogger& ErrorLog();

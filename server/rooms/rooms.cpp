@@ -1,5 +1,6 @@
 #include "server/rooms/rooms.h"
 
+#include "server/game_end/cashier.h"
 #include "shared/board/simulation/match_terms.h"
 
 namespace LocalServer {
@@ -9,6 +10,7 @@ using Platform::Guid;
 Guid Rooms::Open(const Simulation::MatchTerms& terms) {
     const Guid id = Guid::NewGuid();
     const auto room = std::make_shared<Room>(id, terms, _services);
+    _services.Cashier.Open(id, terms.Players.Players);
     for (const Shared::PlayerModel& player : terms.Players.Players) {
         if (!player.BotPlayer) _seats[player.UserId] = room;
     }

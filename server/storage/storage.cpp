@@ -30,6 +30,28 @@ constexpr Platform::Sqlite::Sql FirstTables = R"(
 constexpr Platform::Sqlite::Sql CredentialsByLength =
     "CREATE INDEX credentials_by_length ON credentials (account_id, length, digest)";
 
+/// Every room that the hub has opened, with its game for as long as that has not been paid.
+constexpr Platform::Sqlite::Sql HubRooms = R"(
+    CREATE TABLE hub_rooms (id TEXT PRIMARY KEY, game TEXT) WITHOUT ROWID;
+    CREATE INDEX hub_rooms_in_play ON hub_rooms (id) WHERE game IS NOT NULL;
+)";
+
+/// Tokens were kept for ever, and without the time at which they were issued. They go, and each client logs in anew.
+constexpr Platform::Sqlite::Sql TokensIssued = R"(
+    DELETE FROM credentials WHERE kind = 'Token';
+    ALTER TABLE credentials ADD COLUMN issued INTEGER NOT NULL DEFAULT 0;
+)";
+
+/// What each reporter was answered for a game against the client's bot, which is all that a repeat gets.
+constexpr Platform::Sqlite::Sql ReportedRooms = R"(
+    CREATE TABLE reported_rooms (
+        room_id TEXT NOT NULL,
+        account_id TEXT NOT NULL REFERENCES accounts,
+        reply TEXT NOT NULL,
+        PRIMARY KEY (room_id, account_id)
+    ) WITHOUT ROWID;
+)";
+
 } // namespace
 
 Platform::Sqlite::Database OpenStorage(const std::optional<std::filesystem::path>& file) {
@@ -38,7 +60,7 @@ Platform::Sqlite::Database OpenStorage(const std::optional<std::filesystem::path
     database.Execute("PRAGMA journal_mode = WAL");
     database.Execute("PRAGMA synchronous = NORMAL");
     database.Execute("PRAGMA foreign_keys = ON");
-    database.Migrate({FirstTables, CredentialsByLength});
+    database.Migrate({FirstTables, CredentialsByLength, HubRooms, TokensIssued, ReportedRooms});
     return database;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/core/any_json.h"
 #include "platform/core/file.h"
 #include "platform/core/lists.h"
+#include "platform/engine/device/device.h"
 #include "platform/engine/device/preference_store.h"
 #include "tests/support/journey/journey_fixture.h"
 #include "tests/support/world/matches.h"
@@ -189,6 +190,24 @@ TEST_F(Reporting, QuittingDuringADeliveryLosesNothing) {
     Boot(Ada);
     Await("UnderWay");
     Await("LastWords");
+}
+
+TEST_F(Reporting, TheDeviceRecordTellsWhatTheGraphicsCardSays) {
+    Ada.Settings.ProvideModules = [card = Ada.Settings.ProvideModules](Engine& engine) {
+        card(engine);
+        engine.GetDevice().Graphics = {.VendorId = 4318, .MemoryMegabytes = 2048, .MaxTextureSize = 16384};
+    };
+    Boot(Ada);
+
+    std::optional<ModelEvent> device;
+    StepUntil([&] {
+        device = FindFirst(Collected(), &ModelEvent::EventType, VelkorGameAnalyticsSDK::EventType::DEVICE_EVENT);
+        return device.has_value();
+    });
+    EXPECT_EQ(Attribute(*device, "graphicsDeviceVendorID"), "4318");
+    EXPECT_EQ(Attribute(*device, "graphicsMemorySize"), "2048");
+    EXPECT_EQ(Attribute(*device, "maxTextureSize"), "16384");
+    EXPECT_GT(std::stoi(Attribute(*device, "processorCount")), 0);
 }
 
 TEST_F(Reporting, TheGameServerHearsOfEachSession) {

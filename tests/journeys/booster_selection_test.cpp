@@ -296,6 +296,27 @@ TEST_F(BoosterSelection, TheTutorialsFingerPointsAtThunderAndGivesWayToThePopup)
     EXPECT_TRUE(tutorial.IsStepComplete(Tutorial::Steps::ChooseBooster));
 }
 
+TEST_F(BoosterSelection, AfterAGivenUpBoosterGameThePopupBringsBackNoFinger) {
+    TestClient& bob = BootClient();
+    auto& tutorial = bob.GetService<Tutorial::IGameTutorialService>();
+    Reach(bob, "PlayButton");
+    for (const auto step :
+         {Tutorial::Steps::PressPlayAgain, Tutorial::Steps::PreviewBooster, Tutorial::Steps::ChooseBooster})
+        tutorial.CompleteStep(step);
+    StepFor(500ms);
+    ASSERT_TRUE(bob.IsShown("FingerTip")) << "On the home screen's Play button.";
+    bob.Fire(EventNames::OpenBoosterSelectionScreen);
+    Reach(bob, "Thunder/CardPlayButton");
+    StepFor(500ms);
+    ASSERT_FALSE(bob.IsShown("FingerTip"));
+
+    bob.Tap("Thunder/Stock/AddButton");
+    StepFor(1s);
+    bob.Tap("InfoClose");
+    StepFor(1s);
+    EXPECT_FALSE(bob.IsShown("FingerTip"));
+}
+
 TEST_F(BoosterSelection, TheScreenOfAnUnlockedBoosterLeadsHere) {
     Ada.Fire(EventNames::BoosterUnlocked, BoosterUnlockedEvent{BoosterType::Salvo});
     Reach(Ada, "Content/Booster");

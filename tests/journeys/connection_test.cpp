@@ -1,5 +1,7 @@
+#include "client/app/device/i_device_identifier_service.h"
 #include "client/app/names/event_names.h"
 #include "client/framework/logger/i_log.h"
+#include "client/framework/network/i_network_service.h"
 #include "client/framework/persistence/i_persistence_service.h"
 #include "client/match/definition/i_game_definition_service.h"
 #include "client/net/account/i_authentication_data_service.h"
@@ -140,6 +142,52 @@ TEST_F(Connecting, ADroppedConnectionResumesItsMatch) {
     EXPECT_TRUE(ada.GetService<ISocketService>().IsReady());
     EXPECT_THAT(ada.TakeErrors(), Not(IsEmpty()));
     EXPECT_EQ(ada.CountLogged(ada.GetService<IAuthenticationDataService>().Token()), 0);
+}
+
+// The token goes when the same account logs in on other devices, and when it is reset.
+TEST_F(Connecting, AClientWhoseTokenIsRetiredLogsInAgainByItself) {
+    TestClient& ada = BootClient();
+    const auto& session = ada.GetService<IAuthenticationDataService>();
+    const std::string deviceId = ada.GetService<Common::IDeviceIdentifierService>().GetDeviceId();
+    const auto credit = [&] {
+        ada.GetService<INetworkService>().ApiCall(Gameplay::GoldUpdateCall({.Quantity = 7, .Secret = CreditingSecret}));
+    };
+    const auto goldOf = [&] {
+        return ada.GetService<Gameplay::IEconomyService>().GetCurrencyAmount(Gameplay::CurrencyTypes::Gold);
+    };
+
+    int refusals = 0;
+    for (const std::function<void()>& retire : std::initializer_list<std::function<void()>>{
+             [&] {
+                 for (std::int64_t login = 0; login < LocalServer::MostLiveTokens; ++login)
+                     Server.Login.LogIn({.LoginType = LoginType::DeviceUniqueId, .AccountId = deviceId});
+             },
+             [&] { Server.Credentials.RetireTokens(UserOf(ada).UserId().value()); }}) {
+        const std::string first = session.Token();
+        const int gold = goldOf();
+        retire();
+        credit();
+        credit();
+        StepUntil([&] { return !session.Token().empty() && session.Token() != first; }, 5s);
+        EXPECT_THAT(ada.TakeErrors(), testing::Contains(HasSubstr("StatusCode => 401")));
+
+        credit();
+        StepUntil([&] { return goldOf() == gold + 7; }, 5s);
+        EXPECT_EQ(Server.Credentials.UserOfToken(session.Token()), UserOf(ada).UserId());
+        EXPECT_EQ(ada.CountLogged("logging in again"), ++refusals);
+    }
+}
+
+TEST_F(Connecting, AHubThatRefusesTheTokenIsJoinedAfterTheNextLogin) {
+    TestClient& ada = BootClient();
+    const auto& connections = ada.Watch(EventNames::SocketConnected);
+    Server.Credentials.RetireTokens(UserOf(ada).UserId().value());
+    ada.Fire(EventNames::SocketConnect);
+
+    StepUntil([&] { return !connections.empty(); }, 5s);
+    EXPECT_TRUE(ada.GetService<ISocketService>().IsReady());
+    EXPECT_THAT(ada.TakeErrors(), testing::Contains(HasSubstr("status 401")));
+    EXPECT_EQ(ada.CountLogged("logging in again"), 1);
 }
 
 TEST_F(Connecting, NoSecretReachesTheLogOrTheDisk) {

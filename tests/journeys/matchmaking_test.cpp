@@ -2,10 +2,12 @@
 #include <set>
 
 #include "client/app/data/hints_container.h"
+#include "client/app/localization/localization_events.h"
 #include "client/framework/persistence/i_persistence_service.h"
 #include "client/match/definition/i_game_definition_service.h"
 #include "client/net/user/i_user_data_service.h"
 #include "client/screens/meta/matchmaking/single_player_choice.h"
+#include "platform/engine/ui/image.h"
 #include "tests/journeys/play_loop_fixture.h"
 #include "tests/support/world/matches.h"
 
@@ -56,6 +58,38 @@ TEST_F(Matchmaking, PresentsTwoPlayersToEachOtherAndStartsTheirGameOnce) {
     EXPECT_EQ(ada.GetService<IGameDefinitionService>().Players().at(1).SelectedBoosterModel.value().BoosterType,
               BoosterType::Salvo);
     EXPECT_THAT(ada.Analytics.Lines(), Contains(HasSubstr("MatchmakingScreen Home")).Times(1));
+}
+
+TEST_F(Matchmaking, EachPlayerLooksToTheRivalAsToItself) {
+    using Look = std::pair<std::string, std::string>;
+    TestClient& ada = BootRegular();
+    TestClient& bob = BootRegular();
+    bob.Fire(EventNames::ChangeLocalization, Localization::ChangeLocalizationEvent{Country::CountryCode::Turkey});
+    const auto spriteOf = [](TestClient& client, const std::string& path) {
+        return client.Find(path).Get<Image>().GetSprite().Name();
+    };
+    const auto looks = [&](TestClient& client, const std::string& side) {
+        return Look(spriteOf(client, side + "/Flag"), spriteOf(client, side + "/Picture"));
+    };
+
+    Search(ada);
+    Search(bob);
+    Reach(ada, "Versus/Clash");
+    Reach(bob, "Versus/Clash");
+    EXPECT_EQ(spriteOf(ada, "Opponent/Flag"), "flags/turkey");
+    EXPECT_EQ(spriteOf(bob, "Opponent/Flag"), "flags/united_states");
+    EXPECT_EQ(spriteOf(bob, "Opponent/Avatar/Picture"), "avatars/default");
+
+    AwaitGame(ada);
+    AwaitGame(bob);
+    EXPECT_EQ(looks(ada, "PlayerAvatar"), Look("flags/united_states", "avatars/default"));
+    EXPECT_EQ(looks(bob, "RivalAvatar"), looks(ada, "PlayerAvatar"));
+    EXPECT_EQ(looks(ada, "RivalAvatar"), looks(bob, "PlayerAvatar"));
+
+    const Look adasLook = looks(ada, "PlayerAvatar");
+    Testing::PlayToEnd(*this, {&ada, &bob});
+    Reach(bob, "Opponent/Body/Flag");
+    EXPECT_EQ(Look(spriteOf(bob, "Opponent/Body/Flag"), spriteOf(bob, "Opponent/Body/Avatar/Picture")), adasLook);
 }
 
 TEST_F(Matchmaking, CancelAsksTheServerOnceAndLeadsHome) {
@@ -226,7 +260,8 @@ TEST_F(Matchmaking, FetchesTheRivalsPictureWithCareAndNeverWaitsLongForIt) {
         ada.Link.Conditions().IsStalled = picture.IsSilent;
         Reach(ada, "Versus/Clash", 5s);
 
-        EXPECT_EQ(static_cast<bool>(ada.GetService<IGameDefinitionService>().OpponentSprite()), picture.IsShown);
+        EXPECT_EQ(ada.GetService<IGameDefinitionService>().OpponentSprite().Name() != "avatars/default",
+                  picture.IsShown);
         EXPECT_THAT(ada.TakeErrors(), testing::SizeIs(picture.Errors));
         ada.Quit();
         bob.Quit();

@@ -117,6 +117,30 @@ TEST_F(WinnersWheel, AnEmptyOrMissingSlotStillLeadsHome) {
     }
 }
 
+TEST_F(WinnersWheel, ABarShownBeforeATechnicalWinIsPaidCountsIt) {
+    TestClient& bob = BootRegular();
+    Search(Ada);
+    Search(bob);
+    AwaitGame(Ada);
+    const auto& waits = Ada.Watch(EventNames::TechnicalWinInitiated);
+    const auto& results = Ada.Watch(EventNames::SocketGameEndResult);
+    bob.Quit();
+    StepUntil([&waits] { return !waits.empty(); }, 3min);
+    // As the panel's way home does once the wait has run out.
+    Ada.Fire(EventNames::OpenHomeScreen);
+    Reach(Ada, "WheelBar");
+    EXPECT_EQ(Ada.TextOf("WheelBar/WheelButton/Track/Count"), "0/3");
+    StepUntil([&results] { return !results.empty(); }, 1min);
+    StepFor(5s);
+    EXPECT_EQ(OnServer().Wheel.Wins, 1);
+    EXPECT_EQ(Ada.TextOf("WheelBar/WheelButton/Track/Count"), "1/3");
+
+    // The win has been shown, and is not shown as a gain again.
+    Ada.Fire(EventNames::OpenHomeScreen);
+    Reach(Ada, "WheelBar");
+    EXPECT_EQ(Ada.TextOf("WheelBar/WheelButton/Track/Count"), "1/3");
+}
+
 TEST_F(WinnersWheel, WithoutAWheelItTurnsBack) {
     Ada.GetService<ProgressiveEvents::IProgressEventDefinitionService>().SetProgressiveEventDefinitions({});
     Ada.Fire(EventNames::OpenWinnersWheelScreen);

@@ -27,8 +27,9 @@ void DeviceRankService::Initialized() {
 }
 
 void DeviceRankService::UpdateQualitySettingsByDeviceRank() {
+    // The engine draws every picture at the size that the display asks for, and has no settings that a level would
+    // choose among: the level is only told.
     const int level = SettingsFor(_deviceRank).QualityLevel;
-    GetEngine().GetDevice().QualityLevel = level;
     LogInfo(fmt::format("[QUALITY] Adjusted --- DeviceRank : {} Quality Level is : {} ", _deviceRank, level));
 }
 

@@ -33,4 +33,9 @@ struct UpdateTokenEvent {
     std::string Token;
 };
 
+/// The server would not take the token that a request carried: it has expired, or was retired.
+struct TokenRefusedEvent {
+    std::string Token;
+};
+
 } // namespace Com::Orbelin::Framework

@@ -17,6 +17,7 @@ namespace {
 
 constexpr TimeSpan RequestTimeout = 10s;
 constexpr std::string_view Authorization = "Authorization";
+constexpr std::string_view BearerScheme = "Bearer ";
 constexpr std::size_t LongestLoggedReply = 4096;
 
 std::string BodyText(const RequestBase& request, WriteOptions options = {}) {
@@ -34,7 +35,7 @@ std::string DescribeHeaders(const Net::HttpHeaders& headers) {
 /// None for a stored token that is damaged. One that cannot be a header would make every request fail.
 std::optional<std::string> BearerOf(const CryptoUtil& crypto, std::string_view storedToken) {
     try {
-        const std::string bearer = "Bearer " + crypto.Decrypt(storedToken);
+        const std::string bearer = std::string(BearerScheme) + crypto.Decrypt(storedToken);
         const Net::HttpHeaders header{{std::string(Authorization), bearer}};
         return header.AreWellFormed() ? std::optional(bearer) : std::nullopt;
     } catch (const Crypto::CryptoError&) {
@@ -60,6 +61,8 @@ struct NetworkService::Exchange {
     RestCallBase Call;
     std::string BaseURL;
     TimeSpan SentAt;
+    /// The plain token that the request carried; empty without one.
+    std::string Token;
 };
 
 void NetworkService::Initialized() {
@@ -98,7 +101,9 @@ void NetworkService::ApiCall(RestCallBase call) {
     Net::HttpRequest request = BuildRequest(call);
     TraceRequest(call, request.Url);
 
-    Exchange exchange{std::move(call), _environments.Selected().BaseURL, GetEngine().Get<IClock>().Elapsed()};
+    const std::string bearer = request.Headers.Find(Authorization).value_or("");
+    Exchange exchange{std::move(call), _environments.Selected().BaseURL, GetEngine().Get<IClock>().Elapsed(),
+                      bearer.starts_with(BearerScheme) ? bearer.substr(BearerScheme.size()) : ""};
     auto onResult = [this, exchange = std::move(exchange)](Net::HttpResult result) { Receive(exchange, result); };
     std::erase_if(_transfers, [](const Net::HttpCall& transfer) { return !transfer.IsPending(); });
     _transfers.push_back(GetEngine().Get<Net::IHttpClient>().Send(std::move(request), std::move(onResult)));
@@ -128,7 +133,13 @@ void NetworkService::TraceRequest(const RestCallBase& call, std::string_view url
 }
 
 void NetworkService::Receive(const Exchange& exchange, const Net::HttpResult& result) {
-    if (!result.IsSuccess()) return HandleError(exchange, RequestErrorOf(result));
+    if (!result.IsSuccess()) {
+        HandleError(exchange, RequestErrorOf(result));
+        const bool isTokenRefused = !result.Failure && result.Response.Status == Net::HttpStatus::Unauthorized;
+        if (isTokenRefused && !exchange.Token.empty())
+            Fire(FrameworkEventNames::TokenRefused, TokenRefusedEvent{exchange.Token});
+        return;
+    }
     try {
         AnnounceReply(exchange, result.Response.Body);
         HandleReply(exchange.Call, result.Response.Body);

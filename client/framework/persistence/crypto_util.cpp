@@ -1,6 +1,9 @@
 #include "client/framework/persistence/crypto_util.h"
 
+#include <algorithm>
 #include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "platform/core/utf8.h"
 #include "platform/crypto/digest.h"
@@ -12,23 +15,27 @@ namespace {
 
 using namespace Platform::Crypto;
 
-std::string ToUtf16LittleEndian(std::string_view ascii) {
-    constexpr unsigned char LastAscii = 0x7f;
-
+/// The text as the cipher takes it: each ASCII character as two bytes, UTF-16 little-endian.
+std::string CipherInput(std::string_view text, std::size_t length, std::string_view what) {
+    CryptoUtil::RequireAscii(text, length, what);
     std::string bytes;
-    for (const char letter : ascii) {
-        if (static_cast<unsigned char>(letter) > LastAscii) {
-            throw std::invalid_argument("The cipher's key and initial vector must be ASCII texts.");
-        }
-        bytes += {letter, '\0'};
-    }
+    for (const char letter : text) bytes += {letter, '\0'};
     return bytes;
 }
 
 } // namespace
 
 CryptoUtil::CryptoUtil(std::string_view keyText, std::string_view ivText)
-    : _cipher(ToUtf16LittleEndian(keyText), ToUtf16LittleEndian(ivText)) {}
+    : _cipher(CipherInput(keyText, KeyLength, "cipher's key"),
+              CipherInput(ivText, IvLength, "cipher's initial vector")) {}
+
+void CryptoUtil::RequireAscii(std::string_view text, std::size_t length, std::string_view what) {
+    constexpr unsigned char LastAscii = 0x7f;
+    const bool isAscii =
+        std::ranges::all_of(text, [](char letter) { return static_cast<unsigned char>(letter) <= LastAscii; });
+    if (text.size() != length || !isAscii)
+        throw std::invalid_argument(fmt::format("the {} must be {} ASCII characters", what, length));
+}
 
 std::string CryptoUtil::Encrypt(std::string_view plainText) const {
     return ToBase64(_cipher.Encrypt(plainText));

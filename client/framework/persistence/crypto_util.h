@@ -10,8 +10,14 @@ namespace Com::Orbelin::Framework {
 /// Keeps the login token unreadable in the preference store. One text always gives the same cipher text.
 class CryptoUtil {
 public:
-    /// Takes 16 and 8 ASCII characters, and throws `std::invalid_argument` for anything else.
+    static constexpr std::size_t KeyLength = 16;
+    static constexpr std::size_t IvLength = 8;
+
+    /// Takes `KeyLength` and `IvLength` ASCII characters, and throws `std::invalid_argument` for anything else.
     CryptoUtil(std::string_view keyText, std::string_view ivText);
+
+    /// Throws `std::invalid_argument`, naming the text as `what`, unless it has `length` ASCII characters.
+    static void RequireAscii(std::string_view text, std::size_t length, std::string_view what);
 
     /// As Base64.
     std::string Encrypt(std::string_view plainText) const;

@@ -23,6 +23,8 @@ GameFinishedDto FinishedNotice(const IGameDefinitionService& setUp, const GameRe
 RoomDefinitionModel FinishedRoom(const IGameDefinitionService& setUp, const GameResultModel& result) {
     return {
         .GameCode = setUp.GameCode(),
+        // The server pays each room once.
+        .RoomId = setUp.RoomId(),
         .GameType = setUp.GameType(),
         .Players = setUp.Players(),
         .WinnerUserId = result.WinnerId,

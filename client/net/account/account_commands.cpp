@@ -3,6 +3,7 @@
 #include "client/app/device/i_device_identifier_service.h"
 #include "client/app/names/constant_keys.h"
 #include "client/app/version/app_version_helper.h"
+#include "client/framework/network/network_events.h"
 #include "client/framework/persistence/i_persistence_service.h"
 #include "client/net/account/account_calls.h"
 #include "client/net/account/i_authentication_data_service.h"
@@ -59,6 +60,19 @@ Guid HandshakeUserCommand::InstallId() {
 bool HandshakeUserCommand::UsesFacebook() const {
     return GetService<Facebook::IFacebookService>().IsLoggedIn() &&
            GetService<IPersistenceService>().GetBool(Facebook::HasFacebookLoginActivatedKey);
+}
+
+// While the login is under way the session has no token, so that the refusals of the calls still on their way start
+// no second one. When it fails, the refused token is kept, and the next refusal tries again.
+Task LogInAgainCommand::Run(Payload event) {
+    auto& session = GetService<IAuthenticationDataService>();
+    const std::string refused = event.As<TokenRefusedEvent>().Token;
+    if (refused.empty() || refused != session.Token()) co_return;
+
+    LogInfo("The server refused the token: logging in again.");
+    session.SetToken("");
+    co_await RunAndWait<HandshakeUserCommand>(*this);
+    if (session.Token().empty()) session.SetToken(refused);
 }
 
 void ResetMyUserCommand::Execute(const Payload&) {

@@ -15,6 +15,11 @@ class HandshakeUserCommand final : public TaskCommand {
     bool UsesFacebook() const;
 };
 
+/// Logs in again when the server refuses the session's token, once for each token that it refuses. Nobody waits for it.
+class LogInAgainCommand final : public TaskCommand {
+    Task Run(Payload event) override;
+};
+
 /// Makes the player a newcomer, here and on the server. Nobody waits for it.
 class ResetMyUserCommand final : public BaseCommand {
     void Execute(const Payload& event) override;

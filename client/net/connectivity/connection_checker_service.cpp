@@ -2,10 +2,11 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "client/app/names/event_names.h"
 #include "platform/core/truth_text.h"
 #include "platform/engine/engine.h"
-#include "shared/state/host/server_logger.h"
 
 namespace Game::Network {
 namespace {

@@ -1,5 +1,7 @@
 #include "client/net/connectivity/game_connection_check_mediator.h"
 
+#include <fmt/format.h>
+
 #include "client/app/names/event_names.h"
 #include "client/match/definition/i_game_definition_service.h"
 #include "client/net/socket/i_socket_service.h"
@@ -7,7 +9,6 @@
 #include "platform/core/truth_text.h"
 #include "platform/engine/scene/scene_object.h"
 #include "platform/engine/task/waits.h"
-#include "shared/state/host/server_logger.h"
 
 namespace Game::Network {
 namespace {

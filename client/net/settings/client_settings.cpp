@@ -1,7 +1,9 @@
 #include "client/net/settings/client_settings.h"
 
+#include <fstream>
 #include <stdexcept>
 
+#include "client/framework/persistence/crypto_util.h"
 #include "platform/core/yaml.h"
 #include "platform/net/url/url.h"
 
@@ -14,6 +16,14 @@ void TidyBaseUrl(std::string& url, std::string_view purpose) {
         throw std::invalid_argument(fmt::format("the {} address must look like https://host:port", purpose));
 }
 
+/// Why the file cannot be read, if it cannot.
+std::optional<std::string_view> UnreadableBecause(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) return "there is no such file";
+    if (!std::filesystem::is_regular_file(file, error) || !std::ifstream(file)) return "the file cannot be read";
+    return std::nullopt;
+}
+
 } // namespace
 
 void ServerAddresses::AfterRead() {
@@ -24,7 +34,18 @@ void ServerAddresses::AfterRead() {
 ClientSettings ClientSettings::Load(const std::filesystem::path& profileFolder) {
     const auto file = profileFolder / "settings.yaml";
     if (!std::filesystem::exists(file)) return {};
-    return LoadYaml<std::optional<ClientSettings>>(file).value_or(ClientSettings{});
+    const JsonReader yaml = ReadYamlFile(file);
+    auto settings = Read<std::optional<ClientSettings>>(yaml).value_or(ClientSettings{});
+    if (settings.TrustedCertificates) {
+        if (const auto problem = UnreadableBecause(profileFolder / *settings.TrustedCertificates))
+            yaml.FindMember("trustedCertificates")->Fail(*problem);
+    }
+    return settings;
+}
+
+void ClientSettings::AfterRead() {
+    if (TokenKey) CryptoUtil::RequireAscii(*TokenKey, CryptoUtil::KeyLength, "tokenKey");
+    if (TokenIv) CryptoUtil::RequireAscii(*TokenIv, CryptoUtil::IvLength, "tokenIv");
 }
 
 ServerAddresses ClientSettings::AddressesOf(Environments environment) const {

@@ -28,8 +28,12 @@ struct ServerAddresses {
 
 /// What the profile's settings.yaml may say. A player needs none of it. The running client has it as an engine module.
 struct ClientSettings {
-    /// Without the file, the defaults. Throws for a file with a mistake, naming it.
+    /// Without the file, the defaults. Throws for a file with a mistake, naming it, and for trusted certificates that
+    /// cannot be read.
     static ClientSettings Load(const std::filesystem::path& profileFolder);
+
+    /// Throws `std::invalid_argument` for a token key or initial vector that the cipher cannot take.
+    void AfterRead();
 
     /// An environment that names no server has one on this machine, at the usual ports.
     ServerAddresses AddressesOf(Environments environment) const;

@@ -1,13 +1,16 @@
 #include "client/net/socket/socket_service.h"
 
+#include <fmt/format.h>
+
 #include "client/app/names/event_names.h"
+#include "client/framework/event/framework_event_names.h"
+#include "client/framework/network/network_events.h"
 #include "client/framework/network/secret_mask.h"
 #include "client/net/account/i_authentication_data_service.h"
 #include "client/net/socket/socket_event_table.h"
 #include "platform/core/truth_text.h"
 #include "platform/engine/engine.h"
 #include "platform/net/hub/hub_client.h"
-#include "shared/state/host/server_logger.h"
 #include "shared/state/hub/signalr_methods.h"
 
 namespace Game::Network {
@@ -20,6 +23,9 @@ constexpr std::string_view NotReady = "[SignalR] Sending Message while socket co
 
 void SocketService::Initialized() {
     GetEngine().EachFrame(Phase::Network, *this, [this] { PollHubs(); });
+    Subscribe(FrameworkEventNames::UpdateToken, [this] {
+        if (std::exchange(_awaitsToken, false)) Reconnect(false);
+    });
 }
 
 void SocketService::RegisterEnvironment(EnvironmentWrapper environment) {
@@ -38,8 +44,10 @@ void SocketService::Connect(bool isApplicationResume) {
         _hub->Close();
     }
 
+    _awaitsToken = false;
     _hub = std::make_shared<Net::HubClient>(GetEngine().Get<Net::ISocketClient>(), GetEngine().Get<IClock>(),
-                                            HubUrl(isApplicationResume), Callbacks());
+                                            HubUrl(isApplicationResume),
+                                            Callbacks(GetService<IAuthenticationDataService>().Token()));
     _polledHubs.push_back(_hub);
     HandleHubMethods(*_hub);
     _hub->Connect();
@@ -47,6 +55,7 @@ void SocketService::Connect(bool isApplicationResume) {
 }
 
 void SocketService::Disconnect() {
+    _awaitsToken = false;
     if (IsLive()) {
         _hub->Close();
     } else if (_hub) {
@@ -113,7 +122,7 @@ std::string SocketService::HubUrl(bool isApplicationResume) const {
                        GetService<IAuthenticationDataService>().Token(), Platform::TruthText(isApplicationResume));
 }
 
-Net::HubCallbacks SocketService::Callbacks() {
+Net::HubCallbacks SocketService::Callbacks(std::string token) {
     return {.OnConnected =
                 [this] {
                     LogInfo("Connected to the SignalR server!");
@@ -127,6 +136,12 @@ Net::HubCallbacks SocketService::Callbacks() {
                     Fire(EventNames::SocketDisconnected);
                 },
             .OnClosedWithError = [this] { Fire(EventNames::SocketClosedWithError); },
+            // Only the present hub can hear it: one that was replaced has been told to close.
+            .OnUnauthorized =
+                [this, token = std::move(token)] {
+                    _awaitsToken = true;
+                    Fire(FrameworkEventNames::TokenRefused, TokenRefusedEvent{token});
+                },
             .OnError = [this](const std::string& error) { LogError(MaskSecrets(error)); }};
 }
 

@@ -41,12 +41,14 @@ private:
 
     bool IsLive() const;
     std::string HubUrl(bool isApplicationResume) const;
-    Net::HubCallbacks Callbacks();
+    Net::HubCallbacks Callbacks(std::string token);
     void HandleHubMethods(Net::HubClient& hub);
     void PollHubs();
 
     int _customGameSeed = 0;
     int _sendingOrder = 0;
+    /// The server refused the present hub's token: the next one connects it again.
+    bool _awaitsToken = false;
     EnvironmentTable _environments;
     std::shared_ptr<Net::HubClient> _hub;
     /// The present hub, after those that it has replaced and that have yet to report their close.

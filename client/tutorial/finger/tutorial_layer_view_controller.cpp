@@ -28,6 +28,11 @@ void TutorialLayerViewController::ShowFinger(const ShowFingerEvent& place) {
     _finger->SetActive(!IsTargetCovered());
 }
 
+void TutorialLayerViewController::ShowFingerOnLastPosition() {
+    const bool hadTarget = _lastPlace.TargetTransform != Handle<SceneObject>();
+    if (!hadTarget || _lastPlace.TargetTransform) ShowFinger(_lastPlace);
+}
+
 void TutorialLayerViewController::ForceShowFinger(const ShowFingerEvent& place) {
     if (place.TargetTransform) _raised.Raise(*place.TargetTransform, *_tutorialPanel);
     _finger->SetAsLastSibling();

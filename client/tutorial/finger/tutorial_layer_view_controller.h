@@ -17,7 +17,8 @@ public:
     /// The finger stays with its target while that moves, and goes when the target does. While something that takes
     /// touches lies over the target, as a panel or a popup does, the finger waits out of sight.
     void ShowFinger(const ShowFingerEvent& place);
-    void ShowFingerOnLastPosition() { ShowFinger(_lastPlace); }
+    /// Unless the target it pointed at last has gone since, with its screen.
+    void ShowFingerOnLastPosition();
     /// Also raises the target over the blocker, until `HideForcedFinger` or the end of its screen.
     void ForceShowFinger(const ShowFingerEvent& place);
     void HideForcedFinger();

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "platform/engine/backend/bitmap.h"
+#include "platform/engine/device/graphics_card.h"
 #include "platform/engine/math/vector2.h"
 
 namespace Platform::Engine {
@@ -42,6 +43,7 @@ public:
     virtual std::unique_ptr<ITexture> CreateTexture(PixelSize size) = 0;
     /// Shows the batches, in order, over a plain ground.
     virtual void Present(Pixel ground, std::span<const Batch> batches) = 0;
+    virtual GraphicsCard Card() const { return {}; }
 };
 
 } // namespace Platform::Engine

@@ -31,6 +31,8 @@ public:
     virtual Bitmap DecodeImage(std::string_view bytes) const = 0;
     virtual std::string EncodePng(const Bitmap& picture) const = 0;
 
+    /// False for a character that the font cannot draw. It is left out: its advance is 0 and its shape empty.
+    virtual bool Draws(FontWeight weight, char32_t character) = 0;
     /// `outline` widens the shape by so many pixels on every side.
     virtual GlyphBitmap RasterizeGlyph(FontWeight weight, char32_t character, int fontSize, int outline) = 0;
     /// How far a character moves the pen, as a fraction of the font size.

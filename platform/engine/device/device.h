@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/device/graphics_card.h"
 #include "platform/engine/lifetime/signal.h"
 
 namespace Platform::Engine {
@@ -33,9 +34,9 @@ public:
     DevicePlatform RunsOn = DevicePlatform::Android;
     /// The pixels of the screen's height that lie outside its safe area, as under a notch.
     float UnsafeHeight = 0;
+    GraphicsCard Graphics;
 
     int TargetFrameRate = DefaultFrameRate;
-    int QualityLevel = 0;
     bool VerticalSync = true;
     bool KeepsScreenAwake = false;
     /// While it is off, a window's loop draws nothing, and spends the frames' time reading the network instead.

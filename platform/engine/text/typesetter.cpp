@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+
+#include <fmt/format.h>
+
+#include "platform/engine/device/log.h"
 
 namespace Platform::Engine {
 namespace {
@@ -40,7 +45,8 @@ float ShareAbove(VerticalAlignment alignment) {
 
 } // namespace
 
-Typesetter::Typesetter(IRasterizer& fonts, SpriteLibrary& sprites) : _fonts(fonts), _sprites(sprites) {}
+Typesetter::Typesetter(IRasterizer& fonts, SpriteLibrary& sprites, EngineLog& log)
+    : _fonts(fonts), _sprites(sprites), _log(log) {}
 
 void Typesetter::Set(std::string_view text, const TextStyle& style, const Rect& box, TextLayout& layout) {
     Read(text, style);
@@ -70,6 +76,7 @@ void Typesetter::Read(std::string_view text, const TextStyle& style) {
     } else {
         ReadPlainText(text, _symbols);
     }
+    NoteWhatCannotBeDrawn(style.Weight);
 
     _widths.clear();
     _steps.clear();
@@ -81,6 +88,17 @@ void Typesetter::Read(std::string_view text, const TextStyle& style) {
         const float spacing = style.CharacterSpacing + (symbol.Character == U' ' ? style.WordSpacing : 0);
         _widths.push_back(WidthOf(symbol, style.Weight) * symbol.Scale);
         _steps.push_back(_widths.back() + (kerning + spacing * SpacingUnit) * symbol.Scale);
+    }
+}
+
+void Typesetter::NoteWhatCannotBeDrawn(FontWeight weight) {
+    for (const Symbol& symbol : _symbols) {
+        if (symbol.Picture || symbol.Character < U' ' || _fonts.Draws(weight, symbol.Character)) continue;
+        if (_leftOut.insert(symbol.Character).second) {
+            _log.Warning(
+                fmt::format("The font cannot draw the character U+{:04X}, which is left out wherever it comes.",
+                            static_cast<std::uint32_t>(symbol.Character)));
+        }
     }
 }
 

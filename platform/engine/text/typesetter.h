@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -11,12 +12,15 @@
 
 namespace Platform::Engine {
 
+class EngineLog;
 class SpriteLibrary;
 
-/// Breaks texts into lines and places them. It draws nothing, and its results do not depend on the window.
+/// Breaks texts into lines and places them. It draws nothing, and its results do not depend on the window. A character
+/// that the font cannot draw keeps its place among the glyphs, takes no room and shows nothing; the first time that it
+/// comes, the log says so.
 class Typesetter {
 public:
-    Typesetter(IRasterizer& fonts, SpriteLibrary& sprites);
+    Typesetter(IRasterizer& fonts, SpriteLibrary& sprites, EngineLog& log);
 
     /// Sets a UTF-8 text into a box, reusing the memory of `layout`. What does not fit hangs over.
     void Set(std::string_view text, const TextStyle& style, const Rect& box, TextLayout& layout);
@@ -39,6 +43,7 @@ private:
     };
 
     void Read(std::string_view text, const TextStyle& style);
+    void NoteWhatCannotBeDrawn(FontWeight weight);
     float WidthOf(const Symbol& symbol, FontWeight weight);
     float LargestSizeThatFits(const TextStyle& style, Vector2 room);
     Extent BreakLines(const TextStyle& style, float size, float width);
@@ -49,6 +54,8 @@ private:
 
     IRasterizer& _fonts;
     SpriteLibrary& _sprites;
+    EngineLog& _log;
+    std::set<char32_t> _leftOut;
     std::vector<Symbol> _symbols;
     /// For each symbol its own width, and its distance to the next.
     std::vector<float> _widths;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/net/http/http_response.h"
+
 namespace Platform::Net {
 namespace {
 
@@ -91,7 +93,11 @@ bool HubClient::ReceiveEvent() {
         _link->Records.Append(message->Text);
         if (_state == HubState::Connected) SetDeadline(_options.PingTimeout);
     } else if (const auto* closed = std::get_if<SocketClosed>(&*event)) {
-        _state == HubState::CloseInitiated ? Finish() : Lose(closed->Error.value_or("The hub closed the connection."));
+        const bool isUnauthorized = closed->RefusalStatus == HttpStatus::Unauthorized;
+        if (isUnauthorized && _state != HubState::CloseInitiated) Notify(_callbacks.OnUnauthorized);
+        _state == HubState::CloseInitiated
+            ? Finish()
+            : Lose(closed->Error.value_or("The hub closed the connection."), !isUnauthorized);
     }
     return true;
 }

@@ -40,6 +40,9 @@ struct HubCallbacks {
     std::function<void()> OnClosed;
     /// A connection or an attempt ended with an error.
     std::function<void()> OnClosedWithError;
+    /// The server refused the credentials that the address carries, with status 401. The hub closes, since the same
+    /// address would be refused again.
+    std::function<void()> OnUnauthorized;
     /// Why a connection ended, a message was ignored or a method's handler threw. It never quotes the address.
     std::function<void(const std::string& error)> OnError;
 };

@@ -19,11 +19,13 @@ struct SocketText {
 /// The last event of every socket, also of one that never opened.
 struct SocketClosed {
     static SocketClosed Refused(int status) {
-        return {"The server refused the connection with status " + std::to_string(status) + "."};
+        return {"The server refused the connection with status " + std::to_string(status) + ".", status};
     }
 
     /// None after an orderly close. It never quotes the address.
     std::optional<std::string> Error;
+    /// The HTTP status with which the server refused to open the connection.
+    std::optional<int> RefusalStatus;
 };
 
 using SocketEvent = std::variant<SocketOpened, SocketText, SocketClosed>;

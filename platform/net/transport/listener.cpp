@@ -68,6 +68,8 @@ public:
         _signals.async_wait([this](ErrorCode, int) { Stop(); });
     }
 
+    void OnStop(std::function<void()> action) { _onStop = std::move(action); }
+
     void Run() { _io.run(); }
     void RunOnce(TimeSpan maxWait) { _io.run_one_for(maxWait); }
 
@@ -126,6 +128,7 @@ private:
 
     void Stop() {
         if (std::exchange(_isStopping, true)) return;
+        if (_onStop) _onStop();
         _signals.cancel();
         for (auto& port : _ports) port.Acceptor.close();
         for (auto& ticker : _tickers) ticker.Timer.cancel();
@@ -139,6 +142,7 @@ private:
     Asio::signal_set _signals{_io};
     std::list<Port> _ports;
     std::list<Ticker> _tickers;
+    std::function<void()> _onStop;
     bool _isStopping = false;
 };
 
@@ -158,6 +162,10 @@ void Listener::Every(TimeSpan interval, std::function<void()> tick) {
 
 void Listener::StopOnSignals() {
     _loop->StopOnSignals();
+}
+
+void Listener::OnStop(std::function<void()> action) {
+    _loop->OnStop(std::move(action));
 }
 
 void Listener::Run() {

@@ -42,6 +42,8 @@ public:
 
     /// From now on, SIGTERM and SIGINT call `Stop`.
     void StopOnSignals();
+    /// Runs on the thread of `Run` when the listener begins to stop, while every connection is still open.
+    void OnStop(std::function<void()> action);
 
     /// Serves until it is stopped and every connection has closed.
     void Run();

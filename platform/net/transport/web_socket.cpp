@@ -64,7 +64,9 @@ private:
         _frames->async_handshake(*response, url.Authority(), url.Target,
                                  [self = shared_from_this(), response](ErrorCode error) {
                                      if (error == Beast::websocket::error::upgrade_declined) {
-                                         self->_error = SocketClosed::Refused(response->result_int()).Error;
+                                         SocketClosed refusal = SocketClosed::Refused(response->result_int());
+                                         self->_error = std::move(refusal.Error);
+                                         self->_refusalStatus = refusal.RefusalStatus;
                                      }
                                      self->Opened(error);
                                  });
@@ -132,7 +134,7 @@ private:
         if (!_error && !isOrderly) _error = "The connection failed: " + cause.message();
         _stream->Close();
         _watchdog.cancel();
-        if (const auto onEvent = std::exchange(_onEvent, nullptr)) onEvent(SocketClosed{_error});
+        if (const auto onEvent = std::exchange(_onEvent, nullptr)) onEvent(SocketClosed{_error, _refusalStatus});
     }
 
     std::shared_ptr<Stream> _stream;
@@ -149,6 +151,7 @@ private:
     bool _mayWrite = false;
     bool _isClosing = false;
     std::optional<std::string> _error;
+    std::optional<int> _refusalStatus;
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/core/record.h"
 #include "shared/state/boosters/booster_type.h"
 #include "shared/state/bot/bot_player_model.h"
+#include "shared/state/culture/country_code.h"
 #include "shared/state/game/game_mode.h"
 #include "shared/state/game/game_type.h"
 #include "shared/state/hub/base_dto.h"
@@ -30,6 +31,8 @@ struct MatchMakingRequestDto {
     FIELD(int, CustomSeed);
     FIELD(std::optional<bool>, IsBotStart);
     FIELD(Shared::GameMode, GameMode);
+    /// The player's own, as the language chose it. The server knows no other; without it the player has no flag.
+    FIELD(std::optional<Country::CountryCode>, CountryCode);
 };
 
 ENUMERATION(MatchMakingResultType, Waiting = 0, Matched = 1, Canceled = 2, CannotAdded = 3, Error = 4);

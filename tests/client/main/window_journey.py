@@ -1,4 +1,5 @@
-"""The real game in a real window: boots on a fresh profile, reacts to a click on Play, draws, and closes cleanly.
+"""The real game in a real window: boots on a fresh profile, reacts to a click on Play, draws, closes cleanly, and
+tells the analytics what its renderer says of the graphics card.
 
     window_journey.py GLIMORA OUTPUT_FOLDER
 
@@ -10,7 +11,9 @@ import ctypes
 import os
 import queue
 import shutil
+import re
 import signal
+import sqlite3
 import struct
 import subprocess
 import sys
@@ -26,6 +29,13 @@ PLAY_BUTTON = (540, 360)
 BOOT_FINISHED = "Boot finished."
 # What the game logs once a tap on Play has started a game, on a fresh profile the tutorial's.
 GAME_STARTED = ("Game is started.",)
+DRAWN_BY_RENDERER = re.compile(
+    r"renderer takes textures of up to (\d+) pixels a side, and tells graphics maker (\d+) and (\d+) MB")
+DRAWN_IN_SOFTWARE = "The window is drawn in software."
+# The device record's names for what the renderer told, in its order.
+CARD_ATTRIBUTES = ("maxTextureSize", "graphicsDeviceVendorID", "graphicsMemorySize")
+# What Mesa's query of a renderer asks for its memory.
+GLX_RENDERER_VIDEO_MEMORY = 0x8187
 
 
 class Failure(Exception):
@@ -207,8 +217,66 @@ def close_window(display, window):
     x.XCloseDisplay(connection)
 
 
+def mesa_video_memory(display):
+    """The graphics memory in MB that Mesa's driver tells for the X server's screen, asked without the game; none from
+    another driver."""
+    try:
+        gl = ctypes.CDLL("libGL.so.1")
+        x = ctypes.CDLL("libX11.so.6")
+    except OSError:
+        return None
+    x.XOpenDisplay.restype = ctypes.c_void_p
+    x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x.XDefaultScreen.argtypes = x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    gl.glXQueryExtensionsString.restype = ctypes.c_char_p
+    gl.glXQueryExtensionsString.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    gl.glXGetProcAddressARB.restype = ctypes.c_void_p
+    gl.glXGetProcAddressARB.argtypes = [ctypes.c_char_p]
+    connection = x.XOpenDisplay(display.encode())
+    if not connection:
+        return None
+    try:
+        screen = x.XDefaultScreen(connection)
+        if b"GLX_MESA_query_renderer" not in (gl.glXQueryExtensionsString(connection, screen) or b"").split():
+            return None
+        query = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
+                                 ctypes.POINTER(ctypes.c_uint))(gl.glXGetProcAddressARB(b"glXQueryRendererIntegerMESA"))
+        megabytes = ctypes.c_uint()
+        found = query(connection, screen, 0, GLX_RENDERER_VIDEO_MEMORY, ctypes.byref(megabytes))
+        return megabytes.value if found else None
+    finally:
+        x.XCloseDisplay(connection)
+
+
+def check_device_record(game, profile, display):
+    """The analytics device record, which the game's own server keeps, tells what the window's renderer told of the
+    graphics card, or nothing when the window is drawn in software. Where Mesa draws the window, that includes the
+    graphics memory that Mesa tells."""
+    said = [line for line in game.log if DRAWN_BY_RENDERER.search(line) or DRAWN_IN_SOFTWARE in line]
+    if not said:
+        raise Failure("The game did not say how its window is drawn.")
+    card = DRAWN_BY_RENDERER.search(said[0])
+    expected = tuple(int(value) for value in card.groups()) if card else (0, 0, 0)
+    with contextlib.closing(sqlite3.connect(f"file:{os.path.join(profile, 'server', 'server.db')}?mode=ro",
+                                            uri=True)) as database:
+        records = database.execute(
+            "SELECT event FROM analytics_events WHERE event LIKE '%\"maxTextureSize\":%'").fetchall()
+    if not records:
+        raise Failure("The game's server holds no device record.")
+    told = {tuple(int(re.search(f'"{name}":(\\d+)', event).group(1)) for name in CARD_ATTRIBUTES)
+            for (event,) in records}
+    if told != {expected}:
+        raise Failure(f"The device record tells {told} of the graphics card, where the window said {expected}.")
+    mesa = mesa_video_memory(display)
+    if card and mesa is not None and expected[2] != mesa:
+        raise Failure(f"The window's renderer told {expected[2]} MB of graphics memory, where Mesa tells {mesa}.")
+    print("The device record tells of the graphics card what the window's renderer said: "
+          + ", ".join(f"{name} {value}" for name, value in zip(CARD_ATTRIBUTES, expected)) + ".")
+
+
 def journey(program, output, display, scratch):
-    with Game(program, os.path.join(scratch, "profile"), display, scratch).running() as game:
+    profile = os.path.join(scratch, "profile")
+    with Game(program, profile, display, scratch).running() as game:
         if not game.wait_for([BOOT_FINISHED], 180):
             raise Failure(f"The game did not log {BOOT_FINISHED!r} within 3 minutes.")
         if errors := [line for line in game.log if "Error" in line]:
@@ -241,6 +309,7 @@ def journey(program, output, display, scratch):
             raise Failure("The game did not end within a minute of its window being closed.") from None
         if code != 0:
             raise Failure(f"The game ended with code {code} when its window was closed.")
+        check_device_record(game, profile, display)
 
 
 def main():

@@ -153,13 +153,50 @@ TEST(Yaml, MistakesFailWithFileAndPath) {
         {"name: 12", "dealer.yaml: name: expected a text"},
         {"speed: -1", "dealer.yaml: the speed is negative"},
         {"speed: 1\nspeed: 2", "dealer.yaml: line 2: the key speed is given twice"},
-        {"deck: &self [*self]", "nested too deeply"},
+        {"deck: &self [*self]", "dealer.yaml: line 1: an alias names a value that holds it"},
+        {"deck: [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[&deep "
+         "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]\n"
+         "name: [[*deep]]",
+         "nested too deeply"},
         {"deck: [", "dealer.yaml: line 1"},
     };
     for (const auto& each : cases) {
         EXPECT_THAT([&] { Read<Dealer>(ParseYaml(each.first, "dealer.yaml")); },
                     ThrowsMessage<JsonError>(HasSubstr(each.second)));
     }
+}
+
+TEST(Yaml, AliasesStandForABoundedAmount) {
+    // Each level names the one before nine times: nine levels would stand for 387,420,489 values.
+    std::string bomb = "a0: &a0 [x, x, x, x, x, x, x, x, x]\n";
+    for (int level = 1; level < 9; ++level)
+        bomb +=
+            fmt::format("a{0}: &a{0} [{1}]\n", level, fmt::join(std::vector(9, fmt::format("*a{}", level - 1)), ","));
+    EXPECT_THAT([&] { ParseYaml(bomb, "settings.yaml"); },
+                ThrowsMessage<JsonError>(
+                    HasSubstr("settings.yaml: line 5: the aliases stand for more than 100000 values and letters")));
+
+    // A text of n letters weighs n + 1, and so does each alias of it.
+    const auto named = [](std::size_t letters) {
+        return fmt::format("{{first: &text {}, again: *text}}", std::string(letters, 'x'));
+    };
+    EXPECT_EQ(ParseYaml(named(MaxYamlAliasExpansion - 1), "").Member("again").Text().size(), MaxYamlAliasExpansion - 1);
+    EXPECT_THAT([&] { ParseYaml(named(MaxYamlAliasExpansion), ""); },
+                ThrowsMessage<JsonError>(HasSubstr("line 1: the aliases stand for more than")));
+
+    const auto copied = ParseYaml("base: &base {size: [1, 2], tint: gold}\nother: *base", "");
+    EXPECT_EQ(copied.Member("other").Member("size").Element(1).Integer(0, 9), 2);
+    EXPECT_EQ(copied.Member("other").Member("tint").Text(), "gold");
+}
+
+TEST(Yaml, TakesALongMapButNoLongerText) {
+    std::string map;
+    for (int key = 0; map.size() < MaxYamlSize - 32; ++key) map += fmt::format("k{0}: {0}\n", key);
+    EXPECT_EQ(ParseYaml(map, "").Member("k20000").Integer(0, 1'000'000), 20'000);
+    EXPECT_THAT([&] { ParseYaml(map + "k7: 7", "big.yaml"); },
+                ThrowsMessage<JsonError>(HasSubstr("the key k7 is given twice")));
+    EXPECT_THAT([&] { ParseYaml(std::string(MaxYamlSize + 1, '#'), "big.yaml"); },
+                ThrowsMessage<JsonError>("big.yaml: the file is longer than 262144 bytes"));
 }
 
 TEST(Enumeration, KnowsItsNames) {

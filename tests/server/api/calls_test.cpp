@@ -94,10 +94,20 @@ TEST_F(CallsTest, ANameChangeKeepsWhatItDoesNotName) {
     Ada.Post<UserInfoModel>("user/change-name", UpdateProfileInputDto{"Ada", 3, "https://a.test/ada.png"});
     EXPECT_EQ(Ada.Post<UserInfoModel>("user/change-name", UpdateProfileInputDto{.Name = " Işı "}).Name, "Işı");
 
-    for (const std::string& name : {std::string("Aş"), std::string(" A  "), std::string("A\nda"), std::string(33, 'a'),
-                                    "x" + std::string(AdasDevice)}) {
+    // Characters that steer the text or draw nothing, within a name or making all of it.
+    for (const std::string& name :
+         {std::string("Aş"), std::string(" A  "), std::string("A\nda"), std::string(33, 'a'),
+          "x" + std::string(AdasDevice), std::string("\u200B\u200B\u200B\u200B"), std::string("Ada\u200B"),
+          std::string("\u202Eadnil"), std::string("\uFEFFAda"), std::string("Ad\u00ADa"), std::string("Ad\u2066a"),
+          std::string("Ada\U000E0041"), std::string("Ada\uE000"), std::string("\u3164\u3164\u3164"),
+          std::string("\u2800\u3000\u00A0"), std::string("\u0301\u0301\u0301")}) {
         EXPECT_EQ(Ada.RefusalOf("user/change-name", UpdateProfileInputDto{.Name = name}), "invalid_name") << name;
     }
+    for (const std::string_view name : {"Şükrü İğde", "Ζωή", "Юлия", "李小龍", "ليلى", "Zoë\u00A0B."}) {
+        EXPECT_EQ(Ada.Post<UserInfoModel>("user/change-name", UpdateProfileInputDto{.Name = std::string(name)}).Name,
+                  name);
+    }
+    Ada.Post<UserInfoModel>("user/change-name", UpdateProfileInputDto{.Name = "Işı"});
     EXPECT_EQ(Ada.RefusalOf("user/change-name", UpdateProfileInputDto{"Eve", 1, "file:///etc/passwd"}),
               "invalid_picture");
 

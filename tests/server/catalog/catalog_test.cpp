@@ -30,6 +30,8 @@ TEST_F(CatalogTest, DataThatWouldBreakTheClientIsRefusedByName) {
         {"boosters.yaml", "BoosterType: MrX", "BoosterType: Salvo", "MrX must be defined once"},
         {"boosters.yaml", "Price: 10", "Price: 0", "Thunder needs a price"},
         {"winners_wheel.yaml", "  - {Gold: 20}\n", "", "8 slots"},
+        {"bots.yaml", "Ada K.", "Ada\u200BK.", "Ada\u200BK.\" is not fit"},
+        {"newcomer.yaml", "Bold,", "\"\u202E\",", "is not fit"},
         {"matchmaking.yaml", "BoardWidth: 7, BoardHeight: 7", "BoardWidth: 9, BoardHeight: 9", "BoardWidth is 9"},
         {"matchmaking.yaml", "RoundTime: 30", "RoundTime: 100000", "RoundTime is 100000"},
     };

@@ -108,7 +108,8 @@ TEST_F(CashierTest, AReportedGameTouchesOnlyItsReporter) {
     boastful.Name = "Mallory";
     boastful.Economy = EconomyModel{9999};
     boastful.BotPlayer.emplace();
-    RoomDefinitionModel room{.Players = {{boastful, bot, Seat(Ben, 1)}}, .WinnerUserId = Ben.Id};
+    RoomDefinitionModel room{
+        .RoomId = Guid::NewGuid(), .Players = {{boastful, bot, Seat(Ben, 1)}}, .WinnerUserId = Ben.Id};
     EXPECT_EQ(Ada.RefusalOf("game/game-end", room), "invalid_request");
 
     const std::string ben = ToJson(Ben.User());
@@ -129,10 +130,92 @@ TEST_F(CashierTest, AReportedGameTouchesOnlyItsReporter) {
     EXPECT_EQ(ToJson(Ben.User()), ben);
 }
 
+TEST_F(CashierTest, AReportedRoomIsPaidOnceAndOnlyWhenTheClientRanIt) {
+    const RoomDefinitionModel won{.RoomId = Guid::NewGuid(), .WinnerUserId = Ada.Id};
+    const std::string first = ToJson(Ada.Post<RoomDefinitionModel>("game/game-end", won));
+    const std::string paid = ToJson(Ada.User());
+    EXPECT_EQ(Ada.User().Progress.value().Trophy, 25);
+    // However the repeat tells the game, it hears the first answer.
+    const RoomDefinitionModel repeats[] = {
+        won, {.RoomId = won.RoomId, .WinnerUserId = Guid{}}, {.RoomId = won.RoomId, .GameType = GameType::Tutorial}};
+    for (const RoomDefinitionModel& repeat : repeats) {
+        SCOPED_TRACE(ToJson(repeat));
+        EXPECT_EQ(ToJson(Ada.Post<RoomDefinitionModel>("game/game-end", repeat)), first);
+    }
+    EXPECT_EQ(ToJson(Ada.User()), paid);
+
+    // Another player's report of the same room is that player's own game.
+    EXPECT_EQ(Ben.Post<RoomDefinitionModel>("game/game-end", RoomDefinitionModel{.RoomId = won.RoomId})
+                  .GameEndResult.value()
+                  .Players->at(0)
+                  .Rewards.value()
+                  .Rewards->at(0)
+                  .ProgressReward->Trophy,
+              5);
+
+    const Guid hubRoom = Guid::NewGuid();
+    Server.Cashier.Open(hubRoom, Game.Players);
+    const RoomDefinitionModel refused[] = {{.WinnerUserId = Ada.Id},
+                                           {.RoomId = hubRoom, .WinnerUserId = Ada.Id},
+                                           {.RoomId = Guid::NewGuid(), .GameType = GameType{99}},
+                                           {.RoomId = Guid::NewGuid(), .GameType = GameType{-1}}};
+    for (const RoomDefinitionModel& room : refused) {
+        SCOPED_TRACE(ToJson(room));
+        EXPECT_EQ(Ada.RefusalOf("game/game-end", room), "invalid_request");
+    }
+    EXPECT_EQ(ToJson(Ada.User()), paid);
+}
+
+TEST_F(CashierTest, AGameLeftInPlayCostsWhoeverHadGone) {
+    PlayerModel bot = Equip({.UserId = Guid::NewGuid(), .Name = "PLAYER_1A2B"}, BoosterType::Thunder, Server.Catalog);
+    bot.BotPlayer.emplace();
+    const struct {
+        const char* Name;
+        bool HasBot, IsAdaAway, IsBenAway;
+        int AdasTrophies, BensTrophies;
+    } cases[] = {
+        {"a bot stays to the end", true, false, false, -15, 0},
+        {"Ben went", false, false, true, 25, -15},
+        {"both stayed", false, false, false, 0, 0},
+        {"both went", false, true, true, 0, 0},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        for (const RestPlayer* player : {&Ada, &Ben}) {
+            Server.Accounts.Create(player->Id);
+            GiveTrophies(*player, 50);
+        }
+        const Guid room = Guid::NewGuid();
+        Server.Cashier.Open(room, {Seat(Ada, 0), test.HasBot ? bot : Seat(Ben, 0)});
+        // Coming back undoes going.
+        Server.Cashier.MarkAway(room, Ada.Id, true);
+        Server.Cashier.MarkAway(room, Ada.Id, test.IsAdaAway);
+        Server.Cashier.MarkAway(room, Ben.Id, test.IsBenAway);
+        Server.SettleMatchesInPlay();
+        Server.SettleMatchesInPlay();
+
+        EXPECT_EQ(Ada.User().Progress.value().Trophy, 50 + test.AdasTrophies);
+        EXPECT_EQ(Ben.User().Progress.value().Trophy, 50 + test.BensTrophies);
+        EXPECT_EQ(Ada.User().Boosters.value().at(0).Quantity, test.AdasTrophies < 0 ? 4 : 5);
+        EXPECT_TRUE(Server.Cashier.IsHubRoom(room));
+    }
+}
+
+TEST_F(CashierTest, AGamePaidAtItsEndIsNotPaidAgainAsLeft) {
+    Server.Cashier.Open(*Game.RoomId, Game.Players);
+    Server.Cashier.MarkAway(*Game.RoomId, Ada.Id, true);
+    Server.Cashier.Settle(Game);
+    const std::string paid = BothUsers();
+    Server.SettleMatchesInPlay();
+    EXPECT_EQ(BothUsers(), paid);
+    EXPECT_EQ(Ada.User().Progress.value().Trophy, 25);
+}
+
 TEST_F(CashierTest, AReportCannotBlowUpItsReply) {
     std::string players = "{}";
     for (int count = 0; count < 1000; ++count) players += ",{}";
-    const auto reply = Ada.Send("game/game-end", R"({"Players":[)" + players + "]}");
+    const auto reply =
+        Ada.Send("game/game-end", R"({"RoomId":")" + Guid::NewGuid().ToString() + R"(","Players":[)" + players + "]}");
     EXPECT_EQ(reply.Status, 200);
     EXPECT_LT(reply.Body.size(), 10'000u);
 }

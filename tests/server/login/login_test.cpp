@@ -8,6 +8,7 @@ using namespace testing;
 using namespace ZQ::Tessaro::Shared;
 using Platform::ToJson;
 using Testing::RestPlayer;
+using namespace std::chrono_literals;
 
 constexpr const char* FacebookId = "1029384756";
 constexpr const char* LinkCall = "account/link-external-login";
@@ -53,10 +54,11 @@ TEST_F(LoginTest, ANewAccountIsReadyToPlay) {
 }
 
 TEST_F(LoginTest, AnAccountIsFoundByTypeAndIdAndKeepsItsEarlierTokens) {
+    const std::string first = Ada.Token;
     const LoginResult again = Ada.LogIn();
     EXPECT_EQ(again.UserId, Ada.Id);
-    EXPECT_NE(again.Token, Ada.Token);
-    EXPECT_EQ(Server.Credentials.UserOfToken(Ada.Token), Ada.Id);
+    EXPECT_NE(again.Token, first);
+    EXPECT_EQ(Server.Credentials.UserOfToken(first), Ada.Id);
     EXPECT_EQ(Server.Credentials.UserOfToken(again.Token.value()), Ada.Id);
 
     Ada.Token = "stale";
@@ -65,6 +67,50 @@ TEST_F(LoginTest, AnAccountIsFoundByTypeAndIdAndKeepsItsEarlierTokens) {
     EXPECT_NE(RestPlayer(Ada.Connection, AdasDevice, LoginType::Facebook).Id, Ada.Id);
     EXPECT_NE(RestPlayer(Ada.Connection, "' OR 1 = 1; DROP TABLE accounts; --").Id, Ada.Id);
     EXPECT_EQ(Server.Credentials.UserOfToken(AdasDevice), std::nullopt);
+}
+
+TEST_F(LoginTest, LoggingInAgainAndAgainKeepsOnlyTheNewestTokens) {
+    const auto storedTokens = [&] {
+        return Server.Database.QueryFirst("SELECT count(*) FROM credentials WHERE kind = 'Token'")->Integer(0);
+    };
+    std::vector<std::string> tokens{Ben.Token, Ada.Token};
+    for (int login = 0; login < 1000; ++login) {
+        Clock.Advance(1ms);
+        tokens.push_back(Ada.LogIn().Token.value());
+    }
+    EXPECT_EQ(storedTokens(), 1 + LocalServer::MostLiveTokens);
+
+    // One account on several devices: each keeps playing while the others log in.
+    const auto firstLive = tokens.end() - LocalServer::MostLiveTokens;
+    for (auto token = tokens.begin() + 1; token != tokens.end(); ++token) {
+        Ada.Token = *token;
+        EXPECT_EQ(Ada.Send("user/user-boosters").Status, token < firstLive ? 401 : 200);
+    }
+    EXPECT_EQ(Server.Credentials.UserOfToken(Ben.Token), Ben.Id);
+
+    Ada.Post<UserInfoModel>("user/reset-me", "");
+    EXPECT_EQ(storedTokens(), 1);
+    for (auto token = firstLive; token != tokens.end(); ++token)
+        EXPECT_EQ(Server.Credentials.UserOfToken(*token), std::nullopt);
+    EXPECT_EQ(Ada.Send("user/user-boosters").Status, 401);
+    EXPECT_EQ(Ada.LogIn().UserId, Ada.Id);
+    EXPECT_EQ(Ada.Send("user/user-boosters").Status, 200);
+    EXPECT_EQ(Ben.Send("user/user-boosters").Status, 200);
+}
+
+TEST_F(LoginTest, ATokenExpiresAfterTheServersLifetimeForIt) {
+    Clock.Advance(LocalServer::DefaultTokenLifetime - 1s);
+    EXPECT_EQ(Ada.Send("user/user-boosters").Status, 200);
+    Clock.Advance(1s);
+    EXPECT_EQ(Ada.Send("user/user-boosters").Status, 401);
+    EXPECT_EQ(Ben.Send("user/user-boosters").Status, 401);
+    Ada.LogIn();
+    EXPECT_EQ(Ada.Send("user/user-boosters").Status, 200);
+
+    LocalServer::Server brief{Clock, {.TokenLifetime = 1h}};
+    RestPlayer cal(Testing::ConnectTo(brief), "device-of-cal");
+    Clock.Advance(1h);
+    EXPECT_EQ(cal.Send("user/user-boosters").Status, 401);
 }
 
 TEST_F(LoginTest, AnUnusableIdIsRefused) {
@@ -91,6 +137,14 @@ TEST_F(LoginTest, LinkingAFreeIdTakesItsNameOnlyTheFirstTime) {
     EXPECT_EQ(Link(Ada).LoginResult.value().UserInfo.value().Name, "Countess");
 }
 
+TEST_F(LoginTest, LinkingWithANameThatIsNotFitKeepsTheOldName) {
+    const std::string before = Ada.User().Name.value();
+    ExternalLoginModel request = Facebook();
+    request.UserName = "\u200B\u200B\u200B";
+    ASSERT_TRUE(Link(Ada, request).IsSuccess);
+    EXPECT_EQ(Ada.User().Name, before);
+}
+
 TEST_F(LoginTest, AHeldIdOffersBothAccountsAndTakesOnlyOneOfThem) {
     const RestPlayer stranger(Ada.Connection, "device-of-a-stranger");
     EXPECT_EQ(Ben.RefusalOf(LinkCall, Facebook(Ada.Id)), "not_allowed");
@@ -113,7 +167,9 @@ TEST_F(LoginTest, AHeldIdOffersBothAccountsAndTakesOnlyOneOfThem) {
 TEST_F(LoginTest, AnAccountCannotHoardFacebookIds) {
     ExternalLoginModel request = Facebook();
     for (int count = 0; count < 8; ++count) {
-        ASSERT_TRUE(Link(Ada, request).IsSuccess);
+        const auto result = Link(Ada, request);
+        ASSERT_TRUE(result.IsSuccess);
+        Ada.Token = result.LoginResult.value().Token.value();
         request.AccountId.value() += '0';
     }
     EXPECT_EQ(Ada.RefusalOf(LinkCall, request), "not_allowed");

@@ -74,6 +74,98 @@ TEST_F(ProgramTest, AMatchWhoseRewardsWereAnnouncedStaysPaidAfterAKill) {
     EXPECT_EQ(Player.User().Progress.value().Trophy, 25);
 }
 
+TEST_F(ProgramTest, OnlyAServerStartedForTestingLetsASearchChooseTheGameBetweenTwoPeople) {
+    using Testing::HubPlayer;
+    const Platform::SystemClock clock;
+    Platform::Net::WebSocketClient sockets;
+    const MatchMakingRequestDto choice{
+        .Booster = BoosterType::Thunder, .CustomSeed = 424242, .GameMode = GameMode::SpecialGifts};
+    for (const bool isForTesting : {false, true}) {
+        const Testing::TemporaryFolder folder;
+        ServerProcess program(folder.Path(), isForTesting ? std::vector<std::string>{"--searches-choose-games"}
+                                                          : std::vector<std::string>{});
+        const auto enter = [&](const std::string& device) {
+            const RestPlayer account(program.Connect(), device);
+            return HubPlayer(sockets, clock, HubPlayer::AddressOf(program.HubUrl, account.Token), account.Id,
+                             Server.Catalog.Delays);
+        };
+        HubPlayer ada = enter(AdasDevice);
+        HubPlayer ben = enter("device-of-ben");
+        std::optional<GameDefinitionModel> game;
+        ada.OnHeard = [&](const HubPlayer::HubMessage& message) {
+            if (message.Tag == GameMessageTag::MatchSuccess)
+                game = message.Read<MatchMakingResponseDto>().GameDefinition.value();
+        };
+        for (HubPlayer* player : {&ada, &ben}) {
+            player->IsPlaying = false;
+            player->Find(choice);
+        }
+        for (; !game; std::this_thread::yield()) {
+            ASSERT_LT(clock.Elapsed(), std::chrono::minutes(1));
+            ada.Hub.Poll();
+            ben.Hub.Poll();
+        }
+        EXPECT_EQ(game->RandomSeed == choice.CustomSeed, isForTesting);
+        EXPECT_EQ(game->GameMode, isForTesting ? GameMode::SpecialGifts : GameMode::Classic);
+    }
+}
+
+TEST_F(ProgramTest, AMatchLeftInPlayCostsTheLeaverWhenTheServerStopsOrDies) {
+    using Testing::HubPlayer;
+    const Platform::SystemClock clock;
+    Platform::Net::WebSocketClient sockets;
+    const RestPlayer ben(Program->Connect(), "device-of-ben");
+    std::optional<HubPlayer> adasGame;
+    std::optional<HubPlayer> bensGame;
+    bool isAdaPlaying = false;
+    bool isBenPlaying = false;
+    const auto enter = [&](std::optional<HubPlayer>& game, const RestPlayer& account, bool& isPlaying) {
+        isPlaying = false;
+        game.emplace(sockets, clock, HubPlayer::AddressOf(Program->HubUrl, account.Token), account.Id,
+                     Server.Catalog.Delays);
+        game->OnHeard = [&isPlaying](const auto& message) { isPlaying |= message.Tag == GameMessageTag::TurnStarted; };
+        game->Find();
+    };
+    const auto pollUntil = [&](const std::function<bool()>& isDone) {
+        const auto deadline = clock.Elapsed() + std::chrono::seconds(30);
+        constexpr auto Frame = std::chrono::milliseconds(10);
+        while (!isDone() && clock.Elapsed() < deadline) {
+            for (auto* game : {&adasGame, &bensGame}) {
+                if (*game) (*game)->Tick(std::chrono::duration<float>(Frame).count());
+            }
+            std::this_thread::sleep_for(Frame);
+        }
+        ASSERT_TRUE(isDone());
+    };
+    const auto thundersOf = [](const RestPlayer& player) { return player.User().Boosters.value().at(0).Quantity; };
+
+    // Ben closes his game in the middle of the match; then the server is told to stop while Ada still plays.
+    enter(adasGame, Player, isAdaPlaying);
+    enter(bensGame, ben, isBenPlaying);
+    pollUntil([&] { return isAdaPlaying && isBenPlaying; });
+    bensGame.reset();
+    const auto hasBenGone = clock.Elapsed() + std::chrono::seconds(1);
+    pollUntil([&] { return clock.Elapsed() > hasBenGone; });
+    Program->CloseInput();
+    auto end = std::async(std::launch::async, [&] { return Program->Wait(); });
+    pollUntil([&] { return end.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    EXPECT_EQ(end.get(), 0);
+    adasGame.reset();
+    Restart();
+    EXPECT_EQ(Player.User().Progress.value().Trophy, 25);
+    EXPECT_EQ(thundersOf(RestPlayer(Program->Connect(), "device-of-ben")), 4);
+
+    // Ada is in the middle of a match against a bot when the server dies.
+    enter(adasGame, Player, isAdaPlaying);
+    pollUntil([&] { return isAdaPlaying; });
+    Program->Signal(SIGKILL);
+    EXPECT_EQ(Program->Wait(), 128 + SIGKILL);
+    adasGame.reset();
+    Restart();
+    EXPECT_EQ(Player.User().Progress.value().Trophy, 10);
+    EXPECT_EQ(thundersOf(Player), 4);
+}
+
 TEST_F(ProgramTest, ASecondServerDoesNotGetTheFolder) {
     ServerProcess second(Folder.Path());
     EXPECT_THAT(second.FirstLine, StartsWith("glimora-server: Another server is using"));
@@ -115,7 +207,7 @@ void TakeStep(const RestPlayer& player, int step) {
     }
 }
 
-std::string HoldingsOf(const RestPlayer& player) {
+std::string HoldingsOf(RestPlayer& player) {
     const UserInfoModel user = player.User();
     return ToJson(user.Economy) + ToJson(user.Progress) + ToJson(user.Boosters) + ToJson(user.UserLadder);
 }

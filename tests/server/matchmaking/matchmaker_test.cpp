@@ -10,6 +10,8 @@ using namespace ZQ::Tessaro::Shared;
 
 class MatchmakerTest : public Testing::HubFixture {
 protected:
+    explicit MatchmakerTest(bool searchesChooseGames = false) : HubFixture(searchesChooseGames) {}
+
     static MatchMakingResponseDto MatchOf(const Guest& guest) {
         return guest.Last<MatchMakingResponseDto>(Tag::MatchSuccess);
     }
@@ -33,7 +35,13 @@ protected:
     Guest& Ben = Join("ben");
 };
 
-TEST_F(MatchmakerTest, TwoPlayersGetOneGameOnTheFirstOnesTerms) {
+/// A server started for testing.
+class ChosenGamesTest : public MatchmakerTest {
+protected:
+    ChosenGamesTest() : MatchmakerTest(true) {}
+};
+
+TEST_F(ChosenGamesTest, TwoPlayersGetOneGameOnTheFirstOnesTerms) {
     Ada.Player.Find({.Booster = BoosterType::Thunder, .CustomSeed = 77, .GameMode = GameMode::Bullseye});
     Run(20ms);
     EXPECT_EQ(ResultOf(Ada, Tag::MatchWaiting), MatchMakingResultType::Waiting);
@@ -47,6 +55,74 @@ TEST_F(MatchmakerTest, TwoPlayersGetOneGameOnTheFirstOnesTerms) {
     EXPECT_THAT(match.GameDefinition.value(), FieldsAre(77, 3, 2, 30, 7, 7, GameMode::Bullseye, std::nullopt));
     EXPECT_EQ(RivalOf(Ada).Name, Ben.Account.User().Name);
     EXPECT_EQ(RivalOf(Ben).UserId, Ada.Player.Id);
+}
+
+TEST_F(MatchmakerTest, EachPlayerHasTheCountryThatItSaysAndOneWhoSaysNoneHasNone) {
+    using Country::CountryCode;
+    const auto countriesOf = [this](std::optional<CountryCode> ada, std::optional<CountryCode> ben) {
+        Ada.Player.Find({.Booster = BoosterType::Thunder, .CountryCode = ada});
+        Ben.Player.Find({.Booster = BoosterType::Thunder, .CountryCode = ben});
+        RunUntil(Ben, Tag::MatchSuccess);
+        return std::pair(RivalOf(Ben).CountryCode, RivalOf(Ada).CountryCode);
+    };
+    EXPECT_EQ(countriesOf(CountryCode::UnitedStates, CountryCode::Turkey),
+              std::pair(CountryCode::UnitedStates, CountryCode::Turkey));
+    // The neutral flag stands for a country that a player did not say, or that does not exist.
+    EXPECT_EQ(countriesOf(std::nullopt, static_cast<CountryCode>(999)),
+              std::pair(CountryCode::Antarctica, CountryCode::Antarctica));
+
+    Ada.Player.Find({.Booster = BoosterType::Thunder, .CountryCode = CountryCode::UnitedStates});
+    Run(6s);
+    EXPECT_TRUE(RivalOf(Ada).BotPlayer);
+    EXPECT_EQ(RivalOf(Ada).CountryCode, CountryCode::Turkey);
+}
+
+TEST_F(MatchmakerTest, BetweenTwoPeopleTheServerDrawsSeedStarterAndAModeThatBothHaveUnlocked) {
+    struct Case {
+        int FirstTrophies;
+        int SecondTrophies;
+        std::set<GameMode> Modes;
+    };
+    const Case cases[] = {
+        {0, 300, {GameMode::Classic}},
+        {300, 200, {GameMode::Classic, GameMode::Bullseye}},
+        {300, 300, {GameMode::Classic, GameMode::Bullseye, GameMode::SpecialGifts}},
+    };
+    const MatchMakingRequestDto choice{
+        .Booster = BoosterType::Thunder, .CustomSeed = 424242, .GameMode = GameMode::SpecialGifts};
+    for (const Case& test : cases) {
+        std::set<GameMode> modes;
+        int firstStarts = 0;
+        constexpr int Games = 12;
+        for (int game = 0; game < Games; ++game) {
+            Guest& first = Join(fmt::format("first {} {}", test.FirstTrophies, game));
+            Guest& second = Join(fmt::format("second {} {}", test.SecondTrophies, game));
+            GiveTrophies(first, test.FirstTrophies);
+            GiveTrophies(second, test.SecondTrophies);
+            first.Player.Find(choice);
+            Run(20ms);
+            second.Player.Find(choice);
+            RunUntil(second, Tag::MatchSuccess);
+
+            const MatchMakingResponseDto match = MatchOf(first);
+            EXPECT_EQ(RivalOf(first).UserId, second.Player.Id);
+            EXPECT_NE(match.GameDefinition.value().RandomSeed, choice.CustomSeed);
+            modes.insert(match.GameDefinition.value().GameMode);
+            firstStarts += match.StarterUserId == first.Player.Id;
+        }
+        EXPECT_EQ(modes, test.Modes) << test.FirstTrophies << " " << test.SecondTrophies;
+        EXPECT_THAT(firstStarts, AllOf(Gt(0), Lt(Games)));
+    }
+}
+
+TEST_F(MatchmakerTest, ASearchChoosesTheGameAgainstABot) {
+    Ada.Player.Find({.Booster = BoosterType::Thunder, .CustomSeed = 77, .GameMode = GameMode::Bullseye});
+    RunUntil(Ada, Tag::MatchSuccess);
+
+    const MatchMakingResponseDto match = MatchOf(Ada);
+    EXPECT_TRUE(RivalOf(Ada).BotPlayer);
+    EXPECT_EQ(match.StarterUserId, Ada.Player.Id);
+    EXPECT_THAT(match.GameDefinition.value(), FieldsAre(77, 3, 2, 30, 7, 7, GameMode::Bullseye, std::nullopt));
 }
 
 TEST_F(MatchmakerTest, ANumberThatIsNoModeDrawsOneUpToTheStudio) {

@@ -1,5 +1,7 @@
 #include "shared/state/game/game_end_result_dto.h"
 #include "shared/state/game/game_finished_dto.h"
+#include "shared/state/game/room_definition_model.h"
+#include "shared/state/hub/match_making_dtos.h"
 #include "shared/state/snapshot/snapshot_dto.h"
 #include "shared/state/social/chat_message_model.h"
 #include "shared/state/switch/switch_attempt_model.h"
@@ -16,15 +18,15 @@ using Platform::Net::HubState;
 /// Ada and Ben have just heard of their match, which Ada starts.
 class RoomTest : public Testing::HubFixture {
 protected:
-    RoomTest() {
+    RoomTest() : HubFixture(true) {
         Ada.Player.Find({.Booster = BoosterType::Thunder, .CustomSeed = 11, .GameMode = GameMode::SpecialGifts});
         Ben.Player.Find();
         RunUntil(Ben, Tag::MatchSuccess);
     }
 
     static GameEndResultDto ResultOf(const Guest& guest) { return guest.Last<GameEndResultDto>(Tag::GameEndResult); }
-    static int TrophiesOf(const Guest& guest) { return guest.Account.User().Progress.value().Trophy; }
-    static int BoostersOf(const Guest& guest) { return guest.Account.User().Boosters.value().at(0).Quantity; }
+    static int TrophiesOf(Guest& guest) { return guest.Account.User().Progress.value().Trophy; }
+    static int BoostersOf(Guest& guest) { return guest.Account.User().Boosters.value().at(0).Quantity; }
 
     static HubMessage Swap(const Guest& inNameOf) {
         return {Tag::Input, SwitchAttemptModel{inNameOf.Player.Id.ToString(), {0, 0}, {0, 1}}};
@@ -38,7 +40,7 @@ protected:
     }
 
     /// The game went to its last turn, and the guest's own copy of it counted the same points as the server.
-    static void ExpectPlayedOut(const Guest& guest) {
+    static void ExpectPlayedOut(Guest& guest) {
         const GameEndResultDto result = ResultOf(guest);
         EXPECT_EQ(result.GameResultType, GameResultType::Normal);
         const SimulatedClient& game = guest.Player.Game.value();
@@ -63,7 +65,7 @@ TEST_F(RoomTest, GamesSideBySideArePlayedToTheResultAndShowNobodyASecret) {
     }
     Run(5s);
 
-    for (const Guest* guest : {&Ada, &Ben, &alone}) {
+    for (Guest* guest : {&Ada, &Ben, &alone}) {
         ExpectPlayedOut(*guest);
         EXPECT_EQ(guest->Count(Tag::GameStart), 1);
         EXPECT_EQ(guest->Count(Tag::TurnFinished), 6);
@@ -118,11 +120,59 @@ TEST_F(RoomTest, APlayerCannotBuryTheRival) {
     EXPECT_LT(Ben.HeardText.size(), 10'000u);
 }
 
+TEST_F(RoomTest, TheRivalHearsOnlyEmotesThatTheGameCanSend) {
+    RunToFirstTurn();
+    struct Case {
+        int Type;
+        std::optional<std::string> Message;
+        const char* Refusal;
+    };
+    const Case cases[] = {
+        {0, "angryRed", nullptr},
+        {3, "emtGoodGame", nullptr},
+        {999, "smile", "EmoteType 999"},
+        {-1, "smile", "EmoteType -1"},
+        {1, "smile", "EmoteType 1"},
+        {3, std::string(3000, 'x'), "Message, of 3000 bytes, is no key of the game's Chats"},
+        {3, "emtGoodGame!", "Message, of 12 bytes"},
+        // As long as a key, or a key of the other kind: the rival's client would show nothing.
+        {3, "emtGoodGamf", "Message, of 11 bytes, is no key of the game's Chats"},
+        {0, "emtHello", "Message, of 8 bytes, is no key of the game's Emojis"},
+        {3, "smile", "no key of the game's Chats"},
+        {0, std::nullopt, "Message is missing"},
+    };
+    std::vector<std::pair<EmoteType, std::string>> passedOn;
+    for (const Case& test : cases) {
+        const auto type = static_cast<EmoteType>(test.Type);
+        Ada.Player.Send({Tag::SendChatMessage, ChatMessageModel{.EmoteType = type, .Message = test.Message}});
+        Run(1s);
+        const std::vector<std::string> errors = std::exchange(Errors, {});
+        if (test.Refusal) {
+            EXPECT_THAT(errors, ElementsAre(HasSubstr(test.Refusal))) << test.Type << " " << test.Message.value_or("");
+        } else {
+            EXPECT_THAT(errors, IsEmpty());
+            passedOn.emplace_back(type, test.Message.value());
+        }
+    }
+    std::vector<std::pair<EmoteType, std::string>> heard;
+    for (const HubMessage& message : Ben.Heard) {
+        if (message.Tag != Tag::SendChatMessage) continue;
+        const auto emote = message.Read<ChatMessageModel>();
+        heard.emplace_back(emote.EmoteType, emote.Message.value());
+    }
+    EXPECT_EQ(heard, passedOn);
+
+    Ada.Player.Send(Swap(Ada));
+    RunUntil(Ben, Tag::Input);
+}
+
 TEST_F(RoomTest, APlayerCannotFillTheLog) {
     RunToFirstTurn();
-    for (int count = 0; count < 50; ++count, Run(200ms))
+    for (int count = 0; count < 50; ++count, Run(200ms)) {
         Ada.Player.Send(
             {Tag::ToolUse, ToolUseDto{.ToolType = ToolType::Hammer, .OnUsingState = ToolUsingState::Input}});
+        Ada.Player.Send({Tag::SendChatMessage, ChatMessageModel{.Message = "no such emoji"}});
+    }
     EXPECT_THAT(std::exchange(Errors, {}), SizeIs(20));
 }
 
@@ -171,7 +221,7 @@ TEST_F(RoomTest, ASurrenderIsPaidOnceHoweverOftenItIsToldAndTheRoomLingersForAWh
 
     Guest& again = Join("device-of-ben");
     again.Player.Send({Tag::SnapshotRequest});
-    Ada.Player.Send({Tag::SendChatMessage, ChatMessageModel{.Message = "emtGoodGame"}});
+    Ada.Player.Send({Tag::SendChatMessage, ChatMessageModel{.EmoteType = EmoteType::Text, .Message = "emtGoodGame"}});
     Run(1s);
     EXPECT_EQ(again.Count(Tag::GameEnd), 2);
     EXPECT_EQ(again.Count(Tag::GameEndResult), 2);
@@ -183,12 +233,25 @@ TEST_F(RoomTest, ASurrenderIsPaidOnceHoweverOftenItIsToldAndTheRoomLingersForAWh
     EXPECT_THAT(Join("device-of-ben").Heard, IsEmpty());
 }
 
+TEST_F(RoomTest, OnlyTheHubPaysItsMatch) {
+    const auto match = Ben.Last<MatchMakingResponseDto>(Tag::MatchSuccess);
+    const RoomDefinitionModel claim{.RoomId = match.RoomId, .Players = match.Players, .WinnerUserId = Ben.Player.Id};
+    EXPECT_EQ(Ben.Account.RefusalOf("game/game-end", claim), "invalid_request");
+    Ada.Player.Send({Tag::GameSurrender});
+    RunUntil(Ben, Tag::GameEndResult);
+    EXPECT_EQ(Ada.Account.RefusalOf("game/game-end",
+                                    RoomDefinitionModel{.RoomId = claim.RoomId, .WinnerUserId = Ada.Player.Id}),
+              "invalid_request");
+    EXPECT_EQ(TrophiesOf(Ben), 25);
+    EXPECT_EQ(TrophiesOf(Ada), 0);
+}
+
 TEST_F(RoomTest, ANewSearchForfeitsTheGameAndHearsNoMoreOfIt) {
     Ada.Heard.clear();
     Ada.Player.IsPlaying = false;
     Ada.Player.Find();
     RunUntil(Ben, Tag::GameEndResult);
-    Ben.Player.Send({Tag::SendChatMessage, ChatMessageModel{.Message = "emtBye"}});
+    Ben.Player.Send({Tag::SendChatMessage, ChatMessageModel{.EmoteType = EmoteType::Text, .Message = "emtBye"}});
     RunUntil(Ada, Tag::MatchSuccess);
 
     EXPECT_THAT(Ada.Tags(), ElementsAre(Tag::GameEnd, Tag::GameEndResult, Tag::MatchWaiting, Tag::MatchSuccess));

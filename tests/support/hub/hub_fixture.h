@@ -17,6 +17,9 @@ protected:
     using Tag = HubPlayer::Tag;
     static constexpr const char* HubUrl = "http://hub.test";
 
+    /// As in the program, unless a test lets searches choose their games.
+    explicit HubFixture(bool searchesChooseGames = false) : SearchesChooseGames(searchesChooseGames) {}
+
     /// A logged-in player on a connection, who remembers all that the hub said.
     struct Guest {
         Guest(HubFixture& fixture, const std::string& deviceId);
@@ -48,8 +51,11 @@ protected:
     void RunUntil(const Guest& guest, Tag tag);
 
     Platform::ManualClock Clock{Platform::DateTime::Parse("2026-03-01T12:00:00Z")};
-    LocalServer::Server Server{Clock,
-                               {.Seed = 1, .OnError = [this](std::string_view error) { Errors.emplace_back(error); }}};
+    const bool SearchesChooseGames;
+    LocalServer::Server Server{
+        Clock, {.Seed = 1, .SearchesChooseGames = SearchesChooseGames, .OnError = [this](std::string_view error) {
+                    Errors.emplace_back(error);
+                }}};
     std::vector<std::string> Errors;
 
 private:

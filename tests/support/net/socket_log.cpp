@@ -9,6 +9,7 @@ const std::vector<std::string>& SocketLog::Poll() {
         if (const auto* closed = std::get_if<SocketClosed>(&*event)) {
             IsClosed = true;
             Error = closed->Error.value_or("");
+            RefusalStatus = closed->RefusalStatus;
             Events.emplace_back(closed->Error ? "<failed>" : "<closed>");
         } else {
             const auto* message = std::get_if<SocketText>(&*event);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ struct SocketLog {
     std::unique_ptr<Platform::Net::IClientSocket> Socket;
     std::vector<std::string> Events;
     std::string Error;
+    std::optional<int> RefusalStatus;
     bool IsClosed = false;
 };
 

@@ -18,9 +18,7 @@ ApiConnection ConnectTo(LocalServer::Server& server, bool isFromLoopback) {
 
 RestPlayer::RestPlayer(ApiConnection connection, std::string accountId, LoginType type)
     : Connection(std::move(connection)), _accountId(std::move(accountId)), _type(type) {
-    const LoginResult login = LogIn();
-    Id = login.UserId;
-    Token = login.Token.value();
+    Id = LogIn().UserId;
 }
 
 HttpResponse RestPlayer::Send(const std::string& path, std::optional<std::string> body) const {
@@ -30,13 +28,16 @@ HttpResponse RestPlayer::Send(const std::string& path, std::optional<std::string
                        .Body = body.value_or("")});
 }
 
-LoginResult RestPlayer::LogIn() const {
-    return Post<LoginResult>("account/loginOrRegister-v3",
-                             AccountModel{.UserName = _accountId, .LoginType = _type, .AccountId = _accountId});
+LoginResult RestPlayer::LogIn() {
+    LoginResult login =
+        Post<LoginResult>("account/loginOrRegister-v3",
+                          AccountModel{.UserName = _accountId, .LoginType = _type, .AccountId = _accountId});
+    Token = login.Token.value();
+    return login;
 }
 
 GameEndPlayerModel RestPlayer::Play(PlayerGameResultType outcome, GameType type) const {
-    RoomDefinitionModel room{.GameType = type};
+    RoomDefinitionModel room{.RoomId = Platform::Guid::NewGuid(), .GameType = type};
     if (outcome != PlayerGameResultType::Draw)
         room.WinnerUserId = outcome == PlayerGameResultType::Win ? Id : Platform::Guid{};
     return Post<RoomDefinitionModel>("game/game-end", room).GameEndResult.value().Players.value().at(0);

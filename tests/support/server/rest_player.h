@@ -46,10 +46,11 @@ public:
     }
 
     /// The user as the server has it now, by logging in again.
-    UserInfoModel User() const { return LogIn().UserInfo.value(); }
-    LocalServer::Shared::LoginResult LogIn() const;
+    UserInfoModel User() { return LogIn().UserInfo.value(); }
+    /// Goes on with the new token, as the client does.
+    LocalServer::Shared::LoginResult LogIn();
 
-    /// Reports a game against the client's bot, and returns what it brought this player.
+    /// Reports a new game against the client's bot, and returns what it brought this player.
     LocalServer::Shared::GameEndPlayerModel Play(LocalServer::Shared::PlayerGameResultType outcome,
                                                  LocalServer::Shared::GameType type = {}) const;
 

@@ -47,14 +47,21 @@ pid_t Spawn(std::vector<std::string> words, int input, int output) {
 
 } // namespace
 
-ServerProcess::ServerProcess(const std::filesystem::path& dataFolder) {
+ServerProcess::ServerProcess(const std::filesystem::path& dataFolder, const std::vector<std::string>& options) {
     const Pipe input = OpenPipe();
     const Pipe output = OpenPipe();
     _input = input.WriteEnd;
     _output = output.ReadEnd;
-    _id = Spawn({Platform::ProgramFolder() / "glimora-server", "--data", dataFolder, "--api-port", "0", "--hub-port",
-                 "0", "--end-with-input"},
-                input.ReadEnd, output.WriteEnd);
+    std::vector<std::string> command{Platform::ProgramFolder() / "glimora-server",
+                                     "--data",
+                                     dataFolder,
+                                     "--api-port",
+                                     "0",
+                                     "--hub-port",
+                                     "0",
+                                     "--end-with-input"};
+    command.insert(command.end(), options.begin(), options.end());
+    _id = Spawn(std::move(command), input.ReadEnd, output.WriteEnd);
     close(input.ReadEnd);
     close(output.WriteEnd);
 

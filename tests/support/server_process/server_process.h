@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -14,8 +15,9 @@ namespace Testing {
 /// The real glimora-server on free ports, as a child that ends with this object.
 class ServerProcess {
 public:
-    /// Returns when the server has written its first line, or has ended.
-    explicit ServerProcess(const std::filesystem::path& dataFolder);
+    /// Returns when the server has written its first line, or has ended. The options come after those that it always
+    /// has.
+    explicit ServerProcess(const std::filesystem::path& dataFolder, const std::vector<std::string>& options = {});
     ~ServerProcess();
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;

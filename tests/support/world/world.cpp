@@ -8,7 +8,11 @@ namespace Testing {
 
 World::World()
     : Clock(Platform::DateTime::Parse("2026-03-01T12:00:00Z")),
-      Server(Clock, {.CreditingSecret = CreditingSecret, .Seed = 1, .OnError = [this](std::string_view error) {
+      // A journey's seed gives one game, also between two clients.
+      Server(Clock, {.CreditingSecret = CreditingSecret,
+                     .Seed = 1,
+                     .SearchesChooseGames = true,
+                     .OnError = [this](std::string_view error) {
                          _errors.push_back(fmt::format("The server failed: {}", error));
                      }}) {}
 

@@ -30,7 +30,7 @@ GameEndResultDto ProvisionalResult(const GameFinishedDto& finished) {
         const bool isWinner = finished.WinnerUserId == player.UserId;
         outcomes.push_back({.UserId = player.UserId,
                             .Avatar = player.Avatar,
-                            .CountryCode = Country::CountryCode::Turkey,
+                            .CountryCode = player.CountryCode,
                             .IsWinner = isWinner,
                             .Score = player.Score,
                             .Rewards = UsualRewards(isWinner),

@@ -1,5 +1,6 @@
 #include "client/screens/meta/matchmaking/match_making_mediator.h"
 
+#include "client/app/data/social_login_variables_container.h"
 #include "client/app/localization/i_localization_service.h"
 #include "client/app/names/event_names.h"
 #include "client/app/overlays/floating_text_event.h"
@@ -27,6 +28,7 @@ namespace {
 
 using namespace Network;
 using namespace Analytics;
+using Containers::SocialLoginVariablesContainer;
 using Gameplay::IGameDefinitionService;
 using ZQ::Tessaro::SharedSimulation::FindSetUpFault;
 using ZQ::Tessaro::SharedSimulation::MatchSide;
@@ -112,14 +114,17 @@ Task MatchMakingMediator::PlaySinglePlayerSequence() {
 
 void MatchMakingMediator::FindMatch() {
     auto& socket = GetService<ISocketService>();
-    const GameMode mode = GetService<IUserDataService>().GetActiveGameMode();
+    const auto& user = GetService<IUserDataService>();
+    const GameMode mode = user.GetActiveGameMode();
     GetEngine().Log().Info(fmt::format("GAME MODE: {}", mode));
+    const auto userInfo = user.UserInfo();
     socket.FindMatch({.GameType = GameType::Normal,
                       .Booster = _selectedBooster,
                       .PerkIds = std::vector<std::uint32_t>{},
                       .BotType = BotType::Easy,
                       .CustomSeed = socket.CustomGameSeed(),
-                      .GameMode = mode});
+                      .GameMode = mode,
+                      .CountryCode = userInfo ? std::optional(userInfo->CountryCode) : std::nullopt});
 }
 
 void MatchMakingMediator::OnResponse(const MatchMakingResponseEvent& event) {
@@ -160,7 +165,10 @@ Task MatchMakingMediator::PlaySuccessSequence(GameDefinitionModel definition, st
     const PlayerModel* opponent = FindOpponent(*this, players);
     PictureDownload download(*this, opponent ? opponent->Picture.value_or("") : "", "opponentFacebookProfilePic");
     const Sprite picture = co_await download;
-    GetService<IGameDefinitionService>().SetMultiplayerGameData(definition, players, roomId, starterId, picture);
+    // A rival without a picture of its own looks as each player sees itself.
+    const Sprite& face =
+        picture ? picture : SocialLoginVariablesContainer::Instance(GetEngine()).GetDefaultProfilePicture();
+    GetService<IGameDefinitionService>().SetMultiplayerGameData(definition, players, roomId, starterId, face);
 
     _matchMakingEnemySearchViewController->PlayMatchFoundAnimation();
     StartVersus();

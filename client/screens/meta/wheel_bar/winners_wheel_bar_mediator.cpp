@@ -22,10 +22,25 @@ void WinnersWheelBarMediator::OnCreate() {
 
     _wheel = *wheel;
     _viewController->Clicked().Connect(*this, &WinnersWheelBarMediator::OnPressed);
+    Subscribe(EventNames::UserInfoUpdated, &WinnersWheelBarMediator::CatchUp);
+    Show(_wheel.CurrentProgress > GetService<IPersistenceService>().GetInt(LastProgressKey));
+}
 
-    auto& preferences = GetService<IPersistenceService>();
-    ShowThenOpenIfReady(_wheel.CurrentProgress > preferences.GetInt(LastProgressKey));
-    preferences.SaveData(LastProgressKey, _wheel.CurrentProgress);
+/// A game's result can come while the bar is shown, such as a technical win that is paid after the player has gone
+/// home. Left for the next visit, its win would be counted together with the next one.
+void WinnersWheelBarMediator::CatchUp() {
+    const auto wheel = GetService<Network::IWinnersWheelService>().GetWinnersWheelData();
+    if (!wheel || (wheel->CurrentProgress == _wheel.CurrentProgress && wheel->IsSpinActive == _wheel.IsSpinActive))
+        return;
+    const bool isGainedProgress = wheel->CurrentProgress > _wheel.CurrentProgress;
+    _wheel = *wheel;
+    Show(isGainedProgress);
+}
+
+void WinnersWheelBarMediator::Show(bool isGainedProgress) {
+    _showing.Stop();
+    _showing = ShowThenOpenIfReady(isGainedProgress);
+    GetService<IPersistenceService>().SaveData(LastProgressKey, _wheel.CurrentProgress);
 }
 
 Task WinnersWheelBarMediator::ShowThenOpenIfReady(bool isGainedProgress) {

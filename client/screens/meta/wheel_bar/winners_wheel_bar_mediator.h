@@ -4,10 +4,13 @@
 
 namespace Game::Screens {
 
-/// Reads the wheel's progress once a visit, and leads to the wheel when a spin waits.
+/// Reads the wheel's progress at each visit and whenever the user changes during one, and leads to the wheel when a
+/// spin waits.
 class WinnersWheelBarMediator final : public BaseMediator {
     void OnCreate() override;
 
+    void CatchUp();
+    void Show(bool isGainedProgress);
     Task ShowThenOpenIfReady(bool isGainedProgress);
     void OnPressed();
 
@@ -15,6 +18,7 @@ class WinnersWheelBarMediator final : public BaseMediator {
     FIELD(Handle<WinnersWheelBarViewController>, _viewController);
 
     Network::WinnersWheelData _wheel;
+    Task _showing;
 };
 
 } // namespace Game::Screens

@@ -1,5 +1,7 @@
 #include "client/services/analytics_sdk/store/sqlite_event_store.h"
 
+#include <algorithm>
+
 #include "client/services/analytics_sdk/logger.h"
 #include "platform/core/lists.h"
 #include "platform/sqlite/database.h"
@@ -9,12 +11,34 @@ namespace {
 
 using namespace Platform::Sqlite;
 
+constexpr Sql MakeEvents = "CREATE TABLE IF NOT EXISTS events (event TEXT NOT NULL,event_id TEXT NOT NULL UNIQUE,"
+                           "app_id TEXT NOT NULL, delivery_attempt_count  INTEGER NOT NULL DEFAULT 0 )";
+
+/// The table of events, as SQLite keeps its statement, and all that is made on it or under its name.
+std::vector<Row> EventsObjects(Database& database) {
+    return database.Query("SELECT type, name, sql FROM sqlite_schema WHERE name = 'events' COLLATE NOCASE OR "
+                          "tbl_name = 'events' COLLATE NOCASE ORDER BY name");
+}
+
+/// Whether the file has no events yet, or has them as every store has made them: a trigger, an index or a table of
+/// another shape could refuse or break each statement below.
+bool CanHoldEvents(Database& database) {
+    static const std::vector<Row> made = [] {
+        Database model;
+        model.Execute(MakeEvents);
+        return EventsObjects(model);
+    }();
+    const auto found = EventsObjects(database);
+    return found.empty() || std::ranges::equal(found, made, {}, &Row::Values, &Row::Values);
+}
+
 Database Open(const std::filesystem::path& file) {
     Database database(file);
     // Quitting waits for the queued events, so none of them may wait long for a locked file.
     database.Execute("PRAGMA busy_timeout = 50");
-    database.Execute("CREATE TABLE IF NOT EXISTS events (event TEXT NOT NULL,event_id TEXT NOT NULL UNIQUE,"
-                     "app_id TEXT NOT NULL, delivery_attempt_count  INTEGER NOT NULL DEFAULT 0 )");
+    // Every statement would fail on a store of another shape, in this run and in every later one.
+    if (!CanHoldEvents(database)) throw DamagedDatabaseError("The events are kept in another shape than a store's.");
+    database.Execute(MakeEvents);
     return database;
 }
 

@@ -31,7 +31,7 @@ TEST_F(DeviceServices, TheRankSetsTheQualityAndTheFrameRate) {
         ranks.SetDeviceRank(rank);
         ranks.UpdateQualitySettingsByDeviceRank();
         ranks.UpdateDeviceFrameRateByDeviceRank();
-        EXPECT_EQ(device.QualityLevel, quality);
+        EXPECT_EQ(CountLogged(fmt::format("DeviceRank : {} Quality Level is : {} ", rank, quality)), 1);
         EXPECT_EQ(device.TargetFrameRate, frameRate);
     }
 }

@@ -52,6 +52,9 @@ TEST_F(GameDefinition, AGameAgainstTheBotKeepsNothingOfTheOnlineGameButTheDelays
 TEST_F(GameDefinition, TheTutorialsPlayersGetTheirNamesAfterTheFirstStage) {
     SignIn();
     Game().SetNewTutorialGameData("tutorial1001", false, std::nullopt);
+    // The server pays each room once, so every game is a room of its own.
+    const Guid firstRoom = Game().RoomId();
+    EXPECT_NE(firstRoom, Guid());
     EXPECT_EQ(Game().GameType(), GameType::Tutorial);
     EXPECT_EQ(Game().GameDefinition().RandomSeed, 12345);
     EXPECT_EQ(Game().GameDefinition().RoundTime, 600);
@@ -61,6 +64,8 @@ TEST_F(GameDefinition, TheTutorialsPlayersGetTheirNamesAfterTheFirstStage) {
 
     GetService<Tutorial::IGameTutorialService>().CompleteTutorial();
     Game().SetNewTutorialGameData("tutorial1002", true, std::nullopt);
+    EXPECT_NE(Game().RoomId(), firstRoom);
+    EXPECT_NE(Game().RoomId(), Guid());
     EXPECT_EQ(Game().StarterUserId(), Me);
     EXPECT_EQ(NameOf(0), "Alex");
     EXPECT_THAT(NameOf(1), MatchesRegex("PLAYER_[0-9A-F]{4}"));

@@ -56,6 +56,8 @@ TEST_F(SinglePlayerGame, EndsWithItsScoresInThePlayersAndOneReportButNothingForT
     EXPECT_EQ(Rest.Requests[0].Uri, "/api/app/game/game-end");
     const RoomDefinitionModel room = ReportedRoom();
     EXPECT_EQ(room.GameCode, "Single");
+    EXPECT_EQ(room.RoomId, GetService<IGameDefinitionService>().RoomId());
+    EXPECT_NE(room.RoomId, Guid{});
     EXPECT_EQ(room.Players->front().Score, Lead);
     EXPECT_EQ(room.WinnerUserId, Guid::Parse(MyId));
     EXPECT_EQ(room.GameEndResult->WinnerId, room.WinnerUserId);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/core/json_reader.h"
+#include "platform/core/yaml.h"
 #include "tests/support/files/temporary_folder.h"
 
 namespace Game {
@@ -27,16 +28,30 @@ TEST(ClientSettings, NamesAServerForEachEnvironment) {
 }
 
 TEST(ClientSettings, SaysWhereAMistakeIs) {
-    const std::pair<const char*, const char*> mistakes[] = {
+    const std::pair<std::string, const char*> mistakes[] = {
         {"servers: {Prod: {api: 'https://play.test'}}", "the hub address"},
         {"servers: {Prod: {api: 'play.test', hub: 'https://play.test'}}", "the api address"},
         {"servers: {Prod: {api: 'https://play.test?a', hub: 'https://play.test'}}", "the api address"},
         {"servers: {Moon: {}}", "Moon"},
-        {"sever: {}", "no such field"}};
+        {"sever: {}", "no such field"},
+        {"tokenKey: short", "the tokenKey must be 16 ASCII characters"},
+        {"tokenIv: 'ğ234567'", "the tokenIv must be 8 ASCII characters"},
+        {"trustedCertificates: ours.pem", "trustedCertificates: there is no such file"},
+        {"trustedCertificates: .", "trustedCertificates: the file cannot be read"},
+        {std::string(Platform::MaxYamlSize + 1, '#'), "settings.yaml: the file is longer than 262144 bytes"}};
     for (const auto& mistake : mistakes) {
         EXPECT_THAT([&] { SettingsOf(mistake.first); }, testing::ThrowsMessage<JsonError>(testing::AllOf(
                                                             HasSubstr("settings.yaml"), HasSubstr(mistake.second))));
     }
+}
+
+TEST(ClientSettings, TakesACipherAndCertificatesThatServe) {
+    const Testing::TemporaryFolder profile;
+    profile.Write("ours.pem", "-----BEGIN CERTIFICATE-----\n");
+    profile.Write("settings.yaml", "trustedCertificates: ours.pem\ntokenKey: sixteenlettersxx\ntokenIv: eightxxx");
+    const auto settings = ClientSettings::Load(profile.Path());
+    EXPECT_EQ(settings.TrustedCertificates, "ours.pem");
+    EXPECT_EQ(settings.TokenKey, "sixteenlettersxx");
 }
 
 } // namespace

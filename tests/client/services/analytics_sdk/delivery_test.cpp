@@ -96,6 +96,52 @@ TEST_F(Delivery, AHostileRowGoesWithItsBatchAndHarmsNoOther) {
               "kept");
 }
 
+TEST_F(Delivery, AStoreOfAnotherShapeIsSetAsideForANewOne) {
+    const std::vector<std::vector<Sqlite::Sql>> shapes = {
+        {"CREATE TABLE events (id INTEGER PRIMARY KEY, payload TEXT)"},
+        {"CREATE TABLE events (event TEXT NOT NULL, event_id TEXT NOT NULL, app_id TEXT NOT NULL)"},
+        {"CREATE TABLE events (event TEXT NOT NULL, event_id TEXT NOT NULL PRIMARY KEY, app_id TEXT NOT NULL, "
+         "delivery_attempt_count INTEGER NOT NULL DEFAULT 0) WITHOUT ROWID"},
+        {"CREATE TABLE events (event TEXT NOT NULL, event_id TEXT NOT NULL, app_id TEXT NOT NULL, "
+         "delivery_attempt_count INTEGER NOT NULL DEFAULT 0)",
+         "CREATE TRIGGER refuse BEFORE INSERT ON events BEGIN SELECT RAISE(ABORT, 'no'); END"},
+        {"CREATE VIEW events AS SELECT 1 AS event"},
+        {"CREATE TABLE kept (x)", "CREATE INDEX Events ON kept (x)"}};
+    StartAndSettle();
+    for (std::size_t shape = 0; shape < shapes.size(); ++shape) {
+        std::filesystem::remove(DatabaseFile());
+        {
+            Sqlite::Database other(DatabaseFile());
+            for (const Sqlite::Sql statement : shapes[shape]) other.Execute(statement);
+        }
+        Record(fmt::format("After{}", shape));
+        StepFor(3s);
+
+        EXPECT_THAT(DeliveredNames(), Contains(fmt::format("After{}", shape)));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("damaged, and is set aside")));
+        EXPECT_EQ(Sqlite::Database(std::filesystem::path(DatabaseFile()) += ".damaged")
+                      .Query("SELECT count(*) FROM sqlite_schema")
+                      .at(0)
+                      .Integer(0),
+                  shapes[shape].size());
+    }
+}
+
+TEST_F(Delivery, AStoreOfAnEarlierVersionIsKept) {
+    StartAndSettle();
+    std::filesystem::remove(DatabaseFile());
+    // As the first version made it.
+    Sqlite::Database(DatabaseFile())
+        .Execute("CREATE TABLE IF NOT EXISTS events (event TEXT NOT NULL,event_id TEXT NOT NULL UNIQUE,"
+                 "app_id TEXT NOT NULL, delivery_attempt_count  INTEGER NOT NULL DEFAULT 0 )");
+    Record("Kept");
+    StepFor(3s);
+
+    EXPECT_THAT(DeliveredNames(), Contains("Kept"));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(DatabaseFile()) += ".damaged"));
+}
+
 TEST_F(Delivery, ADeviceEventThatCannotGoAtOnceMovesToTheDatabase) {
     for (const auto& [isOffline, status, requests] : {std::tuple{true, 200, 0}, {false, 204, 1}, {false, 500, 1}}) {
         IsOffline = isOffline;

@@ -238,6 +238,12 @@ TEST_F(TextDrawingTest, CentresACapitalInItsOutlineWithItsShadowBelow) {
     EXPECT_THAT(At(540, 960 - faceEnd - 90), IsAbout(Red));
 }
 
+TEST_F(TextDrawingTest, DrawsATextWithoutTheCharactersThatTheFontCannotDraw) {
+    Set("\u00ADI\u200B", 800);
+    Draw();
+    EXPECT_THAT(At(540, 960), IsAbout(White));
+}
+
 TEST_F(TextDrawingTest, NeedsFewGlyphsWhileItsSizeIsTweened) {
     Backend().Resize({1080, 1920});
     for (float size = 45; size <= 225; size += 1.5f) {

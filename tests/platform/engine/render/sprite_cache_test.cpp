@@ -255,6 +255,7 @@ public:
     }
     Bitmap DecodeImage(std::string_view bytes) const override { return _real.DecodeImage(bytes); }
     std::string EncodePng(const Bitmap& picture) const override { return _real.EncodePng(picture); }
+    bool Draws(FontWeight weight, char32_t character) override { return _real.Draws(weight, character); }
     GlyphBitmap RasterizeGlyph(FontWeight weight, char32_t character, int fontSize, int outline) override {
         return _real.RasterizeGlyph(weight, character, fontSize, outline);
     }

@@ -38,6 +38,31 @@ TEST_F(TypesetterTest, BreaksAtBlanksAndSplitsOnlyAWordTooLongForALine) {
     EXPECT_EQ(LinesOf(Set("ab", {}, {0, 0})), "a|b");
 }
 
+TEST_F(TypesetterTest, LeavesOutWhatTheFontCannotDrawAndSaysSoOnceForEachCharacter) {
+    std::vector<std::string> warnings;
+    Settings.Log = [&warnings](Severity severity, std::string_view text) {
+        if (severity != Severity::Info) warnings.emplace_back(text);
+    };
+    const std::string hostile = "\u200B\u202EAda\uFEFF\u00AD\uE000";
+    const TextLayout plain = Set("Ada");
+    for (int frame = 0; frame < 3; ++frame) {
+        // Each character keeps its glyph, so that a caret finds its place; those that cannot be drawn take no room.
+        const TextLayout layout = Set(hostile);
+        ASSERT_EQ(layout.Glyphs.size(), 8);
+        for (int letter = 0; letter < 3; ++letter) {
+            EXPECT_THAT(layout.Glyphs[2 + letter].Pen, Testing::IsNear(plain.Glyphs[letter].Pen));
+        }
+        EXPECT_THAT(layout.End, Testing::IsNear(plain.End));
+        EXPECT_THAT(Measure(hostile), Testing::IsNear(Measure("Ada")));
+        EXPECT_FLOAT_EQ(Measure("\u200B\u200B\u200B").X, 0);
+    }
+    EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("U+200B"), testing::HasSubstr("U+202E"),
+                                               testing::HasSubstr("U+FEFF"), testing::HasSubstr("U+00AD"),
+                                               testing::HasSubstr("U+E000")));
+    EXPECT_THAT(Measure("Şükrü İğde").X, testing::Gt(Measure("Sukru Igde").X * 0.9f));
+    EXPECT_THAT(warnings, testing::SizeIs(5));
+}
+
 TEST_F(TypesetterTest, AlignsInItsBox) {
     const Vector2 size = Measure("Hi");
     const TextLayout first = Set("Hi", {.Horizontal = HorizontalAlignment::Left, .Vertical = VerticalAlignment::Top});

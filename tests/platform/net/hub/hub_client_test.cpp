@@ -33,6 +33,7 @@ protected:
                                                        .OnReconnected = note("reconnected"),
                                                        .OnClosed = note("closed"),
                                                        .OnClosedWithError = note("broken"),
+                                                       .OnUnauthorized = note("unauthorized"),
                                                        .OnError = [this](auto& error) { Errors.push_back(error); }});
         Hub->On("Say", [this](const HubInvocation& call) { Events.push_back(call.Argument<std::string>(0)); });
     }
@@ -82,7 +83,6 @@ TEST_F(HubClientTest, AFirstConnectionThatFailsClosesWithoutRetrying) {
         {[&] { HandshakeReply = EncodeHandshakeResponse("too old"); }, "too old"},
         {[&] { HandshakeReply = Encode(HubPing{}); }, "before the handshake"},
         {[&] { HandshakeReply = "<html>\x1e"; }, "malformed"},
-        {[&] { Server.Refuses = true; }, "401"},
         {[&] { Network.Conditions.IsStalled = true; }, "timed out"},
     };
     for (const auto& [spoil, reason] : cases) {
@@ -119,6 +119,24 @@ TEST_F(HubClientTest, RetriesAfterEachDelayThenCloses) {
         EXPECT_EQ(After(100ms).at(0), "broken");
     }
     EXPECT_EQ(Hub->State(), HubState::Closed);
+}
+
+TEST_F(HubClientTest, ATokenThatIsRefusedIsNotTriedAgain) {
+    Server.Refuses = true;
+    Hub->Connect();
+    EXPECT_THAT(After(1s), ElementsAre("unauthorized", "broken", "closed"));
+    EXPECT_THAT(std::exchange(Errors, {}), ElementsAre(HasSubstr("401")));
+
+    Server.Refuses = false;
+    Renew();
+    Connect();
+    Server.Refuses = true;
+    Peer().Socket->Close();
+    EXPECT_THAT(After(1s), ElementsAre("broken", "reconnecting", "unauthorized", "broken", "closed"));
+    EXPECT_EQ(Hub->State(), HubState::Closed);
+    EXPECT_THAT(std::exchange(Errors, {}), testing::Contains(HasSubstr("401")));
+    After(1min);
+    EXPECT_EQ(Server.Requests.size(), 3);
 }
 
 TEST_F(HubClientTest, AReconnectionStartsAfresh) {

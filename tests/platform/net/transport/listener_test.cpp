@@ -188,6 +188,10 @@ TEST_F(ListenerTest, ASignalStopsItInOrder) {
     EXPECT_TRUE(Fetch({.Url = BaseUrl}).IsSuccess());
 
     Listening->StopOnSignals();
+    std::vector<int> closesBeforeStop;
+    Listening->OnStop([&] {
+        for (const auto& peer : Server.Peers) closesBeforeStop.push_back(peer->CloseCount);
+    });
     Listening->Every(1ms, [&, ticks = 0]() mutable {
         if (++ticks != 3) return;
         Server.Peers[0]->Socket->Send("last");
@@ -197,6 +201,7 @@ TEST_F(ListenerTest, ASignalStopsItInOrder) {
 
     Until([&] { return client.HasEnded(); });
     EXPECT_THAT(client.Events, ElementsAre("<opened>", "last", testing::_));
+    EXPECT_THAT(closesBeforeStop, ElementsAre(0, 0));
     for (const auto& peer : Server.Peers) EXPECT_EQ(peer->CloseCount, 1);
 }
 

@@ -35,12 +35,15 @@ TEST_F(WebSocketTest, CarriesMessagesInOrderAndFlushesBeforeEitherSideCloses) {
 
 TEST_F(WebSocketTest, AFailureSaysWhyWithoutTheQuery) {
     Server.Refuses = true;
-    const std::pair<std::string, const char*> cases[] = {
-        {BaseUrl, "401"}, {Testing::RawPort().Url(), "refused"}, {"ftp://a", "address"}};
-    for (const auto& [url, reason] : cases) {
+    const std::tuple<std::string, const char*, std::optional<int>> cases[] = {
+        {BaseUrl, "401", 401},
+        {Testing::RawPort().Url(), "refused", std::nullopt},
+        {"ftp://a", "address", std::nullopt}};
+    for (const auto& [url, reason, status] : cases) {
         const auto client = Open(url + "/?access_token=secret");
         EXPECT_THAT(client.Events, ElementsAre("<failed>"));
         EXPECT_THAT(client.Error, testing::AllOf(HasSubstr(reason), testing::Not(HasSubstr("secret"))));
+        EXPECT_EQ(client.RefusalStatus, status) << reason;
     }
 }
 
