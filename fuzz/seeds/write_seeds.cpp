@@ -86,7 +86,8 @@ void WriteSnapshots(const fs::path& root) {
     corpus.Add("time-of-nobody.json", ToJson(TimeSnapshotModel{.RemainingTime = 3, .CurrentPlayerId = ""}));
 }
 
-/// The server's offers of a match: one of each mode, the largest board, and a few that the client refuses.
+/// The server's offers of a match to the first player, whose rival is a bot: one of each mode, the largest board, and
+/// a few that the client refuses.
 void WriteMatchSetUps(const fs::path& root) {
     const Corpus corpus(root, "match_set_up");
     const auto add = [&corpus](std::string_view name, const SimulationOptions& terms) {
@@ -94,6 +95,7 @@ void WriteMatchSetUps(const fs::path& root) {
         match.MatchMakingResultType = MatchMakingResultType::Matched;
         match.GameDefinition = terms.GameDefinition();
         match.Players = terms.Players.Players;
+        match.Players->back().BotPlayer = BotPlayerModel{.IsBot = true};
         match.StarterUserId = terms.Players.StarterPlayerId;
         corpus.Add(fmt::format("{}.json", name), ToJson(match));
     };
@@ -101,6 +103,10 @@ void WriteMatchSetUps(const fs::path& root) {
     add("bullseye-on-the-largest-board", {.Mode = GameMode::Bullseye, .BoardWidth = 8, .BoardHeight = 8});
     add("special-gifts", {.Mode = GameMode::SpecialGifts, .Seed = -3});
     add("tutorial-in-three-colours", {.Mode = GameMode::Tutorial, .Rule = "ExcludeColors:Red,2,Blue"});
+    add("rival-starts", {.Players = {.Players = TwoPlayers(BoosterType::Salvo, BoosterType::MrX, 6).Players,
+                                     .StarterPlayerId = SecondPlayerId}});
+    add("five-rounds-of-ten-minutes", {.RoundCount = 5, .RoundTime = 600});
+    add("three-moves-a-turn", {.MoveCount = 3});
     add("too-large-a-board", {.BoardWidth = 1000, .BoardHeight = 1000});
     add("no-game-mode", {.Mode = GameMode{77}});
     add("one-player-twice", {.Players = {.Players = {TwoPlayers().Players.at(0), TwoPlayers().Players.at(0)}}});

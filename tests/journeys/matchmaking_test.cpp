@@ -173,20 +173,25 @@ TEST_F(Matchmaking, ARefusalLeadsHomeWithItsMessage) {
     EXPECT_THAT(ada.TakeErrors(), testing::ElementsAre(HasSubstr("MatchMakingResultType is Error")));
 }
 
-// A server that sends what cannot be played: the client would build a board without end, or none.
+// A server that sends what cannot be played: the client would build a board without end, or none, or a game in which
+// its player has no part, or a tutorial that no server can host.
 TEST_F(Matchmaking, AMatchThatCannotBePlayedIsRefusedAndLeadsHome) {
-    for (const auto& [fields, value, fault] : std::vector<std::tuple<std::string, std::string, std::string>>{
-             {"GameMode", "77", "GameMode is 77"},
-             {"BoardWidth|BoardHeight", "1000", "BoardWidth is 1000"},
-             {"BoardHeight", "9", "BoardHeight is 9"},
-             {"RoundTime", "0", "RoundTime is 0"}}) {
+    for (const auto& [pattern, value, fault] : std::vector<std::tuple<std::string, std::string, std::string>>{
+             {R"re("(GameMode)":-?\d+)re", "77", "GameMode is 77"},
+             {R"re("(BoardWidth|BoardHeight)":-?\d+)re", "1000", "BoardWidth is 1000"},
+             {R"re("(BoardHeight)":-?\d+)re", "9", "BoardHeight is 9"},
+             {R"re("(RoundTime)":-?\d+)re", "0", "RoundTime is 0"},
+             {R"re("(GameMode)":-?\d+)re", "-1", "GameMode is Tutorial"},
+             {R"re("(UserId|StarterUserId)":"{me}")re", R"("22222222-2222-2222-2222-222222222222")", "Players lack"},
+         }) {
         SCOPED_TRACE(fault);
         TestClient& ada = BootRegular();
+        const std::string me = ada.GetService<Network::IUserDataService>().UserId().value().ToString();
+        const std::regex field(fmt::format(fmt::runtime(pattern), fmt::arg("me", me)));
         int altered = 0;
-        ada.Link.Conditions().AlterTextToClient = [&altered, &fields, &value](std::string& text) {
+        ada.Link.Conditions().AlterTextToClient = [&altered, &field, &value](std::string& text) {
             if (text.find("[301,") == std::string::npos) return;
-            text = std::regex_replace(text, std::regex(fmt::format(R"re("({})":-?\d+)re", fields)),
-                                      fmt::format(R"("$1":{})", value));
+            text = std::regex_replace(text, field, fmt::format(R"("$1":{})", value));
             ++altered;
         };
         Search(ada);

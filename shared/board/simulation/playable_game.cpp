@@ -5,6 +5,7 @@
 
 #include "platform/core/text.h"
 #include "shared/board/pieces/piece_colors.h"
+#include "shared/board/simulation/match_simulation.h"
 #include "shared/state/game/game_definition_model.h"
 #include "shared/state/player/player_model.h"
 
@@ -14,9 +15,6 @@ namespace {
 /// A cell's neighbours can rule out two colours, so with fewer the board could be filled for ever.
 constexpr std::size_t MinColorCount = 3;
 
-// Enough for any match the game offers; more only makes a client wait or draw without end.
-constexpr int MaxRoundCount = 10;
-constexpr int MaxMoveCount = 10;
 /// A newcomer's turn in the tutorial.
 constexpr int MaxRoundTime = 600;
 
@@ -51,7 +49,7 @@ std::optional<std::string> FindPlayerFault(const Shared::PlayerModel& player, st
     const std::string field = fmt::format("Players[{}]", place);
     const auto& booster = player.SelectedBoosterModel;
     if (!booster) return fmt::format("{}.SelectedBoosterModel is missing.", field);
-    if (!Platform::IsDefined(booster->BoosterType))
+    if (!Platform::IsDefined(booster->BoosterType) || booster->BoosterType == Shared::BoosterType::None)
         return fmt::format("{}.SelectedBoosterModel.BoosterType is {}, which is no booster.", field,
                            booster->BoosterType);
     if (auto fault = FindCountFault(field + ".SelectedBoosterModel.ActivatingChargeAmount",
@@ -91,8 +89,8 @@ std::optional<std::string> FindGameFault(const GameDefinitionModel& game) {
     if (game.BoardWidth > LargestBoardSide)
         return fmt::format("BoardWidth is {}, more than the {} that a client shows.", game.BoardWidth,
                            LargestBoardSide);
-    for (auto fault : {FindCountFault("RoundCount", game.RoundCount, MaxRoundCount),
-                       FindCountFault("MoveCount", game.MoveCount, MaxMoveCount),
+    for (auto fault : {FindCountFault("RoundCount", game.RoundCount, LargestRoundCount),
+                       FindCountFault("MoveCount", game.MoveCount, LargestMoveCount),
                        FindCountFault("RoundTime", game.RoundTime, MaxRoundTime)}) {
         if (fault) return fault;
     }
@@ -100,11 +98,17 @@ std::optional<std::string> FindGameFault(const GameDefinitionModel& game) {
 }
 
 std::optional<std::string> FindSetUpFault(const GameDefinitionModel& gameDefinition,
-                                          std::span<const Shared::PlayerModel> players, Platform::Guid starterUserId) {
+                                          std::span<const Shared::PlayerModel> players, Platform::Guid starterUserId,
+                                          Platform::Guid receiverId, MatchSide receiverSide) {
     if (auto fault = FindGameFault(gameDefinition)) return fault;
+    if (gameDefinition.GameMode == GameMode::Tutorial && receiverSide != MatchSide::Authority)
+        return "GameMode is Tutorial, which only the device's own rules play.";
     if (players.size() != PlayerCount) return fmt::format("Players has {}, not {}.", players.size(), PlayerCount);
     if (players[0].UserId == players[1].UserId)
         return fmt::format("Players are one user twice, {}.", players[0].UserId.ToString());
+    const auto isReceiver = [&](const Shared::PlayerModel& player) { return player.UserId == receiverId; };
+    if (std::ranges::none_of(players, isReceiver))
+        return fmt::format("Players lack {}, who is to play.", receiverId.ToString());
     if (std::ranges::none_of(players,
                              [&](const Shared::PlayerModel& player) { return player.UserId == starterUserId; }))
         return fmt::format("StarterUserId is {}, who is no player.", starterUserId.ToString());

@@ -1,11 +1,13 @@
 #include "client/screens/match/moves/move_count_mediator.h"
 
 #include "client/app/names/event_names.h"
+#include "shared/board/simulation/playable_game.h"
 
 namespace Game::Screens {
 namespace {
 
-constexpr int SlotsPerRow = 2;
+/// A match may have no more moves a turn than this.
+constexpr int SlotsPerRow = ZQ::Tessaro::SharedSimulation::LargestMoveCount;
 constexpr auto RivalRowDelay = 800ms;
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/task/waits.h"
 #include "platform/engine/tween/object_tweens.h"
+#include "shared/board/simulation/match_simulation.h"
 #include "shared/board/simulation/playable_game.h"
 
 namespace Game::Screens {
@@ -30,6 +31,7 @@ using namespace Analytics;
 using Containers::SocialLoginVariablesContainer;
 using Gameplay::IGameDefinitionService;
 using ZQ::Tessaro::SharedSimulation::FindSetUpFault;
+using ZQ::Tessaro::SharedSimulation::MatchSide;
 
 constexpr Seconds SinglePlayerSearchTime = 4s;
 constexpr Seconds FoundTime = 1s;
@@ -218,7 +220,10 @@ void MatchMakingMediator::LeaveWith(std::string_view messageKey) {
 
 bool MatchMakingMediator::RefuseUnplayable(const GameDefinitionModel& definition,
                                            const std::vector<PlayerModel>& players, Guid starterId) {
-    const auto fault = FindSetUpFault(definition, players, starterId);
+    // The client plays its own games as their authority, and follows the server in the others.
+    const MatchSide side = _isSinglePlayerGame ? MatchSide::Authority : MatchSide::Follower;
+    const auto fault =
+        FindSetUpFault(definition, players, starterId, GetService<IUserDataService>().UserId().value(), side);
     if (!fault) return false;
 
     LogError(fmt::format("The match's set-up is refused: {}", *fault));

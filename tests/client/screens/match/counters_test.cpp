@@ -1,6 +1,7 @@
 #include "client/board_view/score/score_events.h"
 #include "client/match/driver/driver_events.h"
 #include "client/match/simulation/effect_targets.h"
+#include "shared/board/simulation/playable_game.h"
 #include "tests/client/screens/match/match_screen_fixture.h"
 
 namespace Game::Screens {
@@ -229,6 +230,21 @@ TEST_F(RoundBar, MarksTheRoundInTheColourOfTheTurnAndStartsAfreshInTheNextMatch)
     LeaveMatch();
     OpenSettledScreen();
     EXPECT_THAT(Discs(), ElementsAre("ui/disc@violet 1.0", "ui/disc@violet 1.0", "ui/disc@violet 1.0"));
+}
+
+// A match may have as many rounds as the bar shows without covering a name.
+TEST_F(RoundBar, TheMostRoundsThatAMatchMayHaveStandBetweenTheNames) {
+    using ZQ::Tessaro::SharedSimulation::LargestRoundCount;
+    for (const int rounds : {LargestRoundCount, LargestRoundCount + 1}) {
+        OpenMatch({.RoundCount = rounds, .IsOnline = true, .ShowsScreen = true});
+        StepSeconds(4.5f);
+        const auto bounds = [this](std::string_view path) { return At(path).Get<RectTransform>().ScreenBounds(); };
+        const Rect bar = bounds("SafeArea/RoundBar/Rounds");
+        const bool isClear = bounds("SafeArea/PlayerAvatar/Name").Right() <= bar.Left() &&
+                             bar.Right() <= bounds("SafeArea/RivalAvatar/Name").Left();
+        EXPECT_EQ(isClear, rounds == LargestRoundCount) << rounds;
+        LeaveMatch();
+    }
 }
 
 } // namespace

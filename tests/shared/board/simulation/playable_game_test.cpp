@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "shared/board/simulation/match_simulation.h"
 #include "shared/state/game/game_definition_model.h"
 #include "shared/state/player/player_model.h"
 
@@ -18,6 +19,12 @@ const Guid Bob;
 
 GameDefinitionModel Usual() {
     return {.RandomSeed = -5, .RoundCount = 3, .MoveCount = 2, .RoundTime = 30, .BoardWidth = 7, .BoardHeight = 7};
+}
+
+/// As the device of Ada, who plays, gets a match from the server.
+std::optional<std::string> FaultFor(const GameDefinitionModel& game, std::span<const PlayerModel> players, Guid starter,
+                                    MatchSide side = MatchSide::Follower) {
+    return FindSetUpFault(game, players, starter, Ada, side);
 }
 
 PlayerModel Player(Guid id) {
@@ -45,8 +52,9 @@ TEST(PlayableGame, EachFaultOfTheTermsIsNamedByItsField) {
              {with([](auto& game) { game.BoardWidth = -2147483647 - 1; }), "BoardWidth is -2147483648"},
              {with([](auto& game) { game.BoardHeight = 8; }), "BoardHeight is 8"},
              {with([](auto& game) { game.RoundCount = 0; }), "RoundCount is 0"},
-             {with([](auto& game) { game.RoundCount = 11; }), "RoundCount is 11"},
+             {with([](auto& game) { game.RoundCount = 6; }), "RoundCount is 6"},
              {with([](auto& game) { game.MoveCount = -1; }), "MoveCount is -1"},
+             {with([](auto& game) { game.MoveCount = 3; }), "MoveCount is 3"},
              {with([](auto& game) { game.MoveCount = 1 << 30; }), "MoveCount is 1073741824"},
              {with([](auto& game) { game.RoundTime = 0; }), "RoundTime is 0"},
              {with([](auto& game) { game.RoundTime = 601; }), "RoundTime is 601"},
@@ -55,8 +63,7 @@ TEST(PlayableGame, EachFaultOfTheTermsIsNamedByItsField) {
              {with([](auto& game) { game.GameMode = GameMode::Tutorial, game.Rule = "ExcludeColors:Pink"; }), "Rule"},
          }) {
         EXPECT_THAT(FindGameFault(game).value_or("none"), StartsWith(field));
-        EXPECT_THAT(FindSetUpFault(game, std::vector{Player(Ada), Player(Bob)}, Ada).value_or("none"),
-                    StartsWith(field));
+        EXPECT_THAT(FaultFor(game, std::vector{Player(Ada), Player(Bob)}, Ada).value_or("none"), StartsWith(field));
     }
 }
 
@@ -70,15 +77,16 @@ TEST(PlayableGame, TheRulesPlayWhatAClientCannotShowOrWouldWaitForLong) {
 
 TEST(PlayableGame, AMatchHasTwoPlayersOneOfWhomStarts) {
     const std::vector<PlayerModel> both{Player(Ada), Player(Bob)};
-    EXPECT_EQ(FindSetUpFault(Usual(), both, Bob), std::nullopt);
+    EXPECT_EQ(FaultFor(Usual(), both, Bob), std::nullopt);
     for (const auto& [players, starter, field] : std::vector<std::tuple<std::vector<PlayerModel>, Guid, const char*>>{
              {{}, Ada, "Players has 0"},
              {{Player(Ada)}, Ada, "Players has 1"},
              {{Player(Ada), Player(Bob), Player(Guid::NewGuid())}, Ada, "Players has 3"},
              {{Player(Ada), Player(Ada)}, Ada, "Players are"},
              {both, Guid::NewGuid(), "StarterUserId"},
+             {{Player(Bob), Player(Guid::NewGuid())}, Bob, "Players lack 11111111-1111-1111-1111-111111111111"},
          }) {
-        EXPECT_THAT(FindSetUpFault(Usual(), players, starter).value_or("none"), StartsWith(field));
+        EXPECT_THAT(FaultFor(Usual(), players, starter).value_or("none"), StartsWith(field));
     }
 
     const auto withBob = [](auto change) {
@@ -90,18 +98,21 @@ TEST(PlayableGame, AMatchHasTwoPlayersOneOfWhomStarts) {
              {withBob([](auto& bob) { bob.SelectedBoosterModel.reset(); }), "Players[1].SelectedBoosterModel is"},
              {withBob([](auto& bob) { bob.SelectedBoosterModel->BoosterType = BoosterType{99}; }),
               "Players[1].SelectedBoosterModel.BoosterType is 99"},
+             {withBob([](auto& bob) { bob.SelectedBoosterModel->BoosterType = BoosterType::None; }),
+              "Players[1].SelectedBoosterModel.BoosterType is None"},
              {withBob([](auto& bob) { bob.SelectedBoosterModel->ActivatingChargeAmount = 0; }),
               "Players[1].SelectedBoosterModel.ActivatingChargeAmount is 0"},
              {withBob([](auto& bob) { bob.SelectedBoosterModel->ActivatingChargeAmount = 101; }),
               "Players[1].SelectedBoosterModel.ActivatingChargeAmount is 101"},
              {withBob([](auto& bob) { bob.SelectedTools->at(1).ToolType = ToolType{-4}; }), "Players[1].SelectedTools"},
          }) {
-        EXPECT_THAT(FindSetUpFault(Usual(), players, Ada).value_or("none"), StartsWith(field));
+        EXPECT_THAT(FaultFor(Usual(), players, Ada).value_or("none"), StartsWith(field));
     }
-    EXPECT_EQ(FindSetUpFault(Usual(), withBob([](auto& bob) { bob.SelectedTools.reset(); }), Ada), std::nullopt);
+    EXPECT_EQ(FaultFor(Usual(), withBob([](auto& bob) { bob.SelectedTools.reset(); }), Ada), std::nullopt);
 }
 
 TEST(PlayableGame, AcceptsEveryGameThatTheGameItselfSetsUp) {
+    const std::vector<PlayerModel> both{Player(Ada), Player(Bob)};
     for (const GameMode mode : Platform::ValuesOf<GameMode>()) {
         for (const int side : {SmallestBoardSide, LargestBoardSide}) {
             GameDefinitionModel game = Usual();
@@ -110,8 +121,17 @@ TEST(PlayableGame, AcceptsEveryGameThatTheGameItselfSetsUp) {
             game.RoundTime = mode == GameMode::Tutorial ? 600 : 30;
             game.Rule = "ExcludeColors:Red,2,Blue";
             EXPECT_EQ(FindGameFault(game), std::nullopt) << Platform::ToString(mode) << side;
+            EXPECT_EQ(FaultFor(game, both, Bob, MatchSide::Authority), std::nullopt) << Platform::ToString(mode);
         }
     }
+}
+
+// Only the device has the tutorial, so a server can host no tutorial game, and one that offers it is wrong.
+TEST(PlayableGame, ATutorialIsPlayedOnlyByTheDevicesOwnRules) {
+    GameDefinitionModel game = Usual();
+    game.GameMode = GameMode::Tutorial;
+    EXPECT_THAT(FaultFor(game, std::vector{Player(Ada), Player(Bob)}, Ada).value_or("none"),
+                StartsWith("GameMode is Tutorial"));
 }
 
 } // namespace
