@@ -14,6 +14,8 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mix
 set_property(TARGET PkgConfig::SDL PROPERTY INTERFACE_COMPILE_OPTIONS "")
 find_file(GLIMORA_HEAVY_FONT Mplus2-Black.otf PATH_SUFFIXES share/fonts/opentype/mplus REQUIRED)
 find_file(GLIMORA_BOLD_FONT Mplus2-Bold.otf PATH_SUFFIXES share/fonts/opentype/mplus REQUIRED)
+# For the letters of the scripts that the fonts above lack.
+find_file(GLIMORA_FALLBACK_FONT DejaVuSans-Bold.ttf PATH_SUFFIXES share/fonts/truetype/dejavu REQUIRED)
 
 find_package(Boost 1.81 REQUIRED)
 find_package(CURL REQUIRED)

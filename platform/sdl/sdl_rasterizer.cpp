@@ -75,18 +75,19 @@ std::string SdlRasterizer::EncodePng(const Bitmap& picture) const {
 }
 
 bool SdlRasterizer::Draws(FontWeight weight, char32_t character) {
-    return FontOf(weight).Draws(character);
+    return FontFor(weight, character).Draws(character);
 }
 
 Engine::GlyphBitmap SdlRasterizer::RasterizeGlyph(FontWeight weight, char32_t character, int fontSize, int outline) {
-    return FontOf(weight).Rasterize(character, fontSize, outline);
+    return FontFor(weight, character).Rasterize(character, fontSize, outline);
 }
 
 float SdlRasterizer::Advance(FontWeight weight, char32_t character) {
-    return FontOf(weight).Advance(character);
+    return FontFor(weight, character).Advance(character);
 }
 
 float SdlRasterizer::Kerning(FontWeight weight, char32_t left, char32_t right) {
+    // Only neighbours of one font are kerned; the weight's font sets 0 for a character that it does not draw.
     return FontOf(weight).Kerning(left, right);
 }
 
@@ -94,6 +95,13 @@ Font& SdlRasterizer::FontOf(FontWeight weight) {
     std::unique_ptr<Font>& font = _fonts[weight];
     if (!font) font = std::make_unique<Font>(weight == FontWeight::Heavy ? GLIMORA_HEAVY_FONT : GLIMORA_BOLD_FONT);
     return *font;
+}
+
+Font& SdlRasterizer::FontFor(FontWeight weight, char32_t character) {
+    Font& font = FontOf(weight);
+    if (font.Draws(character)) return font;
+    if (!_fallback) _fallback = std::make_unique<Font>(GLIMORA_FALLBACK_FONT);
+    return *_fallback;
 }
 
 } // namespace Platform::Sdl

@@ -9,7 +9,8 @@ namespace Platform::Sdl {
 
 class Font;
 
-/// SDL2_image and SDL2_ttf. Needs no window; a font is opened when it is first asked for.
+/// SDL2_image and SDL2_ttf. Needs no window; a font is opened when it is first asked for. A letter that a weight's
+/// font lacks, as those of many scripts, is drawn by one font of wide reach, in place of being left out.
 class SdlRasterizer final : public Engine::IRasterizer {
 public:
     SdlRasterizer();
@@ -27,8 +28,11 @@ public:
 
 private:
     Font& FontOf(Engine::FontWeight weight);
+    /// The weight's font where it draws the character, else the fallback.
+    Font& FontFor(Engine::FontWeight weight, char32_t character);
 
     std::map<Engine::FontWeight, std::unique_ptr<Font>> _fonts;
+    std::unique_ptr<Font> _fallback;
 };
 
 } // namespace Platform::Sdl

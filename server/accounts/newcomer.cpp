@@ -2,8 +2,9 @@
 
 #include <stdexcept>
 
-#include "server/accounts/profile.h"
 #include "server/chance.h"
+#include "server/shared_namespace.h"
+#include "shared/state/user/display_name.h"
 
 namespace LocalServer {
 
@@ -20,7 +21,7 @@ void Newcomer::AfterRead() const {
     if (Adjectives.empty() || Nouns.empty()) throw std::invalid_argument("names need adjectives and nouns");
     for (const std::string& adjective : Adjectives) {
         for (const std::string& noun : Nouns) {
-            if (!IsFitName(adjective + noun + "10"))
+            if (!Shared::IsFitName(adjective + noun + "10"))
                 throw std::invalid_argument(fmt::format("the name {}{}10 is not fit to be shown", adjective, noun));
         }
     }

@@ -1,7 +1,6 @@
 #include "server/accounts/profile.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 #include "platform/core/text.h"
 #include "platform/core/utf8.h"
@@ -9,59 +8,13 @@
 #include "platform/net/url/url.h"
 #include "server/login/credentials.h"
 #include "server/refusal.h"
+#include "server/shared_namespace.h"
+#include "shared/state/user/display_name.h"
 
 namespace LocalServer {
 namespace {
 
-// In UTF-16 units, as the client counts.
-constexpr std::size_t ShortestName = 3;
-constexpr std::size_t LongestName = 32;
-
 constexpr std::size_t LongestAddress = 256;
-
-struct Range {
-    char32_t First;
-    char32_t Last;
-};
-
-bool IsIn(char32_t character, std::initializer_list<Range> ranges) {
-    return std::ranges::any_of(
-        ranges, [character](Range range) { return character >= range.First && character <= range.Last; });
-}
-
-/// Controls, and the characters that only steer the text around them: direction marks, joiners, soft hyphens and the
-/// like. Private characters and non-characters look like nothing that anybody agreed on.
-bool IsControlOrFormat(char32_t character) {
-    constexpr char32_t PlaneEnd = 0xFFFE;
-    return (character & PlaneEnd) == PlaneEnd ||
-           IsIn(character,
-                {{0x0, 0x1F},        {0x7F, 0x9F},       {0xAD, 0xAD},       {0x600, 0x605},     {0x61C, 0x61C},
-                 {0x6DD, 0x6DD},     {0x70F, 0x70F},     {0x890, 0x891},     {0x8E2, 0x8E2},     {0x180E, 0x180E},
-                 {0x200B, 0x200F},   {0x2028, 0x202E},   {0x2060, 0x206F},   {0xD800, 0xF8FF},   {0xFDD0, 0xFDEF},
-                 {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F},
-                 {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF}, {0xF0000, 0x10FFFF}});
-}
-
-/// Spaces of every width, the fillers that some scripts draw as nothing, and the marks that only change a letter.
-bool IsBlank(char32_t character) {
-    return IsIn(character, {{0x20, 0x20},
-                            {0xA0, 0xA0},
-                            {0x300, 0x36F},
-                            {0x115F, 0x1160},
-                            {0x1680, 0x1680},
-                            {0x1AB0, 0x1AFF},
-                            {0x1DC0, 0x1DFF},
-                            {0x2000, 0x200A},
-                            {0x202F, 0x202F},
-                            {0x205F, 0x205F},
-                            {0x20D0, 0x20FF},
-                            {0x2800, 0x2800},
-                            {0x3000, 0x3000},
-                            {0x3164, 0x3164},
-                            {0xFE00, 0xFE0F},
-                            {0xFE20, 0xFE2F},
-                            {0xFFA0, 0xFFA0}});
-}
 
 bool IsWebAddress(std::string_view address) {
     return address.size() <= LongestAddress && address.starts_with("http") && Platform::Net::Url::TryParse(address);
@@ -69,16 +22,9 @@ bool IsWebAddress(std::string_view address) {
 
 } // namespace
 
-bool IsFitName(std::string_view name) {
-    const std::size_t length = Platform::Utf16Length(name);
-    const std::u32string characters = Platform::DecodeUtf8(name);
-    return length >= ShortestName && length <= LongestName && std::ranges::none_of(characters, IsControlOrFormat) &&
-           !std::ranges::all_of(characters, IsBlank);
-}
-
 bool TrySetName(Account& account, std::string_view name, const Credentials& credentials) {
     name = Platform::Trim(name);
-    if (!IsFitName(name) || credentials.AreRevealedBy(name, account.Id)) return false;
+    if (!Shared::IsFitName(name) || credentials.AreRevealedBy(name, account.Id)) return false;
     account.Name = name;
     return true;
 }
@@ -98,7 +44,7 @@ void UpdateProfile(Account& account, const Shared::UpdateProfileInputDto& change
             fmt::format(
                 "A name needs {} to {} characters, something to see, no control or format character and none of the "
                 "account's ids.",
-                ShortestName, LongestName));
+                Shared::ShortestName, Shared::LongestName));
     }
     if (change.Picture && !TrySetPicture(account, *change.Picture, credentials))
         throw Refusal(RefusalCodes::InvalidPicture, "A picture needs a web address without the account's ids.");

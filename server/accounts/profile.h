@@ -11,10 +11,6 @@ class Credentials;
 
 // Rivals see the name and the picture's address, so neither may give away a credential.
 
-/// One rule for every name that a rival may see, however it comes: 3 to 32 UTF-16 units, no control or format
-/// character, and something to see.
-bool IsFitName(std::string_view name);
-
 /// False for a name that is not fit, or that gives away a credential.
 bool TrySetName(Account& account, std::string_view name, const Credentials& credentials);
 

@@ -1,10 +1,10 @@
 #include "server/matchmaking/bot_profiles.h"
 
 #include "platform/core/lists.h"
-#include "server/accounts/profile.h"
 #include "server/accounts/user_info.h"
 #include "server/catalog/catalog.h"
 #include "server/chance.h"
+#include "shared/state/user/display_name.h"
 
 namespace LocalServer {
 namespace {
@@ -42,7 +42,7 @@ void BotProfiles::AfterRead() const {
     if (Names.empty() || Pictures.empty() || TrophySpread < 0)
         throw std::invalid_argument("bots need names, pictures and a spread of at least 0");
     for (const std::string& name : Names) {
-        if (!IsFitName(name))
+        if (!Shared::IsFitName(name))
             throw std::invalid_argument(fmt::format("the bot's name \"{}\" is not fit to be shown", name));
     }
 }

@@ -101,5 +101,31 @@ TEST(SdlRasterizer, DrawsALargeDrawingInBandsAsItDrawsTheWhole) {
     }
 }
 
+TEST(SdlRasterizer, DrawsTheLettersOfEveryScriptThatOneOfItsFontsHas) {
+    SdlRasterizer rasterizer;
+    const auto inked = [](const Bitmap& shape) {
+        return std::ranges::count_if(shape.Pixels(), [](Engine::Pixel pixel) { return pixel.A > 0; });
+    };
+    for (const Engine::FontWeight weight : {Engine::FontWeight::Heavy, Engine::FontWeight::Bold}) {
+        // Latin, Cyrillic, Greek, Arabic and Hebrew letters; the last two only the fallback has.
+        for (const char32_t letter : {U'\u015E', U'\u0416', U'\u03B6', U'\u0644', U'\u05D0'}) {
+            const auto shown = fmt::format("U+{:04X}", static_cast<std::uint32_t>(letter));
+            ASSERT_TRUE(rasterizer.Draws(weight, letter)) << shown;
+            EXPECT_GT(rasterizer.Advance(weight, letter), 0.2f) << shown;
+            EXPECT_GT(inked(rasterizer.RasterizeGlyph(weight, letter, 40, 0).Shape), 40) << shown;
+            const Engine::GlyphBitmap outlined = rasterizer.RasterizeGlyph(weight, letter, 40, 3);
+            EXPECT_GT(inked(outlined.Shape), inked(rasterizer.RasterizeGlyph(weight, letter, 40, 0).Shape)) << shown;
+            // A letter sits on the baseline whichever font draws it.
+            EXPECT_GT(outlined.Origin.Y, 20) << shown;
+            EXPECT_LT(outlined.Origin.Y, outlined.Shape.Height()) << shown;
+        }
+        // A letter that no font has, and a mark that steers the text, stay left out.
+        for (const char32_t nothing : {U'\u0E01', U'\u200B'}) {
+            EXPECT_FALSE(rasterizer.Draws(weight, nothing));
+            EXPECT_EQ(rasterizer.Advance(weight, nothing), 0);
+        }
+    }
+}
+
 } // namespace
 } // namespace Platform::Sdl

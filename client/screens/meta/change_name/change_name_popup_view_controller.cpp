@@ -7,17 +7,15 @@
 #include "client/screens/meta/widgets/panel_slide.h"
 #include "client/services/analytics/i_analytics_service.h"
 #include "client/services/analytics/screen_visit.h"
-#include "platform/core/utf8.h"
+#include "platform/core/text.h"
 #include "platform/engine/task/waits.h"
 #include "platform/engine/tween/tweens.h"
+#include "shared/state/user/display_name.h"
 
 namespace Game::Screens {
 namespace {
 
 using Localization::ILocalizationService;
-
-/// In UTF-16 units.
-constexpr std::size_t ShortestName = 3;
 
 constexpr std::string_view SavingIcon = R"(<sprite="changeNameIcons" index="0">)";
 constexpr std::string_view SavedIcon = R"(<sprite="changeNameIcons" index="1">)";
@@ -66,7 +64,9 @@ void ChangeNamePopupViewController::ShowError() {
 }
 
 void ChangeNamePopupViewController::OnEditEnded(const std::string& name) {
-    if (Utf16Length(name) >= ShortestName) ShowFooter(Footer::CommitButton);
+    // The server judges the name so too, once the blanks at either end are gone; one that it would refuse is not
+    // offered.
+    if (IsFitName(Platform::Trim(name))) ShowFooter(Footer::CommitButton);
 }
 
 void ChangeNamePopupViewController::Commit() {

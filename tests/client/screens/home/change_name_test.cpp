@@ -57,6 +57,17 @@ TEST_F(ChangeName, ATypedPastedAndCorrectedNameReachesTheServer) {
     EXPECT_EQ(Ada.GetService<Network::IUserDataService>().UserInfo().value().Name, "Aşık");
 }
 
+TEST_F(ChangeName, OnlyANameThatTheServerWouldTakeIsOffered) {
+    for (const std::string name : {"Al ", " Al", "\u200B\u200B\u200B", "Ada\u202E", "\u3164\u3164\u3164"}) {
+        Enter(name);
+        EXPECT_FALSE(Ada.IsShown("Commit")) << name;
+    }
+    Enter("Юлия");
+    TapAndWait("Commit");
+    EXPECT_THAT(Ada.TextOf("Saving"), EndsWith("SAVED"));
+    EXPECT_EQ(Ada.TextOf("UserName"), "Юлия");
+}
+
 TEST_F(ChangeName, ARefusalOrAnEmptyReplyShowsTheErrorAndKeepsTheOldName) {
     const auto expectRefused = [this](std::string name) {
         Enter(std::move(name));
@@ -67,7 +78,8 @@ TEST_F(ChangeName, ARefusalOrAnEmptyReplyShowsTheErrorAndKeepsTheOldName) {
         TapAndWait("Rename");
     };
 
-    expectRefused("  B  ");
+    Ada.Link.AnswerWith(200, R"({"data":null,"messages":[{"code":"invalid_name","type":4}]})", "change-name");
+    expectRefused("Bea");
     Ada.Link.AnswerWith(200, R"({"data":null,"messages":[]})", "change-name");
     expectRefused("Grace");
 }
