@@ -137,7 +137,7 @@ TEST_F(ProgramTest, AMatchLeftInPlayCostsTheLeaverWhenTheServerStopsOrDies) {
         }
         ASSERT_TRUE(isDone());
     };
-    const auto thundersOf = [](const RestPlayer& player) { return player.User().Boosters.value().at(0).Quantity; };
+    const auto thundersOf = [](auto&& player) { return player.User().Boosters.value().at(0).Quantity; };
 
     // Ben closes his game in the middle of the match; then the server is told to stop while Ada still plays.
     enter(adasGame, Player, isAdaPlaying);
