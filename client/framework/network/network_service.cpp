@@ -11,13 +11,14 @@
 #include "platform/core/clock.h"
 #include "platform/crypto/crypto_error.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/task/waits.h"
 
 namespace Com::Orbelin::Framework {
 namespace {
 
 constexpr TimeSpan RequestTimeout = 10s;
 /// Long enough for a login, whose own request times out after `RequestTimeout`.
-constexpr std::chrono::duration<float> LongestWaitForToken = 2 * RequestTimeout + 1s;
+constexpr Seconds LongestWaitForToken = 2 * RequestTimeout + 1s;
 constexpr std::string_view Authorization = "Authorization";
 constexpr std::string_view BearerScheme = "Bearer ";
 constexpr std::size_t LongestLoggedReply = 4096;
@@ -202,13 +203,17 @@ void NetworkService::HoldRefused(const Exchange& exchange, NetworkError error) {
     const int id = ++_lastRefusedId;
     _refused.push_back({exchange, std::move(error), id});
     Fire(FrameworkEventNames::TokenRefused, TokenRefusedEvent{exchange.Token});
-    GetService<IAsyncService>().WaitForSecond(LongestWaitForToken.count(), [this, id] {
-        const auto held = std::ranges::find(_refused, id, &RefusedExchange::Id);
-        if (held == _refused.end()) return;
-        RefusedExchange expired = std::move(*held);
-        _refused.erase(held);
-        HandleError(expired.Refused, std::move(expired.Error));
-    });
+    // On the unscaled timeline: a paused game must not keep its calls waiting.
+    After(
+        *this, LongestWaitForToken,
+        [this, id] {
+            const auto held = std::ranges::find(_refused, id, &RefusedExchange::Id);
+            if (held == _refused.end()) return;
+            RefusedExchange expired = std::move(*held);
+            _refused.erase(held);
+            HandleError(expired.Refused, std::move(expired.Error));
+        },
+        Timeline::Unscaled);
 }
 
 void NetworkService::AnnounceReply(const Exchange& exchange, const std::string& body) {
