@@ -27,6 +27,14 @@ std::vector<std::string> DigestsOfParts(std::string_view text, std::size_t lengt
 
 } // namespace
 
+Credentials::Credentials(Platform::Sqlite::Database& database, const Platform::IClock& clock,
+                         Platform::TimeSpan tokenLifetime)
+    : _database(database), _clock(clock), _tokenLifetime(tokenLifetime) {
+    _database.Execute("UPDATE credentials SET issued = ? WHERE kind = ? AND issued = 0",
+                      {_clock.UtcNow().Ticks(), TokenKind});
+    _database.Execute("DELETE FROM credentials WHERE kind = ? AND issued < ?", {TokenKind, OldestValidIssue()});
+}
+
 // The room is made before the new token is stored, so that it is never the one to go, even within one tick.
 std::string Credentials::IssueToken(Guid userId) {
     const std::string accountId = userId.ToString();

@@ -21,8 +21,8 @@ inline constexpr Platform::TimeSpan DefaultTokenLifetime = std::chrono::days(30)
 /// Whatever opens an account: its tokens, and the device and Facebook ids that log in to it. Only digests are stored.
 class Credentials {
 public:
-    Credentials(Platform::Sqlite::Database& database, const Platform::IClock& clock, Platform::TimeSpan tokenLifetime)
-        : _database(database), _clock(clock), _tokenLifetime(tokenLifetime) {}
+    /// Forgets the tokens that have expired, and starts the lifetime of those stored before tokens had one.
+    Credentials(Platform::Sqlite::Database& database, const Platform::IClock& clock, Platform::TimeSpan tokenLifetime);
 
     /// A new token, valid for the lifetime given. The user's newest earlier ones stay valid, up to `MostLiveTokens`.
     std::string IssueToken(Platform::Guid userId);

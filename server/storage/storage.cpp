@@ -36,11 +36,9 @@ constexpr Platform::Sqlite::Sql HubRooms = R"(
     CREATE INDEX hub_rooms_in_play ON hub_rooms (id) WHERE game IS NOT NULL;
 )";
 
-/// Tokens were kept for ever, and without the time at which they were issued. They go, and each client logs in anew.
-constexpr Platform::Sqlite::Sql TokensIssued = R"(
-    DELETE FROM credentials WHERE kind = 'Token';
-    ALTER TABLE credentials ADD COLUMN issued INTEGER NOT NULL DEFAULT 0;
-)";
+/// Tokens were kept for ever, and without the time at which they were issued: `Credentials` gives them the time at
+/// which it first finds them, so that a client that plays on keeps its session until the lifetime ends.
+constexpr Platform::Sqlite::Sql TokensIssued = "ALTER TABLE credentials ADD COLUMN issued INTEGER NOT NULL DEFAULT 0";
 
 /// What each reporter was answered for a game against the client's bot, which is all that a repeat gets.
 constexpr Platform::Sqlite::Sql ReportedRooms = R"(

@@ -168,11 +168,12 @@ TEST_F(Connecting, AClientWhoseTokenIsRetiredLogsInAgainByItself) {
         retire();
         credit();
         credit();
-        StepUntil([&] { return !session.Token().empty() && session.Token() != first; }, 5s);
-        EXPECT_THAT(ada.TakeErrors(), testing::Contains(HasSubstr("StatusCode => 401")));
+        StepUntil([&] { return goldOf() == gold + 14; }, 5s);
+        EXPECT_NE(session.Token(), first);
+        EXPECT_EQ(ada.CountLogged("Sending again with the next token"), 2 * (refusals + 1));
 
         credit();
-        StepUntil([&] { return goldOf() == gold + 7; }, 5s);
+        StepUntil([&] { return goldOf() == gold + 21; }, 5s);
         EXPECT_EQ(Server.Credentials.UserOfToken(session.Token()), UserOf(ada).UserId());
         EXPECT_EQ(ada.CountLogged("logging in again"), ++refusals);
     }

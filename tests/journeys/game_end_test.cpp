@@ -249,6 +249,34 @@ TEST_F(GameEnd, ASinglePlayerGameEndsWellWhateverBecomesOfItsReport) {
     }
 }
 
+// The server did nothing with a report that it refused for its token: it goes again after the new login, once.
+TEST_F(GameEnd, AReportRefusedForItsRetiredTokenIsPaidAfterTheNextLogin) {
+    // A login refused as if for a token must not keep the report, nor the login itself, waiting for good.
+    for (const bool isLoginRefused : {false, true}) {
+        SCOPED_TRACE(isLoginRefused ? "the login is refused too" : "the login works");
+        TestClient& ada = BootRegular();
+        ada.GetService<IPersistenceService>().SaveData(SinglePlayerModeKey, 1);
+        Search(ada);
+        AwaitGame(ada);
+        ada.Match().WaitForMove();
+        const Guid userId = ada.GetService<IUserDataService>().UserId().value();
+        Server.Credentials.RetireTokens(userId);
+        if (isLoginRefused) ada.Link.AnswerWith(401, "", "/account/loginOrRegister");
+        ada.Fire(EventNames::SingleSurrender);
+        AwaitButtons(ada);
+        StepFor(30s);
+
+        EXPECT_EQ(ada.IsShown("LostBooster"), !isLoginRefused);
+        EXPECT_EQ(ada.CountLogged("logging in again"), 1);
+        EXPECT_EQ(ada.CountLogged("Handshake completed"), 2);
+        EXPECT_EQ(ada.CountLogged("Sending again with the next token"), isLoginRefused ? 0 : 1);
+        EXPECT_EQ(ada.TakeErrors().empty(), !isLoginRefused);
+        ada.Tap("HomeButton");
+        ExpectHome(ada);
+        ada.Quit();
+    }
+}
+
 TEST_F(GameEnd, TheButtonsComeWhateverIsWrongWithTheResult) {
     TestClient& ada = BootRegular();
     ada.Fire(EventNames::EndGame);

@@ -11,11 +11,14 @@
 #include "platform/core/clock.h"
 #include "platform/crypto/crypto_error.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/task/waits.h"
 
 namespace Com::Orbelin::Framework {
 namespace {
 
 constexpr TimeSpan RequestTimeout = 10s;
+/// Long enough for a login, whose own request times out after `RequestTimeout`.
+constexpr Seconds LongestWaitForToken = 2 * RequestTimeout + 1s;
 constexpr std::string_view Authorization = "Authorization";
 constexpr std::string_view BearerScheme = "Bearer ";
 constexpr std::size_t LongestLoggedReply = 4096;
@@ -43,6 +46,12 @@ std::optional<std::string> BearerOf(const CryptoUtil& crypto, std::string_view s
     }
 }
 
+/// The plain token that the headers carry; empty without one.
+std::string TokenOf(const Net::HttpHeaders& headers) {
+    const std::string bearer = headers.Find(Authorization).value_or("");
+    return bearer.starts_with(BearerScheme) ? bearer.substr(BearerScheme.size()) : "";
+}
+
 NetworkError RequestErrorOf(const Net::HttpResult& result) {
     const std::string message = result.Failure ? std::string(Net::Describe(*result.Failure))
                                                : fmt::format("HTTP status {}", result.Response.Status);
@@ -63,7 +72,19 @@ struct NetworkService::Exchange {
     TimeSpan SentAt;
     /// The plain token that the request carried; empty without one.
     std::string Token;
+    /// It was refused for its token once already, and sent again with the next one.
+    bool IsResent = false;
 };
+
+/// A call that the server refused for its token: it did nothing with it, so that it goes again with the next token.
+struct NetworkService::RefusedExchange {
+    Exchange Refused;
+    NetworkError Error;
+    int Id = 0;
+};
+
+NetworkService::NetworkService() = default;
+NetworkService::~NetworkService() = default;
 
 void NetworkService::Initialized() {
     _defaultHeaders.Set("Content-Type", "application/json");
@@ -87,6 +108,24 @@ void NetworkService::TokenUpdated() {
     } else {
         LogError("The stored token cannot be read, and is ignored.");
     }
+    SettleRefused();
+}
+
+// Each goes again once, with a token other than the one refused; without one, it ends as refused.
+void NetworkService::SettleRefused() {
+    const std::string token = TokenOf(_defaultHeaders);
+    for (RefusedExchange& held : std::exchange(_refused, {})) {
+        if (token.empty() || token == held.Refused.Token) {
+            HandleError(held.Refused, std::move(held.Error));
+        } else {
+            SendAgain(std::move(held.Refused.Call));
+        }
+    }
+}
+
+void NetworkService::SendAgain(RestCallBase call) {
+    LogInfo("Sending again with the next token: " + call.Request.Uri);
+    Send(std::move(call), true);
 }
 
 void NetworkService::AddCustomDefaultHeader(std::string_view key, std::string_view value) {
@@ -98,12 +137,15 @@ void NetworkService::RemoveCustomDefaultHeader(std::string_view key) {
 }
 
 void NetworkService::ApiCall(RestCallBase call) {
+    Send(std::move(call), false);
+}
+
+void NetworkService::Send(RestCallBase call, bool isResent) {
     Net::HttpRequest request = BuildRequest(call);
     TraceRequest(call, request.Url);
 
-    const std::string bearer = request.Headers.Find(Authorization).value_or("");
     Exchange exchange{std::move(call), _environments.Selected().BaseURL, GetEngine().Get<IClock>().Elapsed(),
-                      bearer.starts_with(BearerScheme) ? bearer.substr(BearerScheme.size()) : ""};
+                      TokenOf(request.Headers), isResent};
     auto onResult = [this, exchange = std::move(exchange)](Net::HttpResult result) { Receive(exchange, result); };
     std::erase_if(_transfers, [](const Net::HttpCall& transfer) { return !transfer.IsPending(); });
     _transfers.push_back(GetEngine().Get<Net::IHttpClient>().Send(std::move(request), std::move(onResult)));
@@ -133,11 +175,12 @@ void NetworkService::TraceRequest(const RestCallBase& call, std::string_view url
 }
 
 void NetworkService::Receive(const Exchange& exchange, const Net::HttpResult& result) {
+    const bool isTokenRefused =
+        !result.Failure && result.Response.Status == Net::HttpStatus::Unauthorized && !exchange.Token.empty();
+    if (isTokenRefused && !exchange.IsResent) return HoldRefused(exchange, RequestErrorOf(result));
     if (!result.IsSuccess()) {
         HandleError(exchange, RequestErrorOf(result));
-        const bool isTokenRefused = !result.Failure && result.Response.Status == Net::HttpStatus::Unauthorized;
-        if (isTokenRefused && !exchange.Token.empty())
-            Fire(FrameworkEventNames::TokenRefused, TokenRefusedEvent{exchange.Token});
+        if (isTokenRefused) Fire(FrameworkEventNames::TokenRefused, TokenRefusedEvent{exchange.Token});
         return;
     }
     try {
@@ -146,6 +189,31 @@ void NetworkService::Receive(const Exchange& exchange, const Net::HttpResult& re
     } catch (const std::exception& error) {
         HandleError(exchange, {.ExceptionMessage = error.what()});
     }
+}
+
+// A 401 says that the server did nothing with the call, so that sending it again pays nothing twice. Another
+// failure is never sent again: the server may have acted on it. A call that no login settles in time ends as refused,
+// also a login that the server itself refuses so.
+void NetworkService::HoldRefused(const Exchange& exchange, NetworkError error) {
+    LogInfo("The server refused the token of " + exchange.Call.Request.Uri + ": it goes again after the next login.");
+    // A login has given another token while it was on its way.
+    if (const std::string token = TokenOf(_defaultHeaders); !token.empty() && token != exchange.Token)
+        return SendAgain(exchange.Call);
+
+    const int id = ++_lastRefusedId;
+    _refused.push_back({exchange, std::move(error), id});
+    Fire(FrameworkEventNames::TokenRefused, TokenRefusedEvent{exchange.Token});
+    // On the unscaled timeline: a paused game must not keep its calls waiting.
+    After(
+        *this, LongestWaitForToken,
+        [this, id] {
+            const auto held = std::ranges::find(_refused, id, &RefusedExchange::Id);
+            if (held == _refused.end()) return;
+            RefusedExchange expired = std::move(*held);
+            _refused.erase(held);
+            HandleError(expired.Refused, std::move(expired.Error));
+        },
+        Timeline::Unscaled);
 }
 
 void NetworkService::AnnounceReply(const Exchange& exchange, const std::string& body) {

@@ -15,6 +15,9 @@ struct NetworkError;
 /// Needs two of the engine's modules: a `Net::IHttpClient` that is polled every frame, and a `CryptoUtil`.
 class NetworkService final : public BaseService, public INetworkService {
 public:
+    NetworkService();
+    ~NetworkService() override;
+
     void RegisterEnvironment(EnvironmentWrapper environment) override;
     void SetEnvironment(Environments environment) override;
     void ApiCall(RestCallBase call) override;
@@ -24,8 +27,14 @@ public:
 
 private:
     struct Exchange;
+    struct RefusedExchange;
 
     void Initialized() override;
+
+    void Send(RestCallBase call, bool isResent);
+    void SendAgain(RestCallBase call);
+    void HoldRefused(const Exchange& exchange, NetworkError error);
+    void SettleRefused();
 
     Net::HttpRequest BuildRequest(const RestCallBase& call) const;
     void TraceRequest(const RestCallBase& call, std::string_view url) const;
@@ -38,6 +47,9 @@ private:
     EnvironmentTable _environments;
     Net::HttpHeaders _defaultHeaders;
     std::vector<Net::HttpCall> _transfers;
+    /// Refused for their tokens, in their order, until a login settles them.
+    std::vector<RefusedExchange> _refused;
+    int _lastRefusedId = 0;
 };
 
 } // namespace Com::Orbelin::Framework

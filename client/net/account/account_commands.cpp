@@ -3,6 +3,7 @@
 #include "client/app/device/i_device_identifier_service.h"
 #include "client/app/names/constant_keys.h"
 #include "client/app/version/app_version_helper.h"
+#include "client/framework/network/i_network_service.h"
 #include "client/framework/network/network_events.h"
 #include "client/framework/persistence/i_persistence_service.h"
 #include "client/net/account/account_calls.h"
@@ -64,6 +65,7 @@ bool HandshakeUserCommand::UsesFacebook() const {
 
 // While the login is under way the session has no token, so that the refusals of the calls still on their way start
 // no second one. When it fails, the refused token is kept, and the next refusal tries again.
+// The calls refused for the token go again after a login that gives another.
 Task LogInAgainCommand::Run(Payload event) {
     auto& session = GetService<IAuthenticationDataService>();
     const std::string refused = event.As<TokenRefusedEvent>().Token;
@@ -72,7 +74,10 @@ Task LogInAgainCommand::Run(Payload event) {
     LogInfo("The server refused the token: logging in again.");
     session.SetToken("");
     co_await RunAndWait<HandshakeUserCommand>(*this);
-    if (session.Token().empty()) session.SetToken(refused);
+    if (!session.Token().empty()) co_return;
+    session.SetToken(refused);
+    // The calls that were refused with it end as refused.
+    GetService<INetworkService>().TokenUpdated();
 }
 
 void ResetMyUserCommand::Execute(const Payload&) {

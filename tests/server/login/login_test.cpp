@@ -113,6 +113,25 @@ TEST_F(LoginTest, ATokenExpiresAfterTheServersLifetimeForIt) {
     EXPECT_EQ(cal.Send("user/user-boosters").Status, 401);
 }
 
+// A server of the previous version stored its tokens without the time they were issued. A client still playing with
+// one keeps its session for a lifetime from the first start that finds it; then the token is refused and forgotten.
+TEST_F(LoginTest, ATokenStoredWithoutItsIssueLivesALifetimeFromTheStartThatFindsIt) {
+    const auto storedTokens = [&] {
+        return Server.Database.QueryFirst("SELECT count(*) FROM credentials WHERE kind = 'Token'")->Integer(0);
+    };
+    Server.Database.Execute("UPDATE credentials SET issued = 0 WHERE kind = 'Token'");
+    const auto start = [&] { return LocalServer::Credentials(Server.Database, Clock, 1h); };
+
+    Clock.Advance(LocalServer::DefaultTokenLifetime * 2);
+    EXPECT_EQ(start().UserOfToken(Ada.Token), Ada.Id);
+    Clock.Advance(1h - 1s);
+    EXPECT_EQ(start().UserOfToken(Ben.Token), Ben.Id);
+    EXPECT_EQ(storedTokens(), 2);
+    Clock.Advance(1s);
+    EXPECT_EQ(start().UserOfToken(Ada.Token), std::nullopt);
+    EXPECT_EQ(storedTokens(), 0);
+}
+
 TEST_F(LoginTest, AnUnusableIdIsRefused) {
     for (const AccountModel& request :
          {AccountModel{}, AccountModel{.AccountId = ""}, AccountModel{.AccountId = std::string(257, 'x')},
