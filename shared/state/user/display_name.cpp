@@ -27,15 +27,20 @@ bool IsRegionTag(char32_t character) {
     return character >= TagOfNul && ((ascii >= U'a' && ascii <= U'z') || (ascii >= U'0' && ascii <= U'9'));
 }
 
+/// Letters, digits, signs and symbols: what a mark or a selector may sit on.
+bool IsBase(char32_t character) {
+    switch (Platform::KindOf(character)) {
+        case CharacterKind::Letter:
+        case CharacterKind::Number:
+        case CharacterKind::Punctuation:
+        case CharacterKind::Symbol: return !Platform::IsDefaultIgnorable(character);
+        default: return false;
+    }
+}
+
 /// A character that stands on its own and draws something.
 bool IsSeen(char32_t character) {
-    switch (Platform::KindOf(character)) {
-    case CharacterKind::Letter:
-    case CharacterKind::Number:
-    case CharacterKind::Punctuation:
-    case CharacterKind::Symbol: return character != BrailleBlank && !Platform::IsDefaultIgnorable(character);
-    default: return false;
-    }
+    return IsBase(character) && character != BrailleBlank;
 }
 
 /// Reads a name one character at a time, and knows what may follow what has been read.
@@ -58,20 +63,14 @@ private:
         if (character == BlackFlag && TakeRegionTags()) return true;
         if (Platform::IsDefaultIgnorable(character)) return false;
 
+        if (IsBase(character)) {
+            StartCharacter(IsSeen(character));
+            return true;
+        }
         switch (Platform::KindOf(character)) {
-        case CharacterKind::Mark:
-            _mayBeSelected = false;
-            return ++_marks <= MostMarksOnALetter;
-        case CharacterKind::Space:
-            StartCharacter(false);
-            return true;
-        case CharacterKind::Letter:
-        case CharacterKind::Number:
-        case CharacterKind::Punctuation:
-        case CharacterKind::Symbol:
-            StartCharacter(character != BrailleBlank);
-            return true;
-        default: return false;
+            case CharacterKind::Mark: _mayBeSelected = false; return ++_marks <= MostMarksOnALetter;
+            case CharacterKind::Space: StartCharacter(false); return true;
+            default: return false;
         }
     }
 
@@ -82,12 +81,12 @@ private:
         return isBetweenSeen;
     }
 
-    /// The tags after a black flag, which must end in a cancel tag. False, having read nothing, when none follows.
+    /// Reads the flag with the tags after it, which must end in a cancel tag. False, having read nothing, when they do
+    /// not: the flag then stands alone, and a loose tag is refused as what it is.
     bool TakeRegionTags() {
         std::size_t end = _at + 1;
         while (end < _characters.size() && IsRegionTag(_characters[end])) ++end;
-        if (end == _at + 1) return false;
-        if (end == _characters.size() || _characters[end] != CancelTag) return false;
+        if (end == _at + 1 || end == _characters.size() || _characters[end] != CancelTag) return false;
         _at = end;
         StartCharacter(true);
         _mayBeSelected = false;
