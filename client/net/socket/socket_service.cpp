@@ -131,14 +131,15 @@ Net::HubCallbacks SocketService::Callbacks(std::string token) {
             .OnReconnecting = [this] { LogInfo("[SignalR] OnReconnecting"); },
             .OnReconnected = [this] { LogInfo("[SignalR] OnReconnected"); },
             .OnClosed =
-                [this] {
+                [this, token] {
                     LogInfo("Disconnected to the SignalR server!");
                     Fire(EventNames::SocketDisconnected);
+                    if (_awaitsToken && HasNewerToken(token)) Reconnect(false);
                 },
             .OnClosedWithError = [this] { Fire(EventNames::SocketClosedWithError); },
             // Only the present hub can hear it: one that was replaced has been told to close.
             .OnUnauthorized =
-                [this, token = std::move(token)] {
+                [this, token] {
                     _awaitsToken = true;
                     Fire(FrameworkEventNames::TokenRefused, TokenRefusedEvent{token});
                 },
@@ -154,6 +155,12 @@ void SocketService::HandleHubMethods(Net::HubClient& hub) {
     hub.On(SignalRMethods::SEND_GAME_MESSAGE, [this](const Net::HubInvocation& call) {
         ReceiveSendGameMessage(call.Argument<GameMessageTag>(0), call.Argument<SocketMessageDto>(1));
     });
+}
+
+// A login has given another token while the hub's was being refused: no "UpdateToken" is coming for it.
+bool SocketService::HasNewerToken(const std::string& token) const {
+    const auto& session = GetService<IAuthenticationDataService>();
+    return !session.IsLoggingIn() && session.Token() != token;
 }
 
 void SocketService::PollHubs() {

@@ -42,6 +42,7 @@ private:
     bool IsLive() const;
     std::string HubUrl(bool isApplicationResume) const;
     Net::HubCallbacks Callbacks(std::string token);
+    bool HasNewerToken(const std::string& token) const;
     void HandleHubMethods(Net::HubClient& hub);
     void PollHubs();
 

@@ -2,6 +2,7 @@
 
 #include "client/app/device/i_device_identifier_service.h"
 #include "client/framework/event/framework_event_names.h"
+#include "client/framework/network/network_events.h"
 #include "client/net/account/i_authentication_data_service.h"
 #include "client/net/account/i_client_version_service.h"
 #include "client/net/user/i_user_data_service.h"
@@ -11,6 +12,7 @@
 namespace Game::Network {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -141,6 +143,38 @@ TEST_F(Login, ACutReplyKeepsItsTokenOutOfTheLog) {
         LogIn();
         EXPECT_THAT(TakeErrors(), testing::AllOf(SizeIs(4), testing::Each(testing::Not(HasSubstr("open-")))));
     }
+}
+
+// A hub of another server, or one that refuses everyone, refuses each token as soon as the login has given it.
+TEST_F(Login, GivesUpOnAHubThatRefusesEveryNewToken) {
+    int logins = 0;
+    Server.OnRequest = [&logins](const Net::IncomingRequest& request) {
+        if (!request.Path.ends_with("loginOrRegister-v3")) return Net::HttpResponse{.Status = 404};
+        return Net::HttpResponse{
+            .Body = fmt::format(R"({{"data":{{"result":1,"token":"token-{}","userInfo":{{}}}}}})", ++logins)};
+    };
+    Server.Refuses = true;
+    LogIn();
+    StepSeconds(15);
+    const auto& closings = Watch(EventNames::SocketDisconnected);
+
+    for (const int expected : {4, 7}) {
+        Fire(EventNames::SocketConnect);
+        StepSeconds(60);
+        EXPECT_EQ(logins, expected);
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr("no more logins")));
+    }
+    EXPECT_THAT(closings, SizeIs(8));
+    EXPECT_EQ(CountLogged("waiting before the next login"), 4);
+}
+
+TEST_F(Login, AHubConnectedDuringALoginStillCarriesTheLastToken) {
+    LogIn();
+    Fire(FrameworkEventNames::TokenRefused, TokenRefusedEvent{"open-sesame"});
+    Fire(EventNames::SocketConnect);
+    Step(2);
+    EXPECT_TRUE(Session().IsLoggingIn());
+    EXPECT_EQ(Net::FindValue(Server.Requests.back().Query, "access_token"), "open-sesame");
 }
 
 } // namespace

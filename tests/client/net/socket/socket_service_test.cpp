@@ -162,6 +162,23 @@ TEST_F(Hub, RegainsADroppedConnectionQuietly) {
     TakeErrors();
 }
 
+// A login replaces the token, and the server retires the old one as it issues the new: the hub that carries the old
+// one is refused after the new one came.
+TEST_F(Hub, ConnectsWithATokenThatCameWhileTheLastWasRefused) {
+    auto& session = GetService<IAuthenticationDataService>();
+    Server.RefusesUpgrade = [](const Net::IncomingRequest& request) {
+        return Net::FindValue(request.Query, "access_token") == "retired";
+    };
+    session.SetToken("retired");
+    Fire(EventNames::SocketConnect);
+    session.SetToken("fresh");
+    Step(4);
+    EXPECT_TRUE(Socket().IsReady());
+    EXPECT_THAT(Server.Requests, SizeIs(2));
+    EXPECT_EQ(CountLogged("logging in again"), 0);
+    TakeErrors();
+}
+
 TEST(SocketBaseEvent, ConvertsNothingInASinglePlayerGame) {
     const SocketGameEndEvent event{SinglePlayerMessage(MatchMakingRequestDto{.CustomSeed = 3})};
     EXPECT_EQ(event.GetInnerMessage<MatchMakingRequestDto>().value().CustomSeed, 3);
