@@ -9,6 +9,7 @@
 #include "client/net/account/account_calls.h"
 #include "client/net/account/i_authentication_data_service.h"
 #include "client/net/account/sign_in.h"
+#include "client/net/socket/i_socket_service.h"
 #include "client/services/facebook/i_facebook_service.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/task/waits.h"
@@ -88,7 +89,7 @@ Task LogInAgainCommand::Run(Payload event) {
     session.SetFruitlessLogins(fruitless);
     if (fruitless >= MostFruitlessLogins) {
         LogError("The server refuses each new token as soon as it is issued: no more logins for now.");
-        GetService<INetworkService>().TokenUpdated();
+        EndWithoutToken();
         co_return;
     }
 
@@ -100,7 +101,13 @@ Task LogInAgainCommand::Run(Payload event) {
     LogInfo("The server refused the token: logging in again.");
     co_await RunAndWait<HandshakeUserCommand>(*this);
     session.SetIsLoggingIn(false);
-    if (session.Token() == refused) GetService<INetworkService>().TokenUpdated();
+    if (session.Token() == refused) EndWithoutToken();
+}
+
+// What waited for another token ends as refused, and the hub stays closed as one that cannot be reached.
+void LogInAgainCommand::EndWithoutToken() {
+    GetService<INetworkService>().TokenUpdated();
+    GetService<ISocketService>().GiveUpOnToken();
 }
 
 void ResetMyUserCommand::Execute(const Payload&) {

@@ -19,6 +19,7 @@ class HandshakeUserCommand final : public TaskCommand {
 /// often for tokens that it refuses as soon as they are issued. Nobody waits for it.
 class LogInAgainCommand final : public TaskCommand {
     Task Run(Payload event) override;
+    void EndWithoutToken();
 };
 
 /// Makes the player a newcomer, here and on the server. Nobody waits for it.

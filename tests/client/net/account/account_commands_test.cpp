@@ -5,6 +5,7 @@
 #include "client/framework/network/network_events.h"
 #include "client/net/account/i_authentication_data_service.h"
 #include "client/net/account/i_client_version_service.h"
+#include "client/net/socket/i_socket_service.h"
 #include "client/net/user/i_user_data_service.h"
 #include "client/services/facebook/i_facebook_service.h"
 #include "tests/client/net/connection_fixture.h"
@@ -160,12 +161,26 @@ TEST_F(Login, GivesUpOnAHubThatRefusesEveryNewToken) {
 
     for (const int expected : {4, 7}) {
         Fire(EventNames::SocketConnect);
-        StepSeconds(60);
+        StepSeconds(2);
+        EXPECT_FALSE(GetService<ISocketService>().IsOutOfReach());
+        StepSeconds(58);
         EXPECT_EQ(logins, expected);
         EXPECT_THAT(TakeErrors(), Contains(HasSubstr("no more logins")));
+        EXPECT_TRUE(GetService<ISocketService>().IsOutOfReach());
     }
     EXPECT_THAT(closings, SizeIs(8));
     EXPECT_EQ(CountLogged("waiting before the next login"), 4);
+}
+
+TEST_F(Login, AHubRefusedItsTokenIsOutOfReachWhenTheLoginFails) {
+    LogIn();
+    Server.Refuses = true;
+    Server.OnRequest = [](const Net::IncomingRequest&) { return Net::HttpResponse{.Status = 500}; };
+    Fire(EventNames::SocketConnect);
+    StepSeconds(30);
+    EXPECT_EQ(CountLogged("logging in again"), 1);
+    EXPECT_TRUE(GetService<ISocketService>().IsOutOfReach());
+    TakeErrors();
 }
 
 TEST_F(Login, AHubConnectedDuringALoginStillCarriesTheLastToken) {
