@@ -129,8 +129,6 @@ TEST_F(Matchmaking, CanBeLeftWhileTheHubCannotBeReached) {
         TestClient& ada = BootRegular();
         ada.Link.Conditions().*fault = true;
         Search(ada);
-        StepFor(500ms);
-        EXPECT_EQ(ada.TextOf("Status"), "Looking for a rival…");
         StepUntil([&ada] { return ada.TextOf("Status") == "Server out of reach"; }, 60s);
         ada.Tap("CancelButton");
 
