@@ -40,7 +40,7 @@ Simulation::HubMessage GameMessageOf(const HubInvocation& invocation) {
 Hub::Hub(Server& server)
     : _server(server),
       _switchboard(server.Clock),
-      _rooms({server.Clock, _switchboard, server.Cashier, server.Catalog.Emotes, server.Settings.OnError}),
+      _rooms({server.Clock, _switchboard, server.GamesInPlay, server.Catalog.Emotes, server.Settings.OnError}),
       _matchmaker(server.Clock, server.Catalog, server.Accounts, server.Chance, _switchboard, _rooms,
                   server.Settings.SearchesChooseGames) {}
 
@@ -78,6 +78,10 @@ void Hub::CloseRetired() {
     if (std::exchange(_retirementsSeen, retirements) == retirements) return;
     for (const auto& entry : _connections)
         if (_server.Credentials.IsRetired(entry.second->Token())) entry.second->Release("The token has been retired.");
+}
+
+void Hub::Return(Platform::Guid userId) {
+    _rooms.Return(userId);
 }
 
 void Hub::OnConnected(HubConnection& connection) {
