@@ -129,6 +129,7 @@ TEST_F(Matchmaking, CanBeLeftWhileTheHubCannotBeReached) {
         TestClient& ada = BootRegular();
         ada.Link.Conditions().*fault = true;
         Search(ada);
+        Reach(ada, "Status");
         StepUntil([&ada] { return ada.TextOf("Status") == "Server out of reach"; }, 60s);
         ada.Tap("CancelButton");
 
