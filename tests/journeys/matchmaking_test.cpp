@@ -90,6 +90,9 @@ TEST_F(Matchmaking, EachPlayerLooksToTheRivalAsToItself) {
     Testing::PlayToEnd(*this, {&ada, &bob});
     Reach(bob, "Opponent/Body/Flag");
     EXPECT_EQ(Look(spriteOf(bob, "Opponent/Body/Flag"), spriteOf(bob, "Opponent/Body/Avatar/Picture")), adasLook);
+    Reach(ada, "Opponent/Body/Flag");
+    EXPECT_EQ(spriteOf(ada, "Player/Body/Flag"), adasLook.first);
+    EXPECT_EQ(spriteOf(bob, "Player/Body/Flag"), spriteOf(ada, "Opponent/Body/Flag"));
 }
 
 TEST_F(Matchmaking, CancelAsksTheServerOnceAndLeadsHome) {
