@@ -22,6 +22,7 @@ public:
     /// False, changing nothing, unless it was the user's newest.
     bool Unplug(const HubConnection& connection);
 
+    bool IsConnected(Platform::Guid userId) const { return _newest.contains(userId); }
     /// To a user who is not connected, nothing is sent.
     void Send(Platform::Guid userId, const Simulation::HubMessage& message);
     /// The base URL under which a connected user reaches the hub.

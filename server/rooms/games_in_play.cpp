@@ -8,14 +8,16 @@ namespace {
 
 using namespace Shared;
 
+/// A human who was still playing when the server could not go on.
+bool IsStillThere(const GameInPlay& game, const PlayerModel& player, Departure departure) {
+    return !player.BotPlayer && departure == Departure::OnlyTheAway && !Platform::Contains(game.Away, player.UserId);
+}
+
 /// The game as the server ends it when it cannot go on. A bot never goes.
 FinishedGame LeftGame(Platform::Guid roomId, const GameInPlay& game, Departure departure) {
-    const auto hasGone = [&](const PlayerModel& player) {
-        return !player.BotPlayer && (departure == Departure::Everyone || Platform::Contains(game.Away, player.UserId));
-    };
     std::vector<Platform::Guid> present;
     for (const PlayerModel& player : game.Players) {
-        if (!hasGone(player)) present.push_back(player.UserId);
+        if (player.BotPlayer || IsStillThere(game, player, departure)) present.push_back(player.UserId);
     }
     FinishedGame left{.RoomId = roomId, .ResultType = GameResultType::TechnicalWin, .Players = game.Players};
     if (present.size() == 1 && game.Players.size() > 1) {
@@ -24,6 +26,14 @@ FinishedGame LeftGame(Platform::Guid roomId, const GameInPlay& game, Departure d
         left.ResultType = GameResultType::ServerError;
     }
     return left;
+}
+
+GameFinishedDto EndOf(const FinishedGame& game) {
+    GameFinishedDto end;
+    end.GameResultType = game.ResultType;
+    end.WinnerUserId = game.WinnerId;
+    end.Players = game.Players;
+    return end;
 }
 
 } // namespace
@@ -55,12 +65,44 @@ void GamesInPlay::SettleAll(Departure departure, const std::function<void(std::s
     for (const auto& row : _database.Query("SELECT id, game FROM hub_rooms WHERE game IS NOT NULL")) {
         try {
             const auto roomId = Platform::Guid::Parse(row.Text(0));
-            Pay(LeftGame(roomId, Platform::FromJson<GameInPlay>(row.Text(1)), departure));
+            const auto game = Platform::FromJson<GameInPlay>(row.Text(1));
+            const FinishedGame left = LeftGame(roomId, game, departure);
+            Platform::Sqlite::Transaction transaction(_database);
+            Pay(left);
+            // Their game has stopped under them without a word: they hear of its end when they connect again.
+            for (const PlayerModel& player : game.Players) {
+                if (!IsStillThere(game, player, departure)) continue;
+                _database.Execute("INSERT OR REPLACE INTO unheard_ends VALUES (?, ?, ?)",
+                                  {player.UserId.ToString(), row.Text(0), Platform::ToJson(EndOf(left))});
+            }
+            transaction.Commit();
         } catch (const std::exception& error) {
             if (onError)
                 onError(fmt::format("Room {}: the game in play could not be paid: {}", row.Text(0), error.what()));
         }
     }
+}
+
+std::vector<UnheardEnd> GamesInPlay::TakeUnheardEnds(Platform::Guid userId) {
+    const std::string id = userId.ToString();
+    Platform::Sqlite::Transaction transaction(_database);
+    std::vector<UnheardEnd> ends;
+    for (const auto& row : _database.Query("SELECT room_id, game FROM unheard_ends WHERE account_id = ?", {id})) {
+        auto end = Platform::FromJson<GameFinishedDto>(row.Text(1));
+        // Paid already: settling it again only reads what it brought.
+        Settlement rewards = _cashier.Settle({.RoomId = Platform::Guid::Parse(row.Text(0)),
+                                              .ResultType = end.GameResultType,
+                                              .WinnerId = end.WinnerUserId,
+                                              .Players = end.Players.value()});
+        ends.push_back({.End = std::move(end), .Rewards = std::move(rewards)});
+    }
+    ForgetUnheardEnds(userId);
+    transaction.Commit();
+    return ends;
+}
+
+void GamesInPlay::ForgetUnheardEnds(Platform::Guid userId) {
+    _database.Execute("DELETE FROM unheard_ends WHERE account_id = ?", {userId.ToString()});
 }
 
 bool GamesInPlay::IsHubRoom(Platform::Guid roomId) {

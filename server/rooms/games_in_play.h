@@ -6,6 +6,7 @@
 
 #include "platform/sqlite/database.h"
 #include "server/game_end/cashier.h"
+#include "shared/state/game/game_finished_dto.h"
 #include "shared/state/player/player_model.h"
 
 namespace LocalServer {
@@ -17,6 +18,13 @@ struct GameInPlay {
     FIELD(std::vector<Shared::PlayerModel>, Players);
     /// The humans whose connection is lost.
     FIELD(std::vector<Platform::Guid>, Away);
+};
+
+/// A game that the server ended as it stopped, or as it started after dying, told to a player who was still in it.
+struct UnheardEnd {
+    /// What the hub's end of a game says.
+    Shared::GameFinishedDto End;
+    Settlement Rewards;
 };
 
 /// How the server ends the games that are still in play when it stops, or at the start after it died.
@@ -40,8 +48,14 @@ public:
     Settlement Pay(const FinishedGame& game);
     /// Pays every game in play as the server would end it for those who have gone: the one player who is still there,
     /// bot or human, wins by default; when nobody has gone, or both humans have, it ends as a server error, and
-    /// nobody gains or loses anything. A game that cannot be paid is reported, and kept.
+    /// nobody gains or loses anything. A game that cannot be paid is reported, and kept. Each player who was still
+    /// there is told how it ended at the next connection (`TakeUnheardEnds`).
     void SettleAll(Departure departure, const std::function<void(std::string_view message)>& onError);
+    /// The games that the server ended under the user, with what they brought as the user stands now; they are then
+    /// told. Throws when the storage fails, and then keeps them.
+    std::vector<UnheardEnd> TakeUnheardEnds(Platform::Guid userId);
+    /// A user who starts the game again learns the true holdings at the login, and is in no game to end.
+    void ForgetUnheardEnds(Platform::Guid userId);
     /// Whether the hub opened a room with this id. Only the hub pays those.
     bool IsHubRoom(Platform::Guid roomId);
 

@@ -1,11 +1,13 @@
 #include "server/rooms/rooms.h"
 
+#include "server/hub/switchboard.h"
 #include "server/rooms/games_in_play.h"
 #include "shared/board/simulation/match_terms.h"
 
 namespace LocalServer {
 
 using Platform::Guid;
+using Shared::GameMessageTag;
 
 Guid Rooms::Open(const Simulation::MatchTerms& terms) {
     const Guid id = Guid::NewGuid();
@@ -22,7 +24,8 @@ void Rooms::Receive(Guid userId, const Simulation::HubMessage& message) {
 }
 
 void Rooms::Rejoin(Guid userId) {
-    if (Room* room = RoomOf(userId)) room->Rejoin(userId);
+    if (Room* room = RoomOf(userId)) return room->Rejoin(userId);
+    TellUnheardEnds(userId);
 }
 
 void Rooms::Disconnect(Guid userId) {
@@ -37,6 +40,8 @@ void Rooms::Leave(Guid userId) {
 void Rooms::Return(Guid userId) {
     const Room* room = RoomOf(userId);
     if (room && room->IsAwayFrom(userId)) Leave(userId);
+    // A game that still plays logs in again only for a refused token, and waits for the end of a game it was in.
+    if (!_services.Switchboard.IsConnected(userId)) _services.GamesInPlay.ForgetUnheardEnds(userId);
 }
 
 void Rooms::Tick() {
@@ -48,6 +53,21 @@ void Rooms::Tick() {
 bool Rooms::HasAnnouncedTo(Guid userId) const {
     const Room* room = RoomOf(userId);
     return room && room->IsKnownTo(userId);
+}
+
+/// A game that the server ended as it stopped is still on the player's screen, whose timer has run out: without its
+/// end, the player would wait in it for ever.
+void Rooms::TellUnheardEnds(Guid userId) {
+    try {
+        for (const UnheardEnd& end : _services.GamesInPlay.TakeUnheardEnds(userId)) {
+            _services.Switchboard.Send(userId, {GameMessageTag::GameEnd, end.End});
+            _services.Switchboard.Send(userId, {GameMessageTag::GameEndResult, end.Rewards.For(userId)});
+        }
+    } catch (const std::exception& error) {
+        if (_services.OnError)
+            _services.OnError(
+                fmt::format("The end of a stopped game could not be told to {}: {}", userId, error.what()));
+    }
 }
 
 Room* Rooms::RoomOf(Guid userId) const {

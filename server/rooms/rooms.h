@@ -16,6 +16,8 @@ public:
     Platform::Guid Open(const Simulation::MatchTerms& terms);
 
     void Receive(Platform::Guid userId, const Simulation::HubMessage& message);
+    /// Brings a new connection up to date with the user's room, or, without one, tells the end of each game that the
+    /// server ended under the user.
     void Rejoin(Platform::Guid userId);
     void Disconnect(Platform::Guid userId);
     /// Forfeits a game that still runs.
@@ -29,6 +31,7 @@ public:
 
 private:
     Room* RoomOf(Platform::Guid userId) const;
+    void TellUnheardEnds(Platform::Guid userId);
 
     RoomServices _services;
     /// A room lives as long as somebody sits in it.

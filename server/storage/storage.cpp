@@ -73,6 +73,17 @@ constexpr Platform::Sqlite::Sql ReportRepliesApart = R"(
     ALTER TABLE paid_reports RENAME TO reported_rooms;
 )";
 
+/// The end of a game that the server paid as it stopped, or as it started after dying, for each player who was still
+/// playing it and has not yet been told.
+constexpr Platform::Sqlite::Sql UnheardEnds = R"(
+    CREATE TABLE unheard_ends (
+        account_id TEXT NOT NULL REFERENCES accounts,
+        room_id TEXT NOT NULL,
+        game TEXT NOT NULL,
+        PRIMARY KEY (account_id, room_id)
+    ) WITHOUT ROWID;
+)";
+
 } // namespace
 
 Platform::Sqlite::Database OpenStorage(const std::optional<std::filesystem::path>& file) {
@@ -81,7 +92,8 @@ Platform::Sqlite::Database OpenStorage(const std::optional<std::filesystem::path
     database.Execute("PRAGMA journal_mode = WAL");
     database.Execute("PRAGMA synchronous = NORMAL");
     database.Execute("PRAGMA foreign_keys = ON");
-    database.Migrate({FirstTables, CredentialsByLength, HubRooms, TokensIssued, ReportedRooms, ReportRepliesApart});
+    database.Migrate(
+        {FirstTables, CredentialsByLength, HubRooms, TokensIssued, ReportedRooms, ReportRepliesApart, UnheardEnds});
     return database;
 }
 

@@ -229,6 +229,7 @@ TEST(StoredReports, AReplyThatThePreviousVersionKeptStillAnswersItsRepeat) {
         RestPlayer ada(Testing::ConnectTo(server), "device-of-ada");
         first = ToJson(ada.Post<RoomDefinitionModel>("game/game-end", RoomDefinitionModel{.RoomId = Guid::NewGuid()}));
         // As the previous version stored it: the whole reply, beside the room and the reporter.
+        server.Database.Execute("DROP TABLE unheard_ends");
         server.Database.Execute("DROP TABLE report_replies");
         server.Database.Execute("DROP TABLE reported_rooms");
         server.Database.Execute(R"(

@@ -5,6 +5,8 @@
 #include "platform/core/file.h"
 #include "platform/net/transport/web_socket_client.h"
 #include "shared/state/economy/buy_gold_dtos.h"
+#include "shared/state/game/game_end_result_dto.h"
+#include "shared/state/game/game_finished_dto.h"
 #include "shared/state/ladder/ladder_reward_claim_dto.h"
 #include "shared/state/settings/secrets.h"
 #include "tests/support/files/temporary_folder.h"
@@ -110,7 +112,7 @@ TEST_F(ProgramTest, OnlyAServerStartedForTestingLetsASearchChooseTheGameBetweenT
     }
 }
 
-TEST_F(ProgramTest, AMatchLeftInPlayCostsOnlyWhoeverHadGoneWhenTheServerStopsOrDies) {
+TEST_F(ProgramTest, AMatchLeftInPlayCostsOnlyWhoeverHadGoneWhenTheServerStopsOrDiesAndIsToldToWhoeverStayed) {
     using Testing::HubPlayer;
     const Platform::SystemClock clock;
     Platform::Net::WebSocketClient sockets;
@@ -166,6 +168,19 @@ TEST_F(ProgramTest, AMatchLeftInPlayCostsOnlyWhoeverHadGoneWhenTheServerStopsOrD
         enter(adasGame, Player, isAdaPlaying);
         pollUntil([&] { return isAdaPlaying; });
         EXPECT_EQ(stop([&] { Program->Signal(signal); }), signal == SIGKILL ? 128 + SIGKILL : 0);
+        // Her game is still on its board when the hub is back, and must hear there how the match ended.
+        std::optional<GameResultType> end;
+        std::optional<GameEndResultDto> rewards;
+        adasGame.emplace(sockets, clock, HubPlayer::AddressOf(Program->HubUrl, Player.Token), Player.Id,
+                         Server.Catalog.Delays);
+        adasGame->OnHeard = [&](const HubPlayer::HubMessage& message) {
+            if (message.Tag == GameMessageTag::GameEnd) end = message.Read<GameFinishedDto>().GameResultType;
+            if (message.Tag == GameMessageTag::GameEndResult) rewards = message.Read<GameEndResultDto>();
+        };
+        pollUntil([&] { return rewards.has_value(); });
+        adasGame.reset();
+        EXPECT_EQ(end, GameResultType::ServerError);
+        EXPECT_EQ(rewards->GetPlayer(Player.Id)->UpdatedUserInfo.value().Progress.value().Trophy, 25);
         EXPECT_EQ(Player.User().Progress.value().Trophy, 25);
         EXPECT_EQ(thundersOf(Player), 5);
     }
