@@ -50,6 +50,7 @@ private:
 
     void Set(std::string_view key, Value value);
     void Load(const std::filesystem::path& file);
+    void SetAside(const std::filesystem::path& file, const std::exception& error);
 
     std::optional<std::filesystem::path> _file;
     EngineLog& _log;

@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "platform/core/file.h"
 #include "platform/engine/device/preference_store.h"
@@ -105,6 +106,19 @@ TEST_F(ProfileTest, DamagedFilesAreNeverOverwritten) {
 
     _folder.Write("profile/device-id", "nonsense");
     EXPECT_THROW(GetEngine(), std::runtime_error);
+}
+
+// A pipe would hold the start before the window opens.
+TEST_F(ProfileTest, APipeInPlaceOfThePreferencesIsSetAsideForDefaults) {
+    std::filesystem::create_directories(File(""));
+    ASSERT_EQ(mkfifo(File("preferences.json").c_str(), S_IRUSR | S_IWUSR), 0);
+    EXPECT_EQ(Preferences().GetInt("Gold", 7), 7);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("it is not a regular file")));
+    EXPECT_TRUE(std::filesystem::is_fifo(File("preferences.json.damaged")));
+
+    Preferences().SetInt("Gold", 5);
+    ShutDown();
+    EXPECT_EQ(Preferences().GetInt("Gold"), 5);
 }
 
 TEST(VisualRandom, CoversItsRangeWithoutReachingTheEnd) {
