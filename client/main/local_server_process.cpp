@@ -27,9 +27,8 @@ std::optional<ServerAddresses> ParseGreeting(std::string_view line) {
 
 LocalServerProcess::LocalServerProcess(std::filesystem::path dataFolder)
     : _dataFolder(std::filesystem::absolute(dataFolder)),
-      _process(ProgramFolder() / "glimora-server",
-               {"--data", _dataFolder.string(), "--api-port", "0", "--hub-port", "0", "--end-with-input",
-                "--set-aside-damaged-database"}) {}
+      _process(ProgramFolder() / "glimora-server", {"--data", _dataFolder.string(), "--api-port", "0", "--hub-port",
+                                                    "0", "--end-with-input", "--set-aside-damaged-database"}) {}
 
 ServerAddresses LocalServerProcess::AwaitAddresses() {
     constexpr std::string_view SetAsideLabel = "set-aside file=";

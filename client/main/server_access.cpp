@@ -2,6 +2,7 @@
 
 #include "client/app/startup/set_aside_data.h"
 #include "client/net/connection_modules.h"
+#include "platform/engine/engine.h"
 #include "platform/net/url/url.h"
 
 namespace Game {

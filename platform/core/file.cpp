@@ -47,7 +47,8 @@ std::string ReadFile(const std::filesystem::path& file, std::size_t limit) {
     Require(static_cast<bool>(descriptor), "read", file);
     struct stat status {};
     Require(fstat(descriptor.Number(), &status) == 0, "read", file);
-    if (!S_ISREG(status.st_mode)) throw std::system_error(NotARegularFile, FileCategory(), "Cannot read " + file.string());
+    if (!S_ISREG(status.st_mode))
+        throw std::system_error(NotARegularFile, FileCategory(), "Cannot read " + file.string());
 
     std::string content;
     std::array<char, BUFSIZ> block;

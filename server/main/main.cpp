@@ -33,7 +33,8 @@ void Serve(const LaunchOptions& options) {
     const DataFolder folder(options.DataFolder ? *options.DataFolder : Platform::UserDataFolder("glimora-server"));
     const auto whenDamaged = options.SetsAsideDamagedDatabase ? DamagedStorage::SetAside : DamagedStorage::Refuse;
     if (const auto aside = CheckStorage(folder.DatabaseFile(), whenDamaged)) {
-        ReportError(fmt::format("{} was damaged, and is set aside as {}.", folder.DatabaseFile().string(), aside->string()));
+        ReportError(
+            fmt::format("{} was damaged, and is set aside as {}.", folder.DatabaseFile().string(), aside->string()));
         fmt::print("set-aside file={}\n", aside->string());
     }
     const Platform::SystemClock clock;

@@ -72,9 +72,10 @@ std::optional<std::filesystem::path> CheckStorage(const std::filesystem::path& f
         return std::nullopt;
     } catch (const Platform::Sqlite::DamagedDatabaseError& error) {
         if (whenDamaged == DamagedStorage::SetAside) return Platform::Sqlite::SetAsideDamaged(file);
-        throw std::runtime_error(fmt::format("{} is damaged ({}). It holds the players' accounts, so the server does not "
-                                             "start on it: put back a copy, or move it away to start with none.",
-                                             file.string(), error.what()));
+        throw std::runtime_error(
+            fmt::format("{} is damaged ({}). It holds the players' accounts, so the server does not "
+                        "start on it: put back a copy, or move it away to start with none.",
+                        file.string(), error.what()));
     }
 }
 

@@ -39,7 +39,10 @@ PreferenceStore::PreferenceStore(const std::optional<std::filesystem::path>& pro
 
 void PreferenceStore::Load(const std::filesystem::path& file) {
     try {
-        const auto stored = FromJson<PreferenceFile>(ReadFile(file));
+        // A byte too many is enough to refuse it, however much more there is.
+        const std::string text = ReadFile(file, MaxFileSize + 1);
+        if (text.size() > MaxFileSize) throw JsonError(fmt::format("the file is longer than {} bytes", MaxFileSize));
+        const auto stored = FromJson<PreferenceFile>(text);
         ForEachField(stored, [this](FieldInfo, const auto& values) { _values.insert(values.begin(), values.end()); });
     } catch (const JsonError& error) {
         SetAside(file, error);

@@ -33,9 +33,8 @@ TEST(File, OnlyARegularFileIsReadAndThatOnlyUpToTheLimit) {
     const auto device = folder.Path() / "device";
     std::filesystem::create_symlink("/dev/zero", device);
     for (const auto& file : {pipe, device, folder.Path()}) {
-        EXPECT_THAT([&] { ReadFile(file, 10); },
-                    testing::ThrowsMessage<std::system_error>(
-                        testing::StrEq("Cannot read " + file.string() + ": it is not a regular file")));
+        EXPECT_THAT([&] { ReadFile(file, 10); }, testing::ThrowsMessage<std::system_error>(testing::StrEq(
+                                                     "Cannot read " + file.string() + ": it is not a regular file")));
     }
 
     const auto linked = folder.Path() / "linked";

@@ -1,6 +1,7 @@
 #include "platform/engine/device/device.h"
 
 #include <csignal>
+#include <functional>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -108,17 +109,27 @@ TEST_F(ProfileTest, DamagedFilesAreNeverOverwritten) {
     EXPECT_THROW(GetEngine(), std::runtime_error);
 }
 
-// A pipe would hold the start before the window opens.
-TEST_F(ProfileTest, APipeInPlaceOfThePreferencesIsSetAsideForDefaults) {
+// A pipe would hold the start before the window opens, and an endless file would fill the memory.
+TEST_F(ProfileTest, APipeOrAnOverlongFileInPlaceOfThePreferencesIsSetAsideForDefaults) {
     std::filesystem::create_directories(File(""));
-    ASSERT_EQ(mkfifo(File("preferences.json").c_str(), S_IRUSR | S_IWUSR), 0);
-    EXPECT_EQ(Preferences().GetInt("Gold", 7), 7);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("it is not a regular file")));
-    EXPECT_TRUE(std::filesystem::is_fifo(File("preferences.json.damaged")));
+    const auto makePipe = [this] { ASSERT_EQ(mkfifo(File("preferences.json").c_str(), S_IRUSR | S_IWUSR), 0); };
+    const auto makeLong = [this] {
+        _folder.Write("profile/preferences.json", "");
+        std::filesystem::resize_file(File("preferences.json"), PreferenceStore::MaxFileSize + 1);
+    };
+    for (const auto& [make, reason] : {std::pair<std::function<void()>, const char*>{makePipe, "not a regular file"},
+                                       {makeLong, "the file is longer than 67108864 bytes"}}) {
+        make();
+        EXPECT_EQ(Preferences().GetInt("Gold", 7), 7) << reason;
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(reason)));
+        EXPECT_TRUE(std::filesystem::exists(File("preferences.json.damaged")));
 
-    Preferences().SetInt("Gold", 5);
-    ShutDown();
-    EXPECT_EQ(Preferences().GetInt("Gold"), 5);
+        Preferences().SetInt("Gold", 5);
+        ShutDown();
+        EXPECT_EQ(Preferences().GetInt("Gold"), 5) << reason;
+        ShutDown();
+        std::filesystem::remove(File("preferences.json"));
+    }
 }
 
 TEST(VisualRandom, CoversItsRangeWithoutReachingTheEnd) {
