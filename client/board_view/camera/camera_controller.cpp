@@ -37,6 +37,8 @@ void CameraController::AimAtBoard(const BoardInitializedEvent& event) {
     // as large, its top row would lie under the timer and its bottom row under the chat button.
     const float drawnBack = std::max(1.0f, static_cast<float>(std::max(width, height)) / LaidOutBoardSide);
     Object().Get<Camera>().SetOrthographicSize(_sizeForReference * drawnBack);
+    // The ground and the stars ride with the camera, and must grow with what it shows to cover the screen still.
+    Object().SetLocalScale(Vector2::All(drawnBack));
     const Rect grid = PositionHelper::GetBoardBounds(GetEngine(), width, height);
     Object().SetWorldPosition(grid.Center() + OffsetFromBoard * drawnBack);
 }

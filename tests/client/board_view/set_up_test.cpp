@@ -66,8 +66,14 @@ TEST_F(BoardSetUp, EveryBoardThatAMatchMayHaveCoversThePartOfTheScreenLaidOutFor
         Start({.BoardSide = side});
         EXPECT_THAT(screenRectOf(side).first, IsNear(bottomLeft, 0.5f)) << side;
         EXPECT_THAT(screenRectOf(side).second, IsNear(topRight, 0.5f)) << side;
+        const Camera& camera = Camera::Main(GetEngine());
         const PieceIndex topLeft(0, side - 1);
-        EXPECT_EQ(PickCell(GetEngine(), Camera::Main(GetEngine()).WorldToScreen(MiddleOf(topLeft))), topLeft) << side;
+        EXPECT_EQ(PickCell(GetEngine(), camera.WorldToScreen(MiddleOf(topLeft))), topLeft) << side;
+        const Rect ground = camera.Object().Child("Ground").Get<SpriteRenderer>().Bounds();
+        const Vector2 groundMin = camera.WorldToScreen(ground.Min());
+        const Vector2 groundMax = camera.WorldToScreen(ground.Max());
+        EXPECT_TRUE(groundMin.X <= 0 && groundMin.Y <= 0 && groundMax.X >= ScreenSize.X && groundMax.Y >= ScreenSize.Y)
+            << side << ": the ground leaves part of the screen bare";
         LeaveMatch();
     }
 }
