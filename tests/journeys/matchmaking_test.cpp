@@ -129,7 +129,8 @@ TEST_F(Matchmaking, CanBeLeftWhileTheHubCannotBeReached) {
         TestClient& ada = BootRegular();
         ada.Link.Conditions().*fault = true;
         Search(ada);
-        StepFor(500ms);
+        Reach(ada, "Status");
+        StepUntil([&ada] { return ada.TextOf("Status") == "Server out of reach"; }, 60s);
         ada.Tap("CancelButton");
 
         ada.Link.Conditions().*fault = false;
