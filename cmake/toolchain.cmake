@@ -46,12 +46,17 @@ find_program(CCACHE ccache)
 if(CCACHE)
     # Relative paths let checkouts share one cache; the sloppiness is what precompiled headers need. Only the
     # preprocessed text is trusted as a key: a header list remembered by another checkout can name that checkout's
-    # files, and then hands out an object built against headers that differ from these. The compiler is given that
-    # same text, not the files again: a header edited between the two reads would otherwise be compiled into an object
-    # filed under the text before the edit, which every other checkout then receives.
-    set(CMAKE_CXX_COMPILER_LAUNCHER
-        env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_NODIRECT=1 CCACHE_NOCPP2=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${CCACHE}")
+    # files, and then hands out an object built against headers that differ from these.
+    set(launcher CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_NODIRECT=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime)
+    # GCC is given that same text, not the files again: a header edited between the two reads would otherwise be
+    # compiled into an object filed under the text before the edit, which every other checkout then receives. Clang
+    # cannot compile preprocessed text against a precompiled header (it looks for the header's own includes again, on
+    # no include path), so it reads the files a second time.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        list(APPEND launcher CCACHE_NOCPP2=1)
+    endif()
+    set(CMAKE_CXX_COMPILER_LAUNCHER env ${launcher} "${CCACHE}")
 endif()
 
 find_program(MOLD mold)
