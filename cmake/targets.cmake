@@ -39,6 +39,15 @@ function(_glimora_add_folders target visibility)
         endforeach()
     endforeach()
     target_include_directories(${target} ${visibility} "${links}")
+    if(GLIMORA_UNITY)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${GLIMORA_UNITY_BATCH})
+    endif()
+endfunction()
+
+# Files that a batch cannot take, because a name that one of them declares or brings in with "using namespace" would
+# meet a neighbour's. Paths are relative to the current folder.
+function(glimora_compile_alone)
+    set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
 
 # Two precompiled headers serve the whole project: one for the product, one for the tests.

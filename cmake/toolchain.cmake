@@ -1,6 +1,9 @@
 # How every file of the project is compiled and linked.
 
 option(GLIMORA_STRICT "Treat warnings as errors" OFF)
+# Compiling a folder's files together parses their headers and instantiates their templates once, not once per file.
+option(GLIMORA_UNITY "Compile the files of each target in batches" ON)
+set(GLIMORA_UNITY_BATCH 8 CACHE STRING "How many files a batch compiles together")
 set(GLIMORA_SANITIZERS "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
 option(GLIMORA_FUZZ "Build the fuzz targets, and instrument every file for them (Clang only)" OFF)
 
@@ -20,6 +23,12 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
 else()
     add_compile_options(-Wno-gnu-zero-variadic-macro-arguments "SHELL:-Xclang -fno-pch-timestamp")
+endif()
+
+if(GLIMORA_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC warns of a file-local type inside another type only in an included file, since a header would give each file
+    # its own; a batch includes its files, which are still compiled once.
+    add_compile_options(-Wno-subobject-linkage)
 endif()
 
 if(GLIMORA_STRICT)
