@@ -20,6 +20,7 @@ Server::Server(const Platform::IClock& clock, ServerSettings settings)
       Credentials(Database, Clock, Settings.TokenLifetime),
       Login(Accounts, Credentials, Catalog, UpdateDataVersions(Catalog, Database, Clock.UtcNow())),
       Cashier(Database, Accounts, Credentials, Catalog, Clock, Chance),
+      GamesInPlay(Database, Cashier),
       Analytics(Database),
       _router(Clock),
       _pictureRouter(Clock),
@@ -39,8 +40,12 @@ Platform::Net::Endpoint Server::HubEndpoint() {
     return {.Http = &_pictureRouter, .Sockets = _hub.get(), .OnError = Settings.OnError};
 }
 
-void Server::SettleMatchesInPlay() {
-    Cashier.SettleGamesInPlay(Settings.OnError);
+void Server::SettleMatchesInPlay(Departure departure) {
+    GamesInPlay.SettleAll(departure, Settings.OnError);
+}
+
+void Server::Return(Platform::Guid userId) {
+    _hub->Return(userId);
 }
 
 void Server::Tick() {

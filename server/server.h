@@ -17,6 +17,7 @@
 #include "server/game_end/cashier.h"
 #include "server/login/login.h"
 #include "server/pictures/pictures.h"
+#include "server/rooms/games_in_play.h"
 
 namespace LocalServer {
 
@@ -53,9 +54,12 @@ public:
     /// The hub, and the pictures once more: a bot's picture must be where its rival is known to get through.
     Platform::Net::Endpoint HubEndpoint();
 
-    /// Pays every match that still runs as if its players had gone: for a server that stops. What one that dies has
-    /// left in play, its next start pays.
-    void SettleMatchesInPlay();
+    /// Pays every match that still runs as the server ends it for those who have gone: for a server that stops. What
+    /// one that dies has left in play, its next start pays, with only those whose connection it saw close as gone.
+    void SettleMatchesInPlay(Departure departure = Departure::OnlyTheAway);
+    /// A player who is away from a match and starts the game again cannot go back into it: the match is forfeited, and
+    /// paid before this returns, so that what the player is told next is true.
+    void Return(Platform::Guid userId);
 
     /// Brings searches, matches and connections up to the clock. Call it about every `TickInterval`.
     void Tick();
@@ -72,6 +76,7 @@ public:
     LocalServer::Credentials Credentials;
     LocalServer::Login Login;
     LocalServer::Cashier Cashier;
+    LocalServer::GamesInPlay GamesInPlay;
     AnalyticsCollector Analytics;
 
 private:

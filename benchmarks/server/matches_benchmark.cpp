@@ -66,7 +66,9 @@ private:
         };
         player.OnHeard = [this, &player](const HubMessage& message) { Hear(player.Id, message); };
         const auto mode = static_cast<GameMode>(_players.size() % 3);
-        player.Find({.Booster = BoosterType::Thunder, .GameMode = mode});
+        // Only a search with a seed has its mode.
+        player.Find(
+            {.Booster = BoosterType::Thunder, .CustomSeed = static_cast<int>(_players.size()) + 1, .GameMode = mode});
     }
 
     void Hear(Guid playerId, const HubMessage& message) {

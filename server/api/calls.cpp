@@ -47,7 +47,9 @@ struct Call {
 };
 
 LoginResult LogIn(const Call& call) {
-    return call.Server.Login.LogIn(call.Read<AccountModel>());
+    // A game that starts again is not in the match that it left, so the match ends before the user is read.
+    return call.Server.Login.LogIn(call.Read<AccountModel>(),
+                                   [&](Platform::Guid userId) { call.Server.Return(userId); });
 }
 
 ExternalLoginResultModel LinkExternalLogin(const Call& call) {
@@ -147,7 +149,7 @@ RoomDefinitionModel EndGame(const Call& call) {
     const auto report = call.Read<RoomDefinitionModel>();
     const Account caller = call.Server.Accounts.Load(call.Caller.value());
     const FinishedGame game = SinglePlayerGame(report, caller, call.Catalog);
-    if (call.Server.Cashier.IsHubRoom(report.RoomId))
+    if (call.Server.GamesInPlay.IsHubRoom(report.RoomId))
         throw Refusal(RefusalCodes::InvalidRequest, "The RoomId is of a match that the hub pays.");
 
     return call.Server.Cashier.SettleReport(game, caller.Id, [&](const Settlement& settlement) {

@@ -5,6 +5,7 @@
 #include "server/accounts/user_info.h"
 #include "server/catalog/catalog.h"
 #include "server/login/credentials.h"
+#include "server/refusal.h"
 
 namespace LocalServer {
 namespace {
@@ -73,25 +74,6 @@ GameEndPlayerModel PublicResult(const PlayerModel& player, const FinishedGame& g
             .SelectedBoosterModel = player.SelectedBoosterModel.value()};
 }
 
-/// The game as the wait for a player who has gone would have ended it, had the server gone on. A bot never goes.
-FinishedGame LeftGame(Platform::Guid roomId, const GameInPlay& game) {
-    FinishedGame left{.RoomId = roomId, .ResultType = GameResultType::TechnicalWin, .Players = game.Players};
-    std::vector<Platform::Guid> present;
-    for (const PlayerModel& player : game.Players) {
-        if (player.BotPlayer) {
-            left.WinnerId = player.UserId;
-            return left;
-        }
-        if (!Platform::Contains(game.Away, player.UserId)) present.push_back(player.UserId);
-    }
-    if (present.size() == 1) {
-        left.WinnerId = present.front();
-    } else {
-        left.ResultType = GameResultType::ServerError;
-    }
-    return left;
-}
-
 } // namespace
 
 GameEndResultDto Settlement::For(Platform::Guid recipient) const {
@@ -126,53 +108,36 @@ Settlement Cashier::Settle(const FinishedGame& game) {
         result.ResultEconomy = result.UpdatedUserInfo->Economy;
         result.ResultProgress = result.UpdatedUserInfo->Progress;
     }
-    if (game.RoomId) _database.Execute("UPDATE hub_rooms SET game = NULL WHERE id = ?", {game.RoomId->ToString()});
     transaction.Commit();
     return Settlement({.Players = std::move(results), .GameResultType = game.ResultType, .WinnerId = game.WinnerId});
-}
-
-void Cashier::Open(Platform::Guid roomId, const std::vector<PlayerModel>& players) {
-    _database.Execute("INSERT INTO hub_rooms VALUES (?, ?)",
-                      {roomId.ToString(), Platform::ToJson(GameInPlay{.Players = players})});
-}
-
-void Cashier::MarkAway(Platform::Guid roomId, Platform::Guid playerId, bool isAway) {
-    const std::string id = roomId.ToString();
-    const auto row = _database.QueryFirst("SELECT game FROM hub_rooms WHERE id = ? AND game IS NOT NULL", {id});
-    if (!row) return;
-    auto game = Platform::FromJson<GameInPlay>(row->Text(0));
-    std::erase(game.Away, playerId);
-    if (isAway) game.Away.push_back(playerId);
-    _database.Execute("UPDATE hub_rooms SET game = ? WHERE id = ?", {Platform::ToJson(game), id});
-}
-
-void Cashier::SettleGamesInPlay(const std::function<void(std::string_view message)>& onError) {
-    for (const auto& row : _database.Query("SELECT id, game FROM hub_rooms WHERE game IS NOT NULL")) {
-        try {
-            Settle(LeftGame(Platform::Guid::Parse(row.Text(0)), Platform::FromJson<GameInPlay>(row.Text(1))));
-        } catch (const std::exception& error) {
-            if (onError)
-                onError(fmt::format("Room {}: the game in play could not be paid: {}", row.Text(0), error.what()));
-        }
-    }
-}
-
-bool Cashier::IsHubRoom(Platform::Guid roomId) {
-    return _database.QueryFirst("SELECT 1 FROM hub_rooms WHERE id = ?", {roomId.ToString()}).has_value();
 }
 
 RoomDefinitionModel Cashier::SettleReport(
     const FinishedGame& game, Platform::Guid reporterId,
     const std::function<RoomDefinitionModel(const Settlement& settlement)>& answer) {
-    const std::string roomId = game.RoomId.value().ToString();
+    if (!game.RoomId) return answer(Settle(game));
+
+    const std::string roomId = game.RoomId->ToString();
     const std::string accountId = reporterId.ToString();
     Platform::Sqlite::Transaction transaction(_database);
-    const auto first = _database.QueryFirst("SELECT reply FROM reported_rooms WHERE room_id = ? AND account_id = ?",
-                                            {roomId, accountId});
-    if (first) return Platform::FromJson<RoomDefinitionModel>(first->Text(0));
+    if (_database.QueryFirst("SELECT 1 FROM reported_rooms WHERE account_id = ? AND room_id = ?",
+                             {accountId, roomId})) {
+        const auto first = _database.QueryFirst("SELECT reply FROM report_replies WHERE account_id = ? AND room_id = ?",
+                                                {accountId, roomId});
+        if (!first) throw Refusal(RefusalCodes::NothingToClaim, "The room has been paid.");
+        return Platform::FromJson<RoomDefinitionModel>(first->Text(0));
+    }
 
-    RoomDefinitionModel reply = answer(Settle(game));
-    _database.Execute("INSERT INTO reported_rooms VALUES (?, ?, ?)", {roomId, accountId, Platform::ToJson(reply)});
+    // The list of reported rooms is what keeps each paid once, so the payment itself need not be kept.
+    FinishedGame unkept = game;
+    unkept.RoomId.reset();
+    RoomDefinitionModel reply = answer(Settle(unkept));
+    _database.Execute("INSERT INTO reported_rooms VALUES (?, ?)", {accountId, roomId});
+    _database.Execute("INSERT INTO report_replies (account_id, room_id, reply) VALUES (?, ?, ?)",
+                      {accountId, roomId, Platform::ToJson(reply)});
+    _database.Execute("DELETE FROM report_replies WHERE account_id = ? AND number NOT IN (SELECT number FROM "
+                      "report_replies WHERE account_id = ? ORDER BY number DESC LIMIT ?)",
+                      {accountId, accountId, std::int64_t{KeptReplies}});
     transaction.Commit();
     return reply;
 }

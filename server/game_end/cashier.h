@@ -28,15 +28,6 @@ struct FinishedGame {
     std::vector<Shared::PlayerModel> Players;
 };
 
-/// A game of the hub's that has begun and has not been paid, as it is kept in case the server stops first.
-struct GameInPlay {
-    RECORD(GameInPlay);
-    /// With their boosters. One with a `BotPlayer` has no account.
-    FIELD(std::vector<Shared::PlayerModel>, Players);
-    /// The humans whose connection is lost.
-    FIELD(std::vector<Platform::Guid>, Away);
-};
-
 /// The result of a game that has been paid.
 class Settlement {
 public:
@@ -65,23 +56,16 @@ public:
     /// are by now.
     Settlement Settle(const FinishedGame& game);
 
-    /// Keeps the game of a room that the hub opens until it is paid, so that a server that stops or dies before the
-    /// end still pays it.
-    void Open(Platform::Guid roomId, const std::vector<Shared::PlayerModel>& players);
-    /// A human of a game in play has lost the connection, or has it back.
-    void MarkAway(Platform::Guid roomId, Platform::Guid playerId, bool isAway);
-    /// Pays every game in play as the wait for a player who has gone ends it: the bot, or the one human who is still
-    /// there, wins by default, and when both humans are there or both have gone nobody gains or loses anything. A game
-    /// that cannot be paid is reported, and kept.
-    void SettleGamesInPlay(const std::function<void(std::string_view message)>& onError);
-    /// Whether the hub opened a room with this id. Only the hub pays those.
-    bool IsHubRoom(Platform::Guid roomId);
-
     /// Pays a game that a client has played against its own bot, and answers with `answer` of what it brought. A room
-    /// reported again by the same player gets the first answer as it stood, and pays nothing more.
+    /// reported again by the same player pays nothing more, and gets the first answer as it stood while that is among
+    /// the player's newest `KeptReplies`; an older repeat is refused. A game without a room cannot be told from
+    /// another, so it is paid each time.
     Shared::RoomDefinitionModel SettleReport(
         const FinishedGame& game, Platform::Guid reporterId,
         const std::function<Shared::RoomDefinitionModel(const Settlement& settlement)>& answer);
+
+    /// A client repeats a report whose answer it did not get at once; only so many answers are kept for each player.
+    static constexpr int KeptReplies = 8;
 
 private:
     Shared::PlayerRewardModel PayOnce(Account& account, const Shared::PlayerModel& player, const FinishedGame& game);

@@ -8,8 +8,17 @@ namespace LocalServer {
 
 using namespace Shared;
 
+namespace {
+
+/// A game's code is a room's id or a short name, and the reply echoes it.
+constexpr std::size_t MaxGameCodeLength = 64;
+
+} // namespace
+
 FinishedGame SinglePlayerGame(const RoomDefinitionModel& report, const Account& caller, const Catalog& catalog) {
-    if (report.RoomId == Platform::Guid{}) throw Refusal(RefusalCodes::InvalidRequest, "The RoomId is missing.");
+    if (report.GameCode && report.GameCode->size() > MaxGameCodeLength)
+        throw Refusal(RefusalCodes::InvalidRequest,
+                      fmt::format("The GameCode is longer than {} bytes.", MaxGameCodeLength));
     if (!Platform::IsDefined(report.GameType))
         throw Refusal(RefusalCodes::InvalidRequest, fmt::format("The GameType {} is unknown.", report.GameType));
 
@@ -31,8 +40,11 @@ FinishedGame SinglePlayerGame(const RoomDefinitionModel& report, const Account& 
         bot.CountryCode = reported.CountryCode;
         if (reported.SelectedBoosterModel) bot.SelectedBoosterModel = reported.SelectedBoosterModel;
     }
-    return {
-        .RoomId = report.RoomId, .GameType = report.GameType, .WinnerId = report.WinnerUserId, .Players = {human, bot}};
+    // A client that leaves the room's id all zero cannot be told from one that plays the same game again.
+    return {.RoomId = report.RoomId == Platform::Guid{} ? std::nullopt : std::optional(report.RoomId),
+            .GameType = report.GameType,
+            .WinnerId = report.WinnerUserId,
+            .Players = {human, bot}};
 }
 
 } // namespace LocalServer

@@ -40,7 +40,7 @@ Simulation::HubMessage GameMessageOf(const HubInvocation& invocation) {
 Hub::Hub(Server& server)
     : _server(server),
       _switchboard(server.Clock),
-      _rooms({server.Clock, _switchboard, server.Cashier, server.Catalog.Emotes, server.Settings.OnError}),
+      _rooms({server.Clock, _switchboard, server.GamesInPlay, server.Catalog.Emotes, server.Settings.OnError}),
       _matchmaker(server.Clock, server.Catalog, server.Accounts, server.Chance, _switchboard, _rooms,
                   server.Settings.SearchesChooseGames) {}
 
@@ -66,6 +66,10 @@ void Hub::Tick() {
     _rooms.Tick();
     _matchmaker.Tick();
     for (const auto& entry : _connections) entry.second->Tick();
+}
+
+void Hub::Return(Platform::Guid userId) {
+    _rooms.Return(userId);
 }
 
 void Hub::OnConnected(HubConnection& connection) {

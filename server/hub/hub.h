@@ -21,6 +21,8 @@ public:
     Platform::Net::UpgradeAnswer Upgrade(const Platform::Net::IncomingRequest& request,
                                          std::shared_ptr<Platform::Net::ISocket> socket) override;
     void Tick();
+    /// See `Server::Return`.
+    void Return(Platform::Guid userId);
 
 private:
     void OnConnected(HubConnection& connection) override;

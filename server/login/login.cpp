@@ -22,12 +22,15 @@ const std::string& CheckedId(const std::optional<std::string>& accountId) {
 
 } // namespace
 
-LoginResult Login::LogIn(const AccountModel& request) {
+LoginResult Login::LogIn(const AccountModel& request, const std::function<void(Guid userId)>& onReturn) {
     const std::string& accountId = CheckedId(request.AccountId);
     const LoginType type = request.LoginType.value_or(LoginType::DeviceUniqueId);
     if (!Platform::IsDefined(type)) throw Refusal(RefusalCodes::InvalidRequest, "The login type is unknown.");
 
-    if (const auto userId = _credentials.UserOfLogin(type, accountId)) return Admit(_accounts.Load(*userId));
+    if (const auto userId = _credentials.UserOfLogin(type, accountId)) {
+        if (onReturn) onReturn(*userId);
+        return Admit(_accounts.Load(*userId));
+    }
 
     const Account account = _accounts.Create(Guid::NewGuid());
     _credentials.Link(type, accountId, account.Id);

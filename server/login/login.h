@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "server/accounts/accounts.h"
 #include "server/login/credentials.h"
 #include "shared/state/account/external_login_models.h"
@@ -12,8 +14,10 @@ public:
     Login(Accounts& accounts, Credentials& credentials, const Catalog& catalog, Shared::DataVersionModel versions)
         : _accounts(accounts), _credentials(credentials), _catalog(catalog), _versions(versions) {}
 
-    /// Finds the account of the request's id, or makes one.
-    Shared::LoginResult LogIn(const Shared::AccountModel& request);
+    /// Finds the account of the request's id, or makes one. `onReturn` hears of an account that is found, before it is
+    /// read.
+    Shared::LoginResult LogIn(const Shared::AccountModel& request,
+                              const std::function<void(Platform::Guid userId)>& onReturn = {});
 
     /// Links a Facebook id to the caller. When another account holds it, the caller must first choose between the two.
     Shared::ExternalLoginResultModel Link(Platform::Guid caller, const Shared::ExternalLoginModel& request);

@@ -39,17 +39,22 @@ void Serve(const LaunchOptions& options) {
 
     Platform::Net::Listener listener;
     listener.StopOnSignals();
+    // A signal stops the server under players who may still be playing, who do not lose by it. The end of the input is
+    // the end of the game that started the server, whose player has gone even if the connection has not yet closed.
+    Departure departure = Departure::OnlyTheAway;
     // Before the players' connections close, which would make them all seem to have gone at once.
-    listener.OnStop([&server] {
+    listener.OnStop([&server, &departure] {
         try {
-            server.SettleMatchesInPlay();
+            server.SettleMatchesInPlay(departure);
         } catch (const std::exception& error) {
             ReportError(fmt::format("The matches in play could not be paid: {}", error.what()));
         }
     });
     if (options.EndsWithInput) {
         listener.Every(InputCheckInterval, [&] {
-            if (HasInputEnded()) listener.Stop();
+            if (!HasInputEnded()) return;
+            departure = Departure::Everyone;
+            listener.Stop();
         });
     }
     const std::string api = listener.Listen(options.Api, server.ApiEndpoint());

@@ -10,10 +10,13 @@ namespace {
 
 using namespace Shared;
 
-/// A studio's number is also the mode that it unlocks.
+/// A studio's number is also the mode that it unlocks. The mode that a game's client asks for is worked out from the
+/// studio in a way of its own (the first studio asks for the third mode), so only a search that plays a chosen game
+/// again, with its seed, has its mode.
 GameMode ModeFor(std::span<const PlayerModel> players, const std::optional<MatchMakingRequestDto>& choice,
                  Chance& chance) {
-    if (choice && Platform::IsDefined(choice->GameMode) && choice->GameMode != GameMode::Tutorial)
+    if (choice && choice->CustomSeed != 0 && Platform::IsDefined(choice->GameMode) &&
+        choice->GameMode != GameMode::Tutorial)
         return choice->GameMode;
     int highest = Platform::ToNumber(GameMode::SpecialGifts);
     for (const PlayerModel& player : players) {

@@ -26,8 +26,8 @@ struct MatchmakingRules {
     /// Without seed and mode.
     FIELD(Shared::GameDefinitionModel, Game);
 
-    /// A game for the players, with the seed and the mode of `choice` where it names them. The rest is drawn, the mode
-    /// among those that every human of them has unlocked.
+    /// A game for the players, with the seed of `choice` where it names one, and then its mode too. The rest is drawn,
+    /// the mode among those that every human of them has unlocked, against a bot as between two people.
     Shared::GameDefinitionModel GameFor(std::span<const Shared::PlayerModel> players,
                                         const std::optional<Shared::MatchMakingRequestDto>& choice,
                                         Chance& chance) const;

@@ -1,8 +1,8 @@
 #include "server/rooms/room.h"
 
-#include "server/game_end/cashier.h"
 #include "server/hub/switchboard.h"
 #include "server/rooms/emote_table.h"
+#include "server/rooms/games_in_play.h"
 
 namespace LocalServer {
 namespace {
@@ -42,12 +42,14 @@ void Room::Receive(Guid playerId, const HubMessage& message) {
 void Room::Rejoin(Guid playerId) {
     _rejoined.insert(playerId);
     _host.Rejoin(playerId);
-    if (!_host.Result()) _services.Cashier.MarkAway(_id, playerId, false);
+    _away.erase(playerId);
+    if (!_host.Result()) _services.GamesInPlay.MarkAway(_id, playerId, false);
 }
 
 void Room::Disconnect(Guid playerId) {
     _host.Disconnect(playerId);
-    if (!_host.Result()) _services.Cashier.MarkAway(_id, playerId, true);
+    _away.insert(playerId);
+    if (!_host.Result()) _services.GamesInPlay.MarkAway(_id, playerId, true);
 }
 
 void Room::Leave(Guid playerId) {
@@ -63,6 +65,10 @@ void Room::Tick() {
 
 bool Room::IsKnownTo(Guid playerId) const {
     return !_host.Result() && !_rejoined.contains(playerId);
+}
+
+bool Room::IsAwayFrom(Guid playerId) const {
+    return !_host.Result() && _away.contains(playerId);
 }
 
 bool Room::HasExpired() const {
@@ -103,10 +109,10 @@ void Room::SendRewards(Guid playerId) {
 /// Rewards that could not be stored are not announced, and the next to ask for them tries again.
 std::optional<Settlement> Room::TrySettle(const GameFinishedDto& result) {
     try {
-        return _services.Cashier.Settle({.RoomId = _id,
-                                         .ResultType = result.GameResultType,
-                                         .WinnerId = result.WinnerUserId,
-                                         .Players = result.Players.value()});
+        return _services.GamesInPlay.Pay({.RoomId = _id,
+                                          .ResultType = result.GameResultType,
+                                          .WinnerId = result.WinnerUserId,
+                                          .Players = result.Players.value()});
     } catch (const std::exception& error) {
         Report(fmt::format("The result could not be paid: {}", error.what()));
         return std::nullopt;

@@ -12,8 +12,8 @@
 
 namespace LocalServer {
 
-class Cashier;
 class EmoteTable;
+class GamesInPlay;
 class Settlement;
 class Switchboard;
 
@@ -21,7 +21,7 @@ class Switchboard;
 struct RoomServices {
     const Platform::IClock& Clock;
     LocalServer::Switchboard& Switchboard;
-    LocalServer::Cashier& Cashier;
+    LocalServer::GamesInPlay& GamesInPlay;
     const EmoteTable& Emotes;
     /// May be empty.
     std::function<void(std::string_view message)> OnError;
@@ -45,6 +45,8 @@ public:
 
     /// Whether the game goes on, and the player is still on the connection on which it was announced.
     bool IsKnownTo(Platform::Guid playerId) const;
+    /// Whether the game goes on without the player, whose connection is lost.
+    bool IsAwayFrom(Platform::Guid playerId) const;
     /// Whether the time for a last word or a late rejoin has passed.
     bool HasExpired() const;
 
@@ -74,6 +76,7 @@ private:
     Platform::TimeSpan _playedUntil;
     std::optional<Platform::TimeSpan> _endedAt;
     std::set<Platform::Guid> _rejoined;
+    std::set<Platform::Guid> _away;
     std::map<Platform::Guid, Platform::Net::RateLimiter> _chatRates;
 };
 

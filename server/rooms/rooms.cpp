@@ -1,6 +1,6 @@
 #include "server/rooms/rooms.h"
 
-#include "server/game_end/cashier.h"
+#include "server/rooms/games_in_play.h"
 #include "shared/board/simulation/match_terms.h"
 
 namespace LocalServer {
@@ -10,7 +10,7 @@ using Platform::Guid;
 Guid Rooms::Open(const Simulation::MatchTerms& terms) {
     const Guid id = Guid::NewGuid();
     const auto room = std::make_shared<Room>(id, terms, _services);
-    _services.Cashier.Open(id, terms.Players.Players);
+    _services.GamesInPlay.Open(id, terms.Players.Players);
     for (const Shared::PlayerModel& player : terms.Players.Players) {
         if (!player.BotPlayer) _seats[player.UserId] = room;
     }
@@ -32,6 +32,11 @@ void Rooms::Disconnect(Guid userId) {
 void Rooms::Leave(Guid userId) {
     if (Room* room = RoomOf(userId)) room->Leave(userId);
     _seats.erase(userId);
+}
+
+void Rooms::Return(Guid userId) {
+    const Room* room = RoomOf(userId);
+    if (room && room->IsAwayFrom(userId)) Leave(userId);
 }
 
 void Rooms::Tick() {

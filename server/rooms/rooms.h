@@ -20,6 +20,8 @@ public:
     void Disconnect(Platform::Guid userId);
     /// Forfeits a game that still runs.
     void Leave(Platform::Guid userId);
+    /// Forfeits a game that still runs without the user, who has come back by another way than the connection.
+    void Return(Platform::Guid userId);
     void Tick();
 
     /// Whether the user's present connection was told of a game that still runs.

@@ -50,6 +50,29 @@ constexpr Platform::Sqlite::Sql ReportedRooms = R"(
     ) WITHOUT ROWID;
 )";
 
+/// Every reply was kept, with all that it echoed, which let one account grow the file without bound. Now each room
+/// that a player has reported stays on the list that keeps it from being paid again, and only the newest replies are
+/// kept for the repeats; those of the list are kept until the player reports again.
+constexpr Platform::Sqlite::Sql ReportRepliesApart = R"(
+    CREATE TABLE report_replies (
+        number INTEGER PRIMARY KEY,
+        account_id TEXT NOT NULL REFERENCES accounts,
+        room_id TEXT NOT NULL,
+        reply TEXT NOT NULL,
+        UNIQUE (account_id, room_id)
+    );
+    INSERT INTO report_replies (account_id, room_id, reply) SELECT account_id, room_id, reply FROM reported_rooms;
+
+    CREATE TABLE paid_reports (
+        account_id TEXT NOT NULL REFERENCES accounts,
+        room_id TEXT NOT NULL,
+        PRIMARY KEY (account_id, room_id)
+    ) WITHOUT ROWID;
+    INSERT INTO paid_reports SELECT account_id, room_id FROM reported_rooms;
+    DROP TABLE reported_rooms;
+    ALTER TABLE paid_reports RENAME TO reported_rooms;
+)";
+
 } // namespace
 
 Platform::Sqlite::Database OpenStorage(const std::optional<std::filesystem::path>& file) {
@@ -58,7 +81,7 @@ Platform::Sqlite::Database OpenStorage(const std::optional<std::filesystem::path
     database.Execute("PRAGMA journal_mode = WAL");
     database.Execute("PRAGMA synchronous = NORMAL");
     database.Execute("PRAGMA foreign_keys = ON");
-    database.Migrate({FirstTables, CredentialsByLength, HubRooms, TokensIssued, ReportedRooms});
+    database.Migrate({FirstTables, CredentialsByLength, HubRooms, TokensIssued, ReportedRooms, ReportRepliesApart});
     return database;
 }
 

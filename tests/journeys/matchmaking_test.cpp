@@ -320,8 +320,8 @@ TEST_F(Matchmaking, TheTutorialsProgressChoosesTheGame) {
     EXPECT_EQ(ada.GetService<IGameDefinitionService>().GameDefinition().GameMode, GameMode::SpecialGifts);
 }
 
-// The player restarts in a match, which the server holds for them until the next search forfeits it.
-TEST_F(Matchmaking, ASearchThatForfeitsTheLastOfItsBoosterLeavesTheCountRight) {
+// The player restarts in a match, which the login forfeits: the first home already shows the booster that it cost.
+TEST_F(Matchmaking, AGameStartedAgainInAMatchShowsWhatLeavingItCost) {
     TestClient& ada = BootRegular();
     Testing::StartOnlineMatch(*this, {&ada}, {.Booster = BoosterType::Thunder});
     EditAccount(ada, [](LocalServer::Account& account) { account.StockOf(BoosterType::Thunder).Quantity = 1; });
@@ -333,7 +333,7 @@ TEST_F(Matchmaking, ASearchThatForfeitsTheLastOfItsBoosterLeavesTheCountRight) {
     };
     Boot(ada);
     Reach(ada, "PlayButton");
-    EXPECT_EQ(thunders(), 1);
+    EXPECT_EQ(thunders(), 0);
 
     Search(ada);
     StepFor(3s);

@@ -1,5 +1,6 @@
 #include "server/accounts/user_info.h"
 #include "server/refusal.h"
+#include "tests/support/files/temporary_folder.h"
 #include "tests/support/server/server_fixture.h"
 
 namespace {
@@ -154,9 +155,9 @@ TEST_F(CashierTest, AReportedRoomIsPaidOnceAndOnlyWhenTheClientRanIt) {
               5);
 
     const Guid hubRoom = Guid::NewGuid();
-    Server.Cashier.Open(hubRoom, Game.Players);
-    const RoomDefinitionModel refused[] = {{.WinnerUserId = Ada.Id},
-                                           {.RoomId = hubRoom, .WinnerUserId = Ada.Id},
+    Server.GamesInPlay.Open(hubRoom, Game.Players);
+    const RoomDefinitionModel refused[] = {{.RoomId = hubRoom, .WinnerUserId = Ada.Id},
+                                           {.GameCode = std::string(65, 'x'), .RoomId = Guid::NewGuid()},
                                            {.RoomId = Guid::NewGuid(), .GameType = GameType{99}},
                                            {.RoomId = Guid::NewGuid(), .GameType = GameType{-1}}};
     for (const RoomDefinitionModel& room : refused) {
@@ -166,49 +167,38 @@ TEST_F(CashierTest, AReportedRoomIsPaidOnceAndOnlyWhenTheClientRanIt) {
     EXPECT_EQ(ToJson(Ada.User()), paid);
 }
 
-TEST_F(CashierTest, AGameLeftInPlayCostsWhoeverHadGone) {
-    PlayerModel bot = Equip({.UserId = Guid::NewGuid(), .Name = "PLAYER_1A2B"}, BoosterType::Thunder, Server.Catalog);
-    bot.BotPlayer.emplace();
-    const struct {
-        const char* Name;
-        bool HasBot, IsAdaAway, IsBenAway;
-        int AdasTrophies, BensTrophies;
-    } cases[] = {
-        {"a bot stays to the end", true, false, false, -15, 0},
-        {"Ben went", false, false, true, 25, -15},
-        {"both stayed", false, false, false, 0, 0},
-        {"both went", false, true, true, 0, 0},
-    };
-    for (const auto& test : cases) {
-        SCOPED_TRACE(test.Name);
-        for (const RestPlayer* player : {&Ada, &Ben}) {
-            Server.Accounts.Create(player->Id);
-            GiveTrophies(*player, 50);
-        }
-        const Guid room = Guid::NewGuid();
-        Server.Cashier.Open(room, {Seat(Ada, 0), test.HasBot ? bot : Seat(Ben, 0)});
-        // Coming back undoes going.
-        Server.Cashier.MarkAway(room, Ada.Id, true);
-        Server.Cashier.MarkAway(room, Ada.Id, test.IsAdaAway);
-        Server.Cashier.MarkAway(room, Ben.Id, test.IsBenAway);
-        Server.SettleMatchesInPlay();
-        Server.SettleMatchesInPlay();
-
-        EXPECT_EQ(Ada.User().Progress.value().Trophy, 50 + test.AdasTrophies);
-        EXPECT_EQ(Ben.User().Progress.value().Trophy, 50 + test.BensTrophies);
-        EXPECT_EQ(Ada.User().Boosters.value().at(0).Quantity, test.AdasTrophies < 0 ? 4 : 5);
-        EXPECT_TRUE(Server.Cashier.IsHubRoom(room));
+TEST_F(CashierTest, AReportWithoutARoomIsPaidEachTime) {
+    const RoomDefinitionModel won{.GameCode = "Single", .WinnerUserId = Ada.Id};
+    for (const int trophies : {25, 50}) {
+        const auto reply = Ada.Post<RoomDefinitionModel>("game/game-end", won);
+        EXPECT_EQ(reply.GameEndResult.value().Players->at(0).ResultProgress.value().Trophy, trophies);
+        EXPECT_EQ(Ada.User().Progress.value().Trophy, trophies);
     }
 }
 
-TEST_F(CashierTest, AGamePaidAtItsEndIsNotPaidAgainAsLeft) {
-    Server.Cashier.Open(*Game.RoomId, Game.Players);
-    Server.Cashier.MarkAway(*Game.RoomId, Ada.Id, true);
-    Server.Cashier.Settle(Game);
-    const std::string paid = BothUsers();
-    Server.SettleMatchesInPlay();
-    EXPECT_EQ(BothUsers(), paid);
-    EXPECT_EQ(Ada.User().Progress.value().Trophy, 25);
+TEST_F(CashierTest, OnlyTheNewestRepliesAreKeptAndNoRoomIsPaidTwice) {
+    std::vector<RoomDefinitionModel> rooms;
+    std::vector<std::string> replies;
+    const auto size = [&] {
+        return Server.Database.QueryFirst("PRAGMA page_count").value().Integer(0) *
+               Server.Database.QueryFirst("PRAGMA page_size").value().Integer(0);
+    };
+    const std::int64_t before = size();
+    for (int count = 0; count < 200; ++count) {
+        rooms.push_back({.GameCode = std::string(64, 'x'), .RoomId = Guid::NewGuid(), .WinnerUserId = Ada.Id});
+        replies.push_back(ToJson(Ada.Post<RoomDefinitionModel>("game/game-end", rooms.back())));
+    }
+    // Each report keeps no more than its ids; the replies take what they take once.
+    EXPECT_LT(size() - before, 200 * 200 + LocalServer::Cashier::KeptReplies * 8192);
+
+    const std::string paid = ToJson(Ada.User());
+    EXPECT_EQ(ToJson(Ada.Post<RoomDefinitionModel>("game/game-end", rooms.back())), replies.back());
+    const auto& oldest = rooms.end()[-LocalServer::Cashier::KeptReplies];
+    EXPECT_EQ(ToJson(Ada.Post<RoomDefinitionModel>("game/game-end", oldest)),
+              replies.end()[-LocalServer::Cashier::KeptReplies]);
+    EXPECT_EQ(Ada.RefusalOf("game/game-end", rooms.end()[-LocalServer::Cashier::KeptReplies - 1]), "nothing_to_claim");
+    EXPECT_EQ(Ada.RefusalOf("game/game-end", rooms.front()), "nothing_to_claim");
+    EXPECT_EQ(ToJson(Ada.User()), paid);
 }
 
 TEST_F(CashierTest, AReportCannotBlowUpItsReply) {
@@ -218,6 +208,42 @@ TEST_F(CashierTest, AReportCannotBlowUpItsReply) {
         Ada.Send("game/game-end", R"({"RoomId":")" + Guid::NewGuid().ToString() + R"(","Players":[)" + players + "]}");
     EXPECT_EQ(reply.Status, 200);
     EXPECT_LT(reply.Body.size(), 10'000u);
+}
+
+} // namespace
+
+namespace {
+
+TEST(StoredReports, AReplyThatThePreviousVersionKeptStillAnswersItsRepeat) {
+    const Testing::TemporaryFolder folder;
+    const Platform::ManualClock clock{Platform::DateTime::Parse("2026-03-01T12:00:00Z")};
+    const LocalServer::ServerSettings settings{.DatabaseFile = folder.Path() / "server.db", .Seed = 1};
+    const RoomDefinitionModel won{.RoomId = Guid::NewGuid(), .WinnerUserId = Guid{}};
+    std::string first;
+    {
+        LocalServer::Server server(clock, settings);
+        RestPlayer ada(Testing::ConnectTo(server), "device-of-ada");
+        first = ToJson(ada.Post<RoomDefinitionModel>("game/game-end", RoomDefinitionModel{.RoomId = Guid::NewGuid()}));
+        // As the previous version stored it: the whole reply, beside the room and the reporter.
+        server.Database.Execute("DROP TABLE report_replies");
+        server.Database.Execute("DROP TABLE reported_rooms");
+        server.Database.Execute(R"(
+            CREATE TABLE reported_rooms (
+                room_id TEXT NOT NULL,
+                account_id TEXT NOT NULL REFERENCES accounts,
+                reply TEXT NOT NULL,
+                PRIMARY KEY (room_id, account_id)
+            ) WITHOUT ROWID
+        )");
+        server.Database.Execute("INSERT INTO reported_rooms VALUES (?, ?, ?)",
+                                {won.RoomId.ToString(), ada.Id.ToString(), first});
+        server.Database.Execute("PRAGMA user_version = 5");
+    }
+    LocalServer::Server server(clock, settings);
+    RestPlayer ada(Testing::ConnectTo(server), "device-of-ada");
+    const std::string paid = ToJson(ada.User());
+    EXPECT_EQ(ToJson(ada.Post<RoomDefinitionModel>("game/game-end", won)), first);
+    EXPECT_EQ(ToJson(ada.User()), paid);
 }
 
 } // namespace

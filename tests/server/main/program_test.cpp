@@ -110,7 +110,7 @@ TEST_F(ProgramTest, OnlyAServerStartedForTestingLetsASearchChooseTheGameBetweenT
     }
 }
 
-TEST_F(ProgramTest, AMatchLeftInPlayCostsTheLeaverWhenTheServerStopsOrDies) {
+TEST_F(ProgramTest, AMatchLeftInPlayCostsOnlyWhoeverHadGoneWhenTheServerStopsOrDies) {
     using Testing::HubPlayer;
     const Platform::SystemClock clock;
     Platform::Net::WebSocketClient sockets;
@@ -139,6 +139,16 @@ TEST_F(ProgramTest, AMatchLeftInPlayCostsTheLeaverWhenTheServerStopsOrDies) {
     };
     const auto thundersOf = [](auto&& player) { return player.User().Boosters.value().at(0).Quantity; };
 
+    const auto stop = [&](const std::function<void()>& how) {
+        how();
+        auto end = std::async(std::launch::async, [&] { return Program->Wait(); });
+        pollUntil([&] { return end.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+        adasGame.reset();
+        bensGame.reset();
+        Restart();
+        return end.get();
+    };
+
     // Ben closes his game in the middle of the match; then the server is told to stop while Ada still plays.
     enter(adasGame, Player, isAdaPlaying);
     enter(bensGame, ben, isBenPlaying);
@@ -146,22 +156,24 @@ TEST_F(ProgramTest, AMatchLeftInPlayCostsTheLeaverWhenTheServerStopsOrDies) {
     bensGame.reset();
     const auto hasBenGone = clock.Elapsed() + std::chrono::seconds(1);
     pollUntil([&] { return clock.Elapsed() > hasBenGone; });
-    Program->CloseInput();
-    auto end = std::async(std::launch::async, [&] { return Program->Wait(); });
-    pollUntil([&] { return end.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
-    EXPECT_EQ(end.get(), 0);
-    adasGame.reset();
-    Restart();
+    EXPECT_EQ(stop([&] { Program->Signal(SIGTERM); }), 0);
     EXPECT_EQ(Player.User().Progress.value().Trophy, 25);
     EXPECT_EQ(thundersOf(RestPlayer(Program->Connect(), "device-of-ben")), 4);
 
-    // Ada is in the middle of a match against a bot when the server dies.
+    // Ada is in the middle of a match against a bot when the server is stopped, or dies: she has not left it.
+    for (const int signal : {SIGTERM, SIGKILL}) {
+        SCOPED_TRACE(signal);
+        enter(adasGame, Player, isAdaPlaying);
+        pollUntil([&] { return isAdaPlaying; });
+        EXPECT_EQ(stop([&] { Program->Signal(signal); }), signal == SIGKILL ? 128 + SIGKILL : 0);
+        EXPECT_EQ(Player.User().Progress.value().Trophy, 25);
+        EXPECT_EQ(thundersOf(Player), 5);
+    }
+
+    // The game that started the server ends in the middle of a match, and takes the server with it.
     enter(adasGame, Player, isAdaPlaying);
     pollUntil([&] { return isAdaPlaying; });
-    Program->Signal(SIGKILL);
-    EXPECT_EQ(Program->Wait(), 128 + SIGKILL);
-    adasGame.reset();
-    Restart();
+    EXPECT_EQ(stop([&] { Program->CloseInput(); }), 0);
     EXPECT_EQ(Player.User().Progress.value().Trophy, 10);
     EXPECT_EQ(thundersOf(Player), 4);
 }

@@ -125,6 +125,29 @@ TEST_F(MatchmakerTest, ASearchChoosesTheGameAgainstABot) {
     EXPECT_THAT(match.GameDefinition.value(), FieldsAre(77, 3, 2, 30, 7, 7, GameMode::Bullseye, std::nullopt));
 }
 
+TEST_F(MatchmakerTest, WithoutASeedTheModeIsTheStudiosAgainstABotAsAgainstAPerson) {
+    // The game's client of a player in the first studio asks for the third mode.
+    const MatchMakingRequestDto search{.Booster = BoosterType::Thunder, .GameMode = GameMode::SpecialGifts};
+    for (int game = 0; game < 4; ++game) {
+        Guest& alone = Join(fmt::format("alone {}", game));
+        alone.Player.IsPlaying = false;
+        alone.Player.Find(search);
+        RunUntil(alone, Tag::MatchSuccess);
+        EXPECT_TRUE(RivalOf(alone).BotPlayer);
+        EXPECT_EQ(MatchOf(alone).GameDefinition.value().GameMode, GameMode::Classic);
+
+        Guest& first = Join(fmt::format("first {}", game));
+        Guest& second = Join(fmt::format("second {}", game));
+        for (Guest* guest : {&first, &second}) {
+            guest->Player.IsPlaying = false;
+            guest->Player.Find(search);
+        }
+        RunUntil(second, Tag::MatchSuccess);
+        EXPECT_EQ(RivalOf(first).UserId, second.Player.Id);
+        EXPECT_EQ(MatchOf(first).GameDefinition.value().GameMode, GameMode::Classic);
+    }
+}
+
 TEST_F(MatchmakerTest, ANumberThatIsNoModeDrawsOneUpToTheStudio) {
     std::set<GameMode> modes;
     std::set<int> seeds;

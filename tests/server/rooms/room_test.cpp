@@ -213,6 +213,21 @@ TEST_F(RoomTest, APlayerWhoDropsOutComesBackAndPlaysOn) {
     ExpectPlayedOut(Ada);
 }
 
+TEST_F(RoomTest, APlayerWhoStartsTheGameAgainHasLeftTheMatch) {
+    RunToFirstTurn();
+    // Logging in again on a connection that still plays, as a client whose token was refused does, leaves nobody.
+    Ada.Account.LogIn();
+    Ben.Player.Hub.Close();
+    Run(1s);
+    EXPECT_EQ(Ada.Count(Tag::GameEnd), 0);
+
+    // Ben's game starts again, and the first that it hears of him is what the match cost.
+    EXPECT_EQ(Ben.Account.LogIn().UserInfo.value().Boosters.value().at(0).Quantity, 4);
+    RunUntil(Ada, Tag::GameEndResult);
+    EXPECT_EQ(ResultOf(Ada).WinnerId, Ada.Player.Id);
+    EXPECT_EQ(TrophiesOf(Ada), 25);
+}
+
 TEST_F(RoomTest, ASurrenderIsPaidOnceHoweverOftenItIsToldAndTheRoomLingersForAWhile) {
     RunToFirstTurn();
     Ada.Player.Send({Tag::GameSurrender});
