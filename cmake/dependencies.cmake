@@ -8,6 +8,8 @@ find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(yaml-cpp REQUIRED)
 find_package(CLI11 REQUIRED)
+# The character classes of Unicode, which the name rule asks.
+find_package(ICU REQUIRED COMPONENTS uc)
 
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer alsa)
 # The definitions that come with them are those of their own builds, and would not match the precompiled header.

@@ -9,9 +9,6 @@
 namespace LocalServer {
 
 std::string Newcomer::DrawName(Chance& chance) const {
-    constexpr int LowestNumber = 10;
-    constexpr int HighestNumber = 99;
-
     std::string name = chance.Pick(Adjectives);
     name += chance.Pick(Nouns);
     return name + std::to_string(chance.Between(LowestNumber, HighestNumber));
@@ -19,10 +16,12 @@ std::string Newcomer::DrawName(Chance& chance) const {
 
 void Newcomer::AfterRead() const {
     if (Adjectives.empty() || Nouns.empty()) throw std::invalid_argument("names need adjectives and nouns");
+    const std::string number = std::to_string(LowestNumber);
     for (const std::string& adjective : Adjectives) {
         for (const std::string& noun : Nouns) {
-            if (!Shared::IsFitName(adjective + noun + "10"))
-                throw std::invalid_argument(fmt::format("the name {}{}10 is not fit to be shown", adjective, noun));
+            const std::string name = adjective + noun + number;
+            if (!Shared::IsFitName(name))
+                throw std::invalid_argument(fmt::format("the name {} is not fit to be shown", name));
         }
     }
 }

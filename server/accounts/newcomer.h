@@ -19,6 +19,10 @@ struct Newcomer {
     FIELD(std::vector<std::string>, Adjectives);
     FIELD(std::vector<std::string>, Nouns);
 
+    /// Both of two digits, so that every name drawn is as long as the one that the catalog checks.
+    static constexpr int LowestNumber = 10;
+    static constexpr int HighestNumber = 99;
+
     /// Such as "BraveOtter42".
     std::string DrawName(Chance& chance) const;
 

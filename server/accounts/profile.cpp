@@ -39,12 +39,10 @@ bool TrySetPicture(Account& account, std::string_view address, const Credentials
 
 void UpdateProfile(Account& account, const Shared::UpdateProfileInputDto& change, const Credentials& credentials) {
     if (!TrySetName(account, change.Name.value_or(""), credentials)) {
-        throw Refusal(
-            RefusalCodes::InvalidName,
-            fmt::format(
-                "A name needs {} to {} characters, something to see, no control or format character and none of the "
-                "account's ids.",
-                Shared::ShortestName, Shared::LongestName));
+        throw Refusal(RefusalCodes::InvalidName, fmt::format("A name needs {} to {} characters, something to see, no "
+                                                             "character that draws as nothing and none of the "
+                                                             "account's ids.",
+                                                             Shared::ShortestName, Shared::LongestName));
     }
     if (change.Picture && !TrySetPicture(account, *change.Picture, credentials))
         throw Refusal(RefusalCodes::InvalidPicture, "A picture needs a web address without the account's ids.");

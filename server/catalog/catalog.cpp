@@ -1,6 +1,5 @@
 #include "server/catalog/catalog.h"
 
-#include "platform/core/installation.h"
 #include "platform/core/json.h"
 #include "platform/core/yaml.h"
 
@@ -18,7 +17,8 @@ Catalog Catalog::Load(const std::filesystem::path& folder) {
     load("delays.yaml", catalog.Delays);
     load("matchmaking.yaml", catalog.Matchmaking);
     load("bots.yaml", catalog.Bots);
-    catalog.Emotes = EmoteTable::Load(Platform::AssetsFolder() / "data" / "EmojiContainer.yaml");
+    // The client's own table lies in the data folder beside the catalog's.
+    catalog.Emotes = EmoteTable::Load(folder / ".." / "data" / "EmojiContainer.yaml");
     return catalog;
 }
 

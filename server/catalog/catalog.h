@@ -17,6 +17,7 @@ namespace LocalServer {
 
 /// The game as the server's data files define it.
 struct Catalog {
+    /// From the files of the folder, and the client's emote table in the data folder beside it, as the assets lie.
     /// Throws, naming the file and the field, when something is missing or makes no sense.
     static Catalog Load(const std::filesystem::path& folder);
 
@@ -29,7 +30,7 @@ struct Catalog {
     Shared::DelayDefinitions Delays;
     MatchmakingRules Matchmaking;
     BotProfiles Bots;
-    /// The client's own table, wherever the catalog lies: a room relays only what the game can send.
+    /// The client's own table, from the data folder beside the catalog's: a room relays only what the game can send.
     EmoteTable Emotes;
 };
 

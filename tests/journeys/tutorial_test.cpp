@@ -236,6 +236,55 @@ TEST_F(FirstRun, AMatchBriefingWaitsForTheToolBriefingToEnd) {
     EXPECT_TRUE(Progress().IsStepComplete(Steps::HammerBriefing) && Progress().IsStepComplete(Steps::HardExtraMove));
 }
 
+TEST_F(FirstRun, TheLadderCanBeLeftSoonAfterTheFirstClaim) {
+    // As the first game brings.
+    EditAccount(Ada, [](LocalServer::Account& account) { account.Trophies = account.Rank = 20; });
+    RestartAfterFirstStage();
+    Player.FollowUntil([&] { return Progress().IsStepComplete(Steps::ClaimFirstReward); });
+    StepUntil([&] { return Ada.IsShown("RevealClose") && Ada.Touch().CanTouch(Ada.Find("RevealClose")); });
+    Ada.Tap("RevealClose");
+    StepFor(2s);
+    Ada.Tap("LadderClose");
+    StepFor(1s);
+    EXPECT_EQ(Ada.ActiveScreen(), "Home");
+}
+
+TEST_F(FirstRun, AHintWaitsWhileThePlayersFingerIsOnAPiece) {
+    Player.FollowUntil([&] { return Ada.Match().IsInMatch() && Ada.Match().CanMove(); });
+    bool isHintShown = false;
+    AfterFrame = [&] { isHintShown = isHintShown || Ada.IsShown("FingerTip"); };
+
+    // Held past the hint's wait, and lifted where it was put down: no swap, and so the hint comes after all.
+    Testing::MatchPlayer& match = Ada.Match();
+    match.Touch().Press(match.PointOf(match.FindMove().SourceIndex));
+    StepFor(8s);
+    match.Touch().Release();
+    EXPECT_FALSE(isHintShown);
+    StepUntil([&] { return isHintShown; }, 8s);
+
+    // Two pieces of one colour make nothing new when they change places, so the rules refuse the swap and no move is
+    // used. The hint comes again.
+    const auto refused = [&]() -> std::pair<PieceIndex, PieceIndex> {
+        for (int y = 0; y < 7; ++y) {
+            for (int x = 0; x + 1 < 7; ++x) {
+                const auto left = match.Board().GetEntityWithPieceIndex({x, y});
+                const auto right = match.Board().GetEntityWithPieceIndex({x + 1, y});
+                if (left && right && !left.hasSpecialPiece() && !right.hasSpecialPiece() &&
+                    left.piece().Color == right.piece().Color)
+                    return {{x, y}, {x + 1, y}};
+            }
+        }
+        throw std::runtime_error("No two pieces of one colour lie side by side.");
+    }();
+    StepUntil([&] { return match.CanMove(); });
+    const std::size_t swaps = match.SwapCount();
+    match.Swipe(refused.first, refused.second);
+    StepUntil([&] { return match.SwapCount() > swaps; });
+    isHintShown = false;
+    StepUntil([&] { return isHintShown; }, 8s);
+    AfterFrame = {};
+}
+
 TEST_F(FirstRun, APlayerWhoLetsTurnsRunOutIsStillLedOn) {
     Player.FollowUntil([&] { return Ada.Match().IsInMatch() && Ada.Match().CanMove(); });
     StepUntil([&] { return Gameplay::IsRivalTurn(Ada.Match().Board()); }, 20min);

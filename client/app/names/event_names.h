@@ -169,6 +169,7 @@ inline constexpr std::string_view GameEndForTutorialResponse = "GameEndForTutori
 inline constexpr std::string_view ShowTutorialFinger = "ShowTutorialFinger";
 inline constexpr std::string_view HideTutorialFinger = "HideTutorialFinger";
 inline constexpr std::string_view SlideTutorialFinger = "SlideTutorialFinger";
+inline constexpr std::string_view ResumeTutorialFingerSlide = "ResumeTutorialFingerSlide";
 inline constexpr std::string_view ForceShowTutorialFinger = "ForceShowTutorialFinger";
 inline constexpr std::string_view HideForcedTutorialFinger = "HideForcedTutorialFinger";
 inline constexpr std::string_view BriefPanelOpened = "BriefPanelOpened";

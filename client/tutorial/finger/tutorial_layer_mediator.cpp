@@ -26,9 +26,12 @@ void TutorialLayerMediator::OnEnable() {
     Subscribe(EventNames::SlideTutorialFinger, [this](const SlideFingerEvent& slide) { _view->SlideFinger(slide); });
     Subscribe(EventNames::HideTutorialFinger, [this] { _view->HideFinger(); });
     Subscribe(EventNames::HideForcedTutorialFinger, [this] { _view->HideForcedFinger(); });
-    Subscribe(EventNames::BriefPanelClosed, [this] {
+    // A briefing on the board, and the player's own gesture, each hold a hint back until they are over.
+    const auto resumeSlide = [this] {
         if (_isPlayerTurn) _view->BriefPanelClosedEventHandler();
-    });
+    };
+    Subscribe(EventNames::BriefPanelClosed, resumeSlide);
+    Subscribe(EventNames::ResumeTutorialFingerSlide, resumeSlide);
     Subscribe(EventNames::ChangeTurn, [this](const Payload& event) {
         if (const auto* turn = event.Find<Gameplay::TurnChangedEvent>()) _isPlayerTurn = turn->IsPlayerTurn;
     });

@@ -8,6 +8,7 @@
 #include "client/tutorial/finger/tutorial_variables.h"
 #include "client/tutorial/progress/i_game_tutorial_service.h"
 #include "shared/state/game/game_result_model.h"
+#include "shared/state/switch/switch_result_model.h"
 #include "shared/state/turn/move_count_changed_model.h"
 
 namespace Game::Gameplay {
@@ -48,6 +49,64 @@ private:
 
         const bool wantsBlue = GetService<IGameTutorialService>().AreRequirementsMet(Steps::BlueMoveHint);
         Raise<GameplayMessageType::PotentialMoveRequest>(wantsBlue ? std::optional(PieceColor::Blue) : std::nullopt);
+    }
+};
+
+/// A hint that began as the player takes a piece would show a move while they are making their own.
+class HoldHintOnSwitchStartTutorialSystem final : public ReactiveSystem {
+public:
+    HoldHintOnSwitchStartTutorialSystem(const VisualServices& services, bool& isHintHeld)
+        : ReactiveSystem(services, Added(GameMatcher::SwitchStart())), _isHintHeld(isHintHeld) {}
+
+private:
+    bool Filter(GameEntity gesture) override { return gesture.hasSwitchStart() && IsMyTurn(Context()); }
+
+    void Execute(Entities) override {
+        _isHintHeld = true;
+        Fire(EventNames::HideTutorialFinger);
+    }
+
+    bool& _isHintHeld;
+};
+
+/// A swap that stands uses a move, and the change of the move count brings the next hint.
+class LeaveHintToSwapTutorialSystem final : public ReactiveSystem {
+public:
+    LeaveHintToSwapTutorialSystem(const VisualServices& services, bool& isHintHeld)
+        : ReactiveSystem(services, Added(GameMatcher::SwitchAttempt())), _isHintHeld(isHintHeld) {}
+
+private:
+    void Execute(Entities) override { _isHintHeld = false; }
+
+    bool& _isHintHeld;
+};
+
+/// The finger was lifted, or left the board, without a swap: the hint that it held back waits anew.
+class ResumeHintOnGestureWithoutSwapTutorialSystem final : public ReactiveSystem {
+public:
+    ResumeHintOnGestureWithoutSwapTutorialSystem(const VisualServices& services, bool& isHintHeld)
+        : ReactiveSystem(services, Removed(GameMatcher::SwitchStart())), _isHintHeld(isHintHeld) {}
+
+private:
+    bool Filter(GameEntity) override { return _isHintHeld; }
+
+    void Execute(Entities) override {
+        _isHintHeld = false;
+        Fire(EventNames::ResumeTutorialFingerSlide);
+    }
+
+    bool& _isHintHeld;
+};
+
+/// A refused swap uses no move, so no new hint would follow it.
+class ResumeHintOnRefusedSwapTutorialSystem final
+    : public BaseIncomingMessageReactiveSystem<GameplayMessageType::SwitchFinished> {
+public:
+    using VisualSystem::VisualSystem;
+
+private:
+    void ProcessIncomingMessage(const SharedModel<SwitchResultModel>& swap) override {
+        if (!swap->IsSuccess && swap->PlayerId == MyPlayerId(Context())) Fire(EventNames::ResumeTutorialFingerSlide);
     }
 };
 
@@ -143,6 +202,10 @@ TutorialSystems::TutorialSystems(const VisualServices& services) {
     Add<RequestPotentialPlayerMoveOnBoosterUsedOnTutorialSystem>(services);
     Add<RequestPotentialPlayerMoveOnToolUsedOnTutorialSystem>(services);
     Add<HideFingerOnTurnChangeOnTutorialSystem>(services);
+    Add<LeaveHintToSwapTutorialSystem>(services, _isHintHeld);
+    Add<HoldHintOnSwitchStartTutorialSystem>(services, _isHintHeld);
+    Add<ResumeHintOnGestureWithoutSwapTutorialSystem>(services, _isHintHeld);
+    Add<ResumeHintOnRefusedSwapTutorialSystem>(services);
     Add<ShowPlayerPotentialMoveForTutorialSystem>(services);
     Add<ListenForGameEndToCompleteSecondStageTutorialSystem>(services);
 }

@@ -9,6 +9,10 @@ namespace Game::Gameplay {
 class TutorialSystems final : public Ecs::Systems {
 public:
     explicit TutorialSystems(const VisualServices& services);
+
+private:
+    /// The player's finger is on a piece, and the hint waits for the gesture to end.
+    bool _isHintHeld = false;
 };
 
 } // namespace Game::Gameplay

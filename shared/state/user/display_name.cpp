@@ -1,65 +1,119 @@
 #include "shared/state/user/display_name.h"
 
-#include <algorithm>
-#include <initializer_list>
 #include <string>
+#include <utility>
 
+#include "platform/core/text/unicode.h"
 #include "platform/core/utf8.h"
 
 namespace ZQ::Tessaro::Shared {
 namespace {
 
-struct Range {
-    char32_t First;
-    char32_t Last;
+using Platform::CharacterKind;
+
+/// Join or part the letters around them, as Persian, the Indian scripts and emoji sequences need.
+constexpr char32_t ZeroWidthNonJoiner = U'\u200C';
+constexpr char32_t ZeroWidthJoiner = U'\u200D';
+/// Followed by tags that spell a region and a cancel tag, it is that region's flag.
+constexpr char32_t BlackFlag = U'\U0001F3F4';
+constexpr char32_t CancelTag = U'\U000E007F';
+/// Draws an empty cell, which is nothing to see.
+constexpr char32_t BrailleBlank = U'\u2800';
+
+/// The tags of the lowercase letters and digits, which spell a region's code.
+bool IsRegionTag(char32_t character) {
+    constexpr char32_t TagOfNul = U'\U000E0000';
+    const char32_t ascii = character - TagOfNul;
+    return character >= TagOfNul && ((ascii >= U'a' && ascii <= U'z') || (ascii >= U'0' && ascii <= U'9'));
+}
+
+/// Letters, digits, signs and symbols: what a mark or a selector may sit on.
+bool IsBase(char32_t character) {
+    switch (Platform::KindOf(character)) {
+        case CharacterKind::Letter:
+        case CharacterKind::Number:
+        case CharacterKind::Punctuation:
+        case CharacterKind::Symbol: return !Platform::IsDefaultIgnorable(character);
+        default: return false;
+    }
+}
+
+/// A character that stands on its own and draws something.
+bool IsSeen(char32_t character) {
+    return IsBase(character) && character != BrailleBlank;
+}
+
+/// Reads a name one character at a time, and knows what may follow what has been read.
+class NameReader {
+public:
+    explicit NameReader(std::u32string_view characters) : _characters(characters) {}
+
+    /// Whether every character draws as it is meant to and something is seen.
+    bool DrawsAsWritten() {
+        for (; _at < _characters.size(); ++_at) {
+            if (!TakeCharacter(_characters[_at])) return false;
+        }
+        return _seesSomething;
+    }
+
+private:
+    bool TakeCharacter(char32_t character) {
+        if (character == ZeroWidthJoiner || character == ZeroWidthNonJoiner) return TakeJoiner();
+        if (Platform::IsVariationSelector(character)) return std::exchange(_mayBeSelected, false);
+        if (character == BlackFlag && TakeRegionTags()) return true;
+        if (Platform::IsDefaultIgnorable(character)) return false;
+
+        if (IsBase(character)) {
+            StartCharacter(IsSeen(character));
+            return true;
+        }
+        switch (Platform::KindOf(character)) {
+            case CharacterKind::Mark: _mayBeSelected = false; return ++_marks <= MostMarksOnALetter;
+            case CharacterKind::Space: StartCharacter(false); return true;
+            default: return false;
+        }
+    }
+
+    /// A joiner needs a character that is seen on both sides of it.
+    bool TakeJoiner() {
+        const bool isBetweenSeen = _afterSeen && _at + 1 < _characters.size() && IsSeen(_characters[_at + 1]);
+        StartCharacter(false);
+        return isBetweenSeen;
+    }
+
+    /// Reads the flag with the tags after it, which must end in a cancel tag. False, having read nothing, when they do
+    /// not: the flag then stands alone, and a loose tag is refused as what it is.
+    bool TakeRegionTags() {
+        std::size_t end = _at + 1;
+        while (end < _characters.size() && IsRegionTag(_characters[end])) ++end;
+        if (end == _at + 1 || end == _characters.size() || _characters[end] != CancelTag) return false;
+        _at = end;
+        StartCharacter(true);
+        _mayBeSelected = false;
+        return true;
+    }
+
+    void StartCharacter(bool isSeen) {
+        _marks = 0;
+        _afterSeen = _mayBeSelected = isSeen;
+        _seesSomething = _seesSomething || isSeen;
+    }
+
+    std::u32string_view _characters;
+    std::size_t _at = 0;
+    int _marks = 0;
+    bool _afterSeen = false;
+    bool _mayBeSelected = false;
+    bool _seesSomething = false;
 };
-
-bool IsIn(char32_t character, std::initializer_list<Range> ranges) {
-    return std::ranges::any_of(
-        ranges, [character](Range range) { return character >= range.First && character <= range.Last; });
-}
-
-/// Controls, and the characters that only steer the text around them: direction marks, joiners, soft hyphens and the
-/// like. Private characters and non-characters look like nothing that anybody agreed on.
-bool IsControlOrFormat(char32_t character) {
-    constexpr char32_t PlaneEnd = 0xFFFE;
-    return (character & PlaneEnd) == PlaneEnd ||
-           IsIn(character,
-                {{0x0, 0x1F},        {0x7F, 0x9F},       {0xAD, 0xAD},       {0x600, 0x605},     {0x61C, 0x61C},
-                 {0x6DD, 0x6DD},     {0x70F, 0x70F},     {0x890, 0x891},     {0x8E2, 0x8E2},     {0x180E, 0x180E},
-                 {0x200B, 0x200F},   {0x2028, 0x202E},   {0x2060, 0x206F},   {0xD800, 0xF8FF},   {0xFDD0, 0xFDEF},
-                 {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F},
-                 {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF}, {0xF0000, 0x10FFFF}});
-}
-
-/// Spaces of every width, the fillers that some scripts draw as nothing, and the marks that only change a letter.
-bool IsBlank(char32_t character) {
-    return IsIn(character, {{0x20, 0x20},
-                            {0xA0, 0xA0},
-                            {0x300, 0x36F},
-                            {0x115F, 0x1160},
-                            {0x1680, 0x1680},
-                            {0x1AB0, 0x1AFF},
-                            {0x1DC0, 0x1DFF},
-                            {0x2000, 0x200A},
-                            {0x202F, 0x202F},
-                            {0x205F, 0x205F},
-                            {0x20D0, 0x20FF},
-                            {0x2800, 0x2800},
-                            {0x3000, 0x3000},
-                            {0x3164, 0x3164},
-                            {0xFE00, 0xFE0F},
-                            {0xFE20, 0xFE2F},
-                            {0xFFA0, 0xFFA0}});
-}
 
 } // namespace
 
 bool IsFitName(std::string_view name) {
     const std::size_t length = Platform::Utf16Length(name);
     const std::u32string characters = Platform::DecodeUtf8(name);
-    return length >= ShortestName && length <= LongestName && std::ranges::none_of(characters, IsControlOrFormat) &&
-           !std::ranges::all_of(characters, IsBlank);
+    const bool isUtf8 = Platform::EncodeUtf8(characters) == name;
+    return isUtf8 && length >= ShortestName && length <= LongestName && NameReader(characters).DrawsAsWritten();
 }
 
 } // namespace ZQ::Tessaro::Shared

@@ -178,6 +178,24 @@ TEST_F(LadderScreen, AReplyThatComesAfterTheRevealStillEndsTheOffer) {
     EXPECT_FALSE(Offers(1));
 }
 
+TEST_F(LadderScreen, BackLeadsHomeSoonAfterAClaimWhenEverItsReplyComes) {
+    RestartWith(85, 85);
+    int checkpoint = 0;
+    for (const auto delay : {0ms, 300ms, 1500ms, 2500ms}) {
+        SCOPED_TRACE(delay.count());
+        OpenLadder();
+        Ada.Link.Conditions().Delay = delay;
+        Ada.Tap(fmt::format("Checkpoint{}/Card/Claim/ClaimButton", ++checkpoint));
+        CloseReveal();
+        StepFor(1s);
+        Ada.Tap("LadderClose");
+        StepFor(1s);
+        EXPECT_EQ(Ada.ActiveScreen(), "Home");
+        Ada.Link.Conditions().Delay = {};
+        StepFor(3s);
+    }
+}
+
 TEST_F(LadderScreen, AFeatureAndAStudioEachRevealThemselvesOnce) {
     for (const auto& [trophies, type] : {std::pair{110, RevealType::Single}, {160, RevealType::GameMode}}) {
         RestartWith(trophies, trophies);

@@ -12,13 +12,18 @@ using LocalServer::Catalog;
 
 class CatalogTest : public Testing::ServerFixture {
 protected:
-    /// The shipped catalog with a change to one file.
+    /// A copy of the shipped catalog and of the client's emote table beside it, with a change to one file, named from
+    /// the catalog's folder.
     Catalog LoadWith(const char* file, std::string_view text, std::string_view replacement) {
-        const Testing::TemporaryFolder folder;
-        std::filesystem::copy(Server.Settings.CatalogFolder, folder.Path());
-        folder.Write(file, Platform::ReplaceAll(Platform::ReadFile(folder.Path() / file), text, replacement));
-        return Catalog::Load(folder.Path());
+        const Testing::TemporaryFolder copy;
+        const auto folder = copy.Path() / "server";
+        std::filesystem::copy(Server.Settings.CatalogFolder, folder);
+        copy.Write("data/EmojiContainer.yaml", Platform::ReadFile(Server.Settings.CatalogFolder / EmoteTableFile));
+        copy.Write(folder / file, Platform::ReplaceAll(Platform::ReadFile(folder / file), text, replacement));
+        return Catalog::Load(folder);
     }
+
+    static constexpr const char* EmoteTableFile = "../data/EmojiContainer.yaml";
 };
 
 TEST_F(CatalogTest, DataThatWouldBreakTheClientIsRefusedByName) {
@@ -39,6 +44,15 @@ TEST_F(CatalogTest, DataThatWouldBreakTheClientIsRefusedByName) {
         EXPECT_THAT([&] { LoadWith(test[0], test[1], test[2]); },
                     ThrowsMessage<Platform::JsonError>(AllOf(HasSubstr(test[0]), HasSubstr(test[3]))));
     }
+}
+
+TEST_F(CatalogTest, TheEmotesAreThoseOfTheTableBesideTheCatalog) {
+    const Catalog catalog = LoadWith(EmoteTableFile, "Key: smile", "Key: grin");
+    const auto refusal = [&](const char* key) {
+        return catalog.Emotes.Refusal({.EmoteType = EmoteType::Emoji, .Message = key});
+    };
+    EXPECT_EQ(refusal("grin"), std::nullopt);
+    EXPECT_NE(refusal("smile"), std::nullopt);
 }
 
 TEST_F(CatalogTest, AVersionRisesWhenItsDataChanges) {

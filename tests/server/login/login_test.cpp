@@ -29,6 +29,10 @@ protected:
 
     Platform::Guid FacebookUser() { return RestPlayer(Ada.Connection, FacebookId, LoginType::Facebook).Id; }
 
+    std::int64_t StoredTokens() {
+        return Server.Database.QueryFirst("SELECT count(*) FROM credentials WHERE kind = 'Token'")->Integer(0);
+    }
+
     RestPlayer Ben{Ada.Connection, "device-of-ben"};
 };
 
@@ -70,15 +74,12 @@ TEST_F(LoginTest, AnAccountIsFoundByTypeAndIdAndKeepsItsEarlierTokens) {
 }
 
 TEST_F(LoginTest, LoggingInAgainAndAgainKeepsOnlyTheNewestTokens) {
-    const auto storedTokens = [&] {
-        return Server.Database.QueryFirst("SELECT count(*) FROM credentials WHERE kind = 'Token'")->Integer(0);
-    };
     std::vector<std::string> tokens{Ben.Token, Ada.Token};
     for (int login = 0; login < 1000; ++login) {
         Clock.Advance(1ms);
         tokens.push_back(Ada.LogIn().Token.value());
     }
-    EXPECT_EQ(storedTokens(), 1 + LocalServer::MostLiveTokens);
+    EXPECT_EQ(StoredTokens(), 1 + LocalServer::MostLiveTokens);
 
     // One account on several devices: each keeps playing while the others log in.
     const auto firstLive = tokens.end() - LocalServer::MostLiveTokens;
@@ -89,7 +90,7 @@ TEST_F(LoginTest, LoggingInAgainAndAgainKeepsOnlyTheNewestTokens) {
     EXPECT_EQ(Server.Credentials.UserOfToken(Ben.Token), Ben.Id);
 
     Ada.Post<UserInfoModel>("user/reset-me", "");
-    EXPECT_EQ(storedTokens(), 1);
+    EXPECT_EQ(StoredTokens(), 1);
     for (auto token = firstLive; token != tokens.end(); ++token)
         EXPECT_EQ(Server.Credentials.UserOfToken(*token), std::nullopt);
     EXPECT_EQ(Ada.Send("user/user-boosters").Status, 401);
@@ -116,9 +117,6 @@ TEST_F(LoginTest, ATokenExpiresAfterTheServersLifetimeForIt) {
 // A server of the previous version stored its tokens without the time they were issued. A client still playing with
 // one keeps its session for a lifetime from the first start that finds it; then the token is refused and forgotten.
 TEST_F(LoginTest, ATokenStoredWithoutItsIssueLivesALifetimeFromTheStartThatFindsIt) {
-    const auto storedTokens = [&] {
-        return Server.Database.QueryFirst("SELECT count(*) FROM credentials WHERE kind = 'Token'")->Integer(0);
-    };
     Server.Database.Execute("UPDATE credentials SET issued = 0 WHERE kind = 'Token'");
     const auto start = [&] { return LocalServer::Credentials(Server.Database, Clock, 1h); };
 
@@ -126,10 +124,10 @@ TEST_F(LoginTest, ATokenStoredWithoutItsIssueLivesALifetimeFromTheStartThatFinds
     EXPECT_EQ(start().UserOfToken(Ada.Token), Ada.Id);
     Clock.Advance(1h - 1s);
     EXPECT_EQ(start().UserOfToken(Ben.Token), Ben.Id);
-    EXPECT_EQ(storedTokens(), 2);
+    EXPECT_EQ(StoredTokens(), 2);
     Clock.Advance(1s);
     EXPECT_EQ(start().UserOfToken(Ada.Token), std::nullopt);
-    EXPECT_EQ(storedTokens(), 0);
+    EXPECT_EQ(StoredTokens(), 0);
 }
 
 TEST_F(LoginTest, AnUnusableIdIsRefused) {

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "client/screens/meta/change_name/change_name_events.h"
 #include "client/screens/meta/change_name/change_name_extension.h"
 #include "platform/core/utf8.h"
 #include "platform/engine/ui/controls/text_input.h"
@@ -66,6 +67,34 @@ TEST_F(ChangeName, OnlyANameThatTheServerWouldTakeIsOffered) {
     TapAndWait("Commit");
     EXPECT_THAT(Ada.TextOf("Saving"), EndsWith("SAVED"));
     EXPECT_EQ(Ada.TextOf("UserName"), "Юлия");
+}
+
+TEST_F(ChangeName, TheServerTakesTheNamesThatThePopupOffersAndRefusesTheOthers) {
+    std::string tower = "Zoe";
+    for (int mark = 0; mark < 31; ++mark) tower += "\u0301";
+    const std::pair<std::string, bool> cases[] = {
+        {"می\u200Cخواهم", true},
+        {"Kai🏳\uFE0F\u200D🌈", true},
+        {"Ivy🏴\U000E0067\U000E0062\U000E0077\U000E006C\U000E0073\U000E007F", true},
+        {"葛\U000E0100城", true},
+        {"Ada\u17B4\u17B5", false},
+        {"\u180B\u180C\u180D", false},
+        {"Ada\u0378", false},
+        {tower, false},
+    };
+    for (const auto& [name, isFit] : cases) {
+        Enter(name);
+        EXPECT_EQ(Ada.IsShown("Commit"), isFit) << name;
+
+        // What the popup would not offer is sent all the same, as another client might.
+        const std::string before = Ada.TextOf("UserName");
+        Ada.Fire(EventNames::ChangeNameButtonClicked, ChangeNameRequestEvent{Typed()});
+        StepFor(1s);
+        EXPECT_EQ(Ada.TextOf("UserName"), isFit ? name : before) << name;
+        EXPECT_EQ(Ada.TextOf("Saving") == "Error", !isFit) << name;
+        StepFor(2s);
+        TapAndWait("Rename");
+    }
 }
 
 TEST_F(ChangeName, ARefusalOrAnEmptyReplyShowsTheErrorAndKeepsTheOldName) {

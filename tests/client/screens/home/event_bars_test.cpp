@@ -43,7 +43,7 @@ TEST_F(EventBars, AWinTowardsTheWheelIsCelebratedOnce) {
 TEST_F(EventBars, AToolTipStaysItsTimeHoweverOftenItIsAskedFor) {
     Visit();
     TapAndWait("WheelButton");
-    EXPECT_EQ(Ada.TextOf("WheelToolTip"), "Win <color=#60EA7D>3 more</color> to spin the wheel!");
+    EXPECT_EQ(Ada.TextOf("WheelToolTip"), "Win <color=#60EA7D>3 more</color> online to spin the wheel!");
     TapAndWait("WheelButton");
     StepFor(1s);
     EXPECT_TRUE(Ada.IsShown("WheelToolTip"));

@@ -1,0 +1,50 @@
+#include "platform/core/text/unicode.h"
+
+#include <unicode/uchar.h>
+
+namespace Platform {
+
+CharacterKind KindOf(char32_t character) {
+    switch (u_charType(static_cast<UChar32>(character))) {
+        case U_UPPERCASE_LETTER:
+        case U_LOWERCASE_LETTER:
+        case U_TITLECASE_LETTER:
+        case U_MODIFIER_LETTER:
+        case U_OTHER_LETTER: return CharacterKind::Letter;
+        case U_NON_SPACING_MARK:
+        case U_ENCLOSING_MARK:
+        case U_COMBINING_SPACING_MARK: return CharacterKind::Mark;
+        case U_DECIMAL_DIGIT_NUMBER:
+        case U_LETTER_NUMBER:
+        case U_OTHER_NUMBER: return CharacterKind::Number;
+        case U_CONNECTOR_PUNCTUATION:
+        case U_DASH_PUNCTUATION:
+        case U_START_PUNCTUATION:
+        case U_END_PUNCTUATION:
+        case U_INITIAL_PUNCTUATION:
+        case U_FINAL_PUNCTUATION:
+        case U_OTHER_PUNCTUATION: return CharacterKind::Punctuation;
+        case U_MATH_SYMBOL:
+        case U_CURRENCY_SYMBOL:
+        case U_MODIFIER_SYMBOL:
+        case U_OTHER_SYMBOL: return CharacterKind::Symbol;
+        case U_SPACE_SEPARATOR: return CharacterKind::Space;
+        case U_LINE_SEPARATOR:
+        case U_PARAGRAPH_SEPARATOR: return CharacterKind::LineBreak;
+        case U_CONTROL_CHAR: return CharacterKind::Control;
+        case U_FORMAT_CHAR: return CharacterKind::Format;
+        case U_SURROGATE: return CharacterKind::Surrogate;
+        case U_PRIVATE_USE_CHAR: return CharacterKind::PrivateUse;
+        default: return CharacterKind::Unassigned;
+    }
+}
+
+bool IsDefaultIgnorable(char32_t character) {
+    return u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
+bool IsVariationSelector(char32_t character) {
+    return u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_VARIATION_SELECTOR);
+}
+
+} // namespace Platform

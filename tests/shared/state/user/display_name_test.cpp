@@ -1,0 +1,74 @@
+#include "shared/state/user/display_name.h"
+
+#include <string>
+
+#include <gmock/gmock.h>
+
+namespace ZQ::Tessaro::Shared {
+namespace {
+
+/// A letter with so many acute accents on it.
+std::string Accented(int marks) {
+    std::string name = "Zoe";
+    for (int mark = 0; mark < marks; ++mark) name += "\u0301";
+    return name;
+}
+
+TEST(DisplayName, TakesWhatPlayersTypeAndRefusesWhatDrawsAsNothing) {
+    const struct {
+        std::string Name;
+        bool IsFit;
+        const char* Why;
+    } cases[] = {
+        {"Şükrü İğde", true, "Turkish"},
+        {"Юлия", true, "Cyrillic"},
+        {"ليلى", true, "Arabic"},
+        {"Ζωή", true, "Greek"},
+        {"می\u200Cخواهم", true, "Persian, parted by a non-joiner"},
+        {"क्\u200Dष", true, "a joiner after a virama"},
+        {"Ann👩\u200D💻", true, "an emoji joined to another"},
+        {"Kai🏳\uFE0F\u200D🌈", true, "a joiner after a selected look"},
+        {"#\uFE0F\u20E3 go", true, "a keycap"},
+        {"Eve🏴\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F", true, "England's flag"},
+        {"🏴\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F", true, "Scotland's flag"},
+        {"🏴\U000E0067\U000E0062\U000E0077\U000E006C\U000E0073\U000E007F", true, "Wales's flag"},
+        {"葛\U000E0100城", true, "an ideograph in one of its registered looks"},
+        {"Ada 🏴", true, "a black flag on its own"},
+        {"a\u3000b", true, "an ideographic space between letters"},
+        {Accented(MostMarksOnALetter), true, "as many marks as a letter takes"},
+        {"Al", false, "too short"},
+        {std::string(LongestName + 1, 'x'), false, "too long"},
+        {"Ada\xC3", false, "not UTF-8"},
+        {"\u200C\u200C\u200C", false, "joiners alone"},
+        {"\u200CAda", false, "a non-joiner with nothing before it"},
+        {"Ada\u200D", false, "a joiner with nothing after it"},
+        {"Ad\u200D\u200Da", false, "two joiners in a row"},
+        {"Ad \u200Da", false, "a joiner after a space"},
+        {"\u200B\u200B\u200B", false, "zero-width spaces"},
+        {"Ada\u202E", false, "a direction override"},
+        {"Ada\u00AD", false, "a soft hyphen"},
+        {"\u3164\u3164\u3164", false, "Hangul fillers"},
+        {"Ada\u17B4\u17B5", false, "Khmer vowels that are never shown"},
+        {"\u180B\u180C\u180D", false, "Mongolian selectors with nothing to select"},
+        {"Ada \uFE0F", false, "a selector after a space"},
+        {"A\uFE0F\uFE0F", false, "two selectors on one character"},
+        {"Ada\U000E0067\U000E0062\U000E007F", false, "tags without a flag"},
+        {"Eve🏴\U000E0067\U000E0062\U000E0065", false, "a flag's tags that are not closed"},
+        {"Eve🏴\U000E0047\U000E0042\U000E007F", false, "capital tags"},
+        {"Ada\u0378", false, "an unassigned code point"},
+        {"Ada\uE000", false, "a private character"},
+        {"Ada\U000F0000", false, "a private character of the last planes"},
+        {"Ada\uFFFF", false, "a non-character"},
+        {"Ada\tB", false, "a control"},
+        {"Ada\u2028B", false, "a line separator"},
+        {Accented(MostMarksOnALetter + 1), false, "one mark too many"},
+        {Accented(31), false, "a tower of marks"},
+        {"   ", false, "spaces"},
+        {"\u0301\u0302\u0303", false, "marks alone"},
+        {"\u2800\u2800\u2800", false, "braille blanks"},
+    };
+    for (const auto& test : cases) EXPECT_EQ(IsFitName(test.Name), test.IsFit) << test.Why << ": " << test.Name;
+}
+
+} // namespace
+} // namespace ZQ::Tessaro::Shared
