@@ -10,15 +10,20 @@ using namespace Shared;
 
 namespace {
 
-/// A game's code is a room's id or a short name, and the reply echoes it.
-constexpr std::size_t MaxGameCodeLength = 64;
+/// The reply echoes the report's game code and its bot's name, and a repeat is answered from the reply as it was
+/// stored. A code is a room's id or a short name; the client names its bot with a word or a short number.
+constexpr std::size_t LongestEchoedText = 64;
+
+void CheckEchoed(std::string_view field, const std::optional<std::string>& text) {
+    if (text && text->size() > LongestEchoedText)
+        throw Refusal(RefusalCodes::InvalidRequest,
+                      fmt::format("The {} is longer than {} bytes.", field, LongestEchoedText));
+}
 
 } // namespace
 
 FinishedGame SinglePlayerGame(const RoomDefinitionModel& report, const Account& caller, const Catalog& catalog) {
-    if (report.GameCode && report.GameCode->size() > MaxGameCodeLength)
-        throw Refusal(RefusalCodes::InvalidRequest,
-                      fmt::format("The GameCode is longer than {} bytes.", MaxGameCodeLength));
+    CheckEchoed("GameCode", report.GameCode);
     if (!Platform::IsDefined(report.GameType))
         throw Refusal(RefusalCodes::InvalidRequest, fmt::format("The GameType {} is unknown.", report.GameType));
 
@@ -35,6 +40,7 @@ FinishedGame SinglePlayerGame(const RoomDefinitionModel& report, const Account& 
         if (reported.UserId == human.UserId) human.Score = reported.Score;
         if (reported.UserId != bot.UserId) continue;
         bot.Score = reported.Score;
+        CheckEchoed("bot's Name", reported.Name);
         bot.Name = reported.Name;
         bot.Avatar = reported.Avatar;
         bot.CountryCode = reported.CountryCode;

@@ -46,12 +46,14 @@ Hub::Hub(Server& server)
 
 UpgradeAnswer Hub::Upgrade(const IncomingRequest& request, std::shared_ptr<ISocket> socket) {
     if (request.Path != HubPath) return HttpResponse{.Status = HttpStatus::NotFound};
-    const auto userId = _server.Credentials.UserOfToken(TokenOf(request));
+    std::string token = TokenOf(request);
+    const auto userId = _server.Credentials.UserOfToken(token);
     if (!userId) return HttpResponse{.Status = HttpStatus::Unauthorized, .Headers = {{"WWW-Authenticate", "Bearer"}}};
     if (!MayConnect(*userId)) return HttpResponse{.Status = HttpStatus::TooManyRequests};
 
-    const auto connection = std::make_shared<HubConnection>(static_cast<IHub&>(*this), _server.Clock, std::move(socket),
-                                                            HubConnection::Caller{*userId, OriginOf(request)});
+    const auto connection =
+        std::make_shared<HubConnection>(static_cast<IHub&>(*this), _server.Clock, std::move(socket),
+                                        HubConnection::Caller{*userId, OriginOf(request), std::move(token)});
     _connections.emplace(connection.get(), connection);
     return connection;
 }
@@ -65,7 +67,17 @@ bool Hub::MayConnect(Platform::Guid userId) {
 void Hub::Tick() {
     _rooms.Tick();
     _matchmaker.Tick();
+    CloseRetired();
     for (const auto& entry : _connections) entry.second->Tick();
+}
+
+// A reset makes a newcomer of the account: a connection of the account before it must not play on as the newcomer.
+// The tokens are looked up only after a retirement, since that asks the database once for each connection.
+void Hub::CloseRetired() {
+    const std::uint64_t retirements = _server.Credentials.Retirements();
+    if (std::exchange(_retirementsSeen, retirements) == retirements) return;
+    for (const auto& entry : _connections)
+        if (_server.Credentials.IsRetired(entry.second->Token())) entry.second->Release("The token has been retired.");
 }
 
 void Hub::Return(Platform::Guid userId) {

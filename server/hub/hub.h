@@ -30,10 +30,12 @@ private:
     void OnDisconnected(HubConnection& connection) override;
 
     bool MayConnect(Platform::Guid userId);
+    void CloseRetired();
 
     Server& _server;
     std::map<const HubConnection*, std::shared_ptr<HubConnection>> _connections;
     std::unordered_map<Platform::Guid, Platform::Net::RateLimiter> _connectionRates;
+    std::uint64_t _retirementsSeen = 0;
     Switchboard _switchboard;
     Rooms _rooms;
     Matchmaker _matchmaker;

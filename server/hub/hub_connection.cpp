@@ -38,6 +38,10 @@ void HubConnection::Dismiss(std::string reason) {
     End(std::move(reason), false);
 }
 
+void HubConnection::Release(std::string reason) {
+    End(std::move(reason), true);
+}
+
 void HubConnection::Tick() {
     const Platform::TimeSpan now = _clock.Elapsed();
     if (now >= _deadline) End("Nothing came for too long.", true);

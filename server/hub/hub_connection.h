@@ -38,6 +38,8 @@ public:
         Platform::Guid UserId;
         /// The base URL under which this caller reaches the hub.
         std::string Origin;
+        /// The one that admitted the caller: the connection lasts no longer than the token.
+        std::string Token;
     };
 
     HubConnection(IHub& hub, const Platform::IClock& clock, std::shared_ptr<Platform::Net::ISocket> socket,
@@ -45,10 +47,13 @@ public:
 
     Platform::Guid UserId() const { return _caller.UserId; }
     const std::string& Origin() const { return _caller.Origin; }
+    const std::string& Token() const { return _caller.Token; }
 
     void Send(std::string record);
     /// Tells the peer why, and not to come back.
     void Dismiss(std::string reason);
+    /// Tells the peer why, and that it may come back: with another token, it is welcome.
+    void Release(std::string reason);
     /// Sends keep-alives and watches the time-outs.
     void Tick();
 

@@ -38,10 +38,12 @@ Credentials::Credentials(Platform::Sqlite::Database& database, const Platform::I
 // The room is made before the new token is stored, so that it is never the one to go, even within one tick.
 std::string Credentials::IssueToken(Guid userId) {
     const std::string accountId = userId.ToString();
-    _database.Execute("DELETE FROM credentials WHERE kind = ? AND account_id = ? AND digest NOT IN ("
-                      " SELECT digest FROM credentials WHERE kind = ? AND account_id = ? AND issued >= ?"
-                      " ORDER BY issued DESC LIMIT ?)",
-                      {TokenKind, accountId, TokenKind, accountId, OldestValidIssue(), MostLiveTokens - 1});
+    const std::int64_t retired =
+        _database.Execute("DELETE FROM credentials WHERE kind = ? AND account_id = ? AND digest NOT IN ("
+                          " SELECT digest FROM credentials WHERE kind = ? AND account_id = ? AND issued >= ?"
+                          " ORDER BY issued DESC LIMIT ?)",
+                          {TokenKind, accountId, TokenKind, accountId, OldestValidIssue(), MostLiveTokens - 1});
+    if (retired > 0) ++_retirements;
     std::string token = Platform::Crypto::RandomToken();
     Store(TokenKind, token, userId, _clock.UtcNow().Ticks());
     return token;
@@ -52,7 +54,12 @@ std::optional<Guid> Credentials::UserOfToken(std::string_view token) const {
 }
 
 void Credentials::RetireTokens(Guid userId) {
-    _database.Execute("DELETE FROM credentials WHERE kind = ? AND account_id = ?", {TokenKind, userId.ToString()});
+    if (_database.Execute("DELETE FROM credentials WHERE kind = ? AND account_id = ?", {TokenKind, userId.ToString()}))
+        ++_retirements;
+}
+
+bool Credentials::IsRetired(std::string_view token) const {
+    return !Find(TokenKind, token);
 }
 
 void Credentials::Link(Shared::LoginType type, std::string_view accountId, Guid userId) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,11 @@ public:
     std::optional<Platform::Guid> UserOfToken(std::string_view token) const;
     /// Every token of the user is refused from now on.
     void RetireTokens(Platform::Guid userId);
+    /// Whether the token has been retired since it was issued, or was never issued. An expired token is retired with
+    /// the next login to its account.
+    bool IsRetired(std::string_view token) const;
+    /// Changes whenever a token may have been retired, so that whoever keeps tokens knows when to look again.
+    std::uint64_t Retirements() const { return _retirements; }
 
     /// From now on this id logs in to this user, and to no other.
     void Link(Shared::LoginType type, std::string_view accountId, Platform::Guid userId);
@@ -49,6 +55,7 @@ private:
     Platform::Sqlite::Database& _database;
     const Platform::IClock& _clock;
     const Platform::TimeSpan _tokenLifetime;
+    std::uint64_t _retirements = 0;
 };
 
 } // namespace LocalServer

@@ -4,6 +4,7 @@
 #include "client/framework/network/i_network_service.h"
 #include "client/framework/persistence/i_persistence_service.h"
 #include "client/match/definition/i_game_definition_service.h"
+#include "client/net/account/account_calls.h"
 #include "client/net/account/i_authentication_data_service.h"
 #include "client/net/economy/crediting_calls.h"
 #include "client/net/economy/i_economy_service.h"
@@ -189,6 +190,25 @@ TEST_F(Connecting, AHubThatRefusesTheTokenIsJoinedAfterTheNextLogin) {
     EXPECT_TRUE(ada.GetService<ISocketService>().IsReady());
     EXPECT_THAT(ada.TakeErrors(), testing::Contains(HasSubstr("status 401")));
     EXPECT_EQ(ada.CountLogged("logging in again"), 1);
+}
+
+// The hub's connection of the account before the reset must not play on as the newcomer.
+TEST_F(Connecting, AResetClosesTheHubConnectionAndTheClientComesBackWithANewToken) {
+    TestClient& ada = BootClient();
+    const auto& session = ada.GetService<IAuthenticationDataService>();
+    const auto& connections = ada.Watch(EventNames::SocketConnected);
+    const auto& closings = ada.Watch(EventNames::SocketDisconnected);
+    ada.Fire(EventNames::SocketConnect);
+    StepUntil([&] { return !connections.empty(); }, 5s);
+    const std::string first = session.Token();
+
+    ada.GetService<INetworkService>().ApiCall(ResetMeCall());
+    StepUntil([&] { return !closings.empty(); }, 1s);
+    StepUntil([&] { return connections.size() == 2; }, 5s);
+    EXPECT_NE(session.Token(), first);
+    EXPECT_EQ(Server.Credentials.UserOfToken(session.Token()), UserOf(ada).UserId());
+    EXPECT_EQ(ada.CountLogged("logging in again"), 1);
+    ada.TakeErrors();
 }
 
 TEST_F(Connecting, NoSecretReachesTheLogOrTheDisk) {

@@ -90,6 +90,9 @@ TEST_F(Matchmaking, EachPlayerLooksToTheRivalAsToItself) {
     Testing::PlayToEnd(*this, {&ada, &bob});
     Reach(bob, "Opponent/Body/Flag");
     EXPECT_EQ(Look(spriteOf(bob, "Opponent/Body/Flag"), spriteOf(bob, "Opponent/Body/Avatar/Picture")), adasLook);
+    Reach(ada, "Opponent/Body/Flag");
+    EXPECT_EQ(spriteOf(ada, "Player/Body/Flag"), adasLook.first);
+    EXPECT_EQ(spriteOf(bob, "Player/Body/Flag"), spriteOf(ada, "Opponent/Body/Flag"));
 }
 
 TEST_F(Matchmaking, CancelAsksTheServerOnceAndLeadsHome) {
@@ -129,7 +132,8 @@ TEST_F(Matchmaking, CanBeLeftWhileTheHubCannotBeReached) {
         TestClient& ada = BootRegular();
         ada.Link.Conditions().*fault = true;
         Search(ada);
-        StepFor(500ms);
+        Reach(ada, "Status");
+        StepUntil([&ada] { return ada.TextOf("Status") == "Server out of reach"; }, 60s);
         ada.Tap("CancelButton");
 
         ada.Link.Conditions().*fault = false;

@@ -9,10 +9,22 @@
 #include "client/net/account/account_calls.h"
 #include "client/net/account/i_authentication_data_service.h"
 #include "client/net/account/sign_in.h"
+#include "client/net/socket/i_socket_service.h"
 #include "client/services/facebook/i_facebook_service.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/task/waits.h"
 
 namespace Game::Network {
+namespace {
+
+/// A token refused so soon after it came was not refused for its age: the hub belongs to another server, or refuses
+/// everyone. Another login would only bring another such token.
+constexpr double QuickRefusalSeconds = 10;
+/// The logins for tokens that are refused at once, each after twice the wait of the last, before the session gives up.
+constexpr int MostFruitlessLogins = 3;
+constexpr float FirstBackOffSeconds = 1;
+
+} // namespace
 
 Task HandshakeUserCommand::Run(Payload) {
     LogTrace("Handshake for all users!");
@@ -63,21 +75,39 @@ bool HandshakeUserCommand::UsesFacebook() const {
            GetService<IPersistenceService>().GetBool(Facebook::HasFacebookLoginActivatedKey);
 }
 
-// While the login is under way the session has no token, so that the refusals of the calls still on their way start
-// no second one. When it fails, the refused token is kept, and the next refusal tries again.
-// The calls refused for the token go again after a login that gives another.
+// One refused token starts one login; the refusals of the calls still on their way start none while it is under way.
+// The calls refused for the token go again after a login that gives another; after a login that fails, or none, they
+// end as refused. Given up, the session stays as it is, as when the hub cannot be reached; a refusal that comes later
+// than the quick ones tries again.
 Task LogInAgainCommand::Run(Payload event) {
     auto& session = GetService<IAuthenticationDataService>();
     const std::string refused = event.As<TokenRefusedEvent>().Token;
-    if (refused.empty() || refused != session.Token()) co_return;
+    if (refused.empty() || refused != session.Token() || session.IsLoggingIn()) co_return;
 
+    const bool isQuick = session.TokenAge().value_or(QuickRefusalSeconds) < QuickRefusalSeconds;
+    const int fruitless = isQuick ? session.FruitlessLogins() + 1 : 0;
+    session.SetFruitlessLogins(fruitless);
+    if (fruitless >= MostFruitlessLogins) {
+        LogError("The server refuses each new token as soon as it is issued: no more logins for now.");
+        EndWithoutToken();
+        co_return;
+    }
+
+    session.SetIsLoggingIn(true);
+    if (fruitless > 0) {
+        LogInfo("The server refused a token that it had just issued: waiting before the next login.");
+        co_await Delay(FirstBackOffSeconds * static_cast<float>(1 << (fruitless - 1)), Timeline::Unscaled);
+    }
     LogInfo("The server refused the token: logging in again.");
-    session.SetToken("");
     co_await RunAndWait<HandshakeUserCommand>(*this);
-    if (!session.Token().empty()) co_return;
-    session.SetToken(refused);
-    // The calls that were refused with it end as refused.
+    session.SetIsLoggingIn(false);
+    if (session.Token() == refused) EndWithoutToken();
+}
+
+// What waited for another token ends as refused, and the hub stays closed as one that cannot be reached.
+void LogInAgainCommand::EndWithoutToken() {
     GetService<INetworkService>().TokenUpdated();
+    GetService<ISocketService>().GiveUpOnToken();
 }
 
 void ResetMyUserCommand::Execute(const Payload&) {

@@ -15,9 +15,11 @@ class HandshakeUserCommand final : public TaskCommand {
     bool UsesFacebook() const;
 };
 
-/// Logs in again when the server refuses the session's token, once for each token that it refuses. Nobody waits for it.
+/// Logs in again when the server refuses the session's token, once for each token that it refuses, and less and less
+/// often for tokens that it refuses as soon as they are issued. Nobody waits for it.
 class LogInAgainCommand final : public TaskCommand {
     Task Run(Payload event) override;
+    void EndWithoutToken();
 };
 
 /// Makes the player a newcomer, here and on the server. Nobody waits for it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -22,6 +23,11 @@ public:
     void SetIsUpdate(bool isUpdate) override { _isUpdate = isUpdate; }
     std::string Token() const override { return _token; }
     void SetToken(std::string token) override { _token = std::move(token); }
+    std::optional<double> TokenAge() const override;
+    bool IsLoggingIn() const override { return _isLoggingIn; }
+    void SetIsLoggingIn(bool isLoggingIn) override { _isLoggingIn = isLoggingIn; }
+    int FruitlessLogins() const override { return _fruitlessLogins; }
+    void SetFruitlessLogins(int count) override { _fruitlessLogins = count; }
 
     void SetValues(const LoginResult& loginResult) override;
 
@@ -34,6 +40,9 @@ private:
     ExperimentGroupType _experimentGroup = ExperimentGroupType::None;
     bool _isUpdate = false;
     std::string _token;
+    std::optional<double> _tokenIssuedAt;
+    bool _isLoggingIn = false;
+    int _fruitlessLogins = 0;
 };
 
 } // namespace Game::Network

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "client/app/game_namespace.h"
@@ -27,6 +28,15 @@ public:
     /// Empty before the first login.
     virtual std::string Token() const = 0;
     virtual void SetToken(std::string token) = 0;
+    /// Seconds on the unscaled timeline since a login gave the token; none before the first.
+    virtual std::optional<double> TokenAge() const = 0;
+
+    /// A login for another token is under way; `Token` is still the last one.
+    virtual bool IsLoggingIn() const = 0;
+    virtual void SetIsLoggingIn(bool isLoggingIn) = 0;
+    /// The logins in a row whose tokens the server refused as soon as it had issued them.
+    virtual int FruitlessLogins() const = 0;
+    virtual void SetFruitlessLogins(int count) = 0;
 
     /// Takes all of the above from a login, then fires "UpdateToken".
     virtual void SetValues(const LoginResult& loginResult) = 0;

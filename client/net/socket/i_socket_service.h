@@ -30,6 +30,11 @@ public:
     virtual bool IsReady() const = 0;
     /// Connects again if the connection has closed, whether forced or not.
     virtual void Reconnect(bool isForced) = 0;
+    /// The hub has closed without being asked, and nothing will open it again before the next `Connect`: the server
+    /// cannot be reached, or refuses every token that the session can get.
+    virtual bool IsOutOfReach() const = 0;
+    /// No new token is coming for the hub whose token was refused: it stays closed.
+    virtual void GiveUpOnToken() = 0;
 
     virtual void FindMatch(const MatchMakingRequestDto& request) = 0;
     virtual void CancelMatch() = 0;

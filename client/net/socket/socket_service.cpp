@@ -45,6 +45,8 @@ void SocketService::Connect(bool isApplicationResume) {
     }
 
     _awaitsToken = false;
+    _isClosedOnRequest = false;
+    _isOutOfReach = false;
     _hub = std::make_shared<Net::HubClient>(GetEngine().Get<Net::ISocketClient>(), GetEngine().Get<IClock>(),
                                             HubUrl(isApplicationResume),
                                             Callbacks(GetService<IAuthenticationDataService>().Token()));
@@ -56,6 +58,8 @@ void SocketService::Connect(bool isApplicationResume) {
 
 void SocketService::Disconnect() {
     _awaitsToken = false;
+    _isClosedOnRequest = true;
+    _isOutOfReach = false;
     if (IsLive()) {
         _hub->Close();
     } else if (_hub) {
@@ -71,6 +75,12 @@ void SocketService::Reconnect(bool) {
     const std::string state = _hub ? ToString(GetState()) : "";
     GetEngine().Log().Info("[SignalR] Reconnect will call if state is closed => state: " + state);
     if (GetState() == HubState::Closed) Connect(false);
+}
+
+void SocketService::GiveUpOnToken() {
+    if (!std::exchange(_awaitsToken, false)) return;
+    // The refused hub may have yet to report its close, which then finds nothing awaited.
+    if (GetState() == HubState::Closed && !_isClosedOnRequest) _isOutOfReach = true;
 }
 
 void SocketService::FindMatch(const MatchMakingRequestDto& request) {
@@ -131,14 +141,15 @@ Net::HubCallbacks SocketService::Callbacks(std::string token) {
             .OnReconnecting = [this] { LogInfo("[SignalR] OnReconnecting"); },
             .OnReconnected = [this] { LogInfo("[SignalR] OnReconnected"); },
             .OnClosed =
-                [this] {
+                [this, token] {
                     LogInfo("Disconnected to the SignalR server!");
                     Fire(EventNames::SocketDisconnected);
+                    OnClosed(token);
                 },
             .OnClosedWithError = [this] { Fire(EventNames::SocketClosedWithError); },
             // Only the present hub can hear it: one that was replaced has been told to close.
             .OnUnauthorized =
-                [this, token = std::move(token)] {
+                [this, token] {
                     _awaitsToken = true;
                     Fire(FrameworkEventNames::TokenRefused, TokenRefusedEvent{token});
                 },
@@ -154,6 +165,23 @@ void SocketService::HandleHubMethods(Net::HubClient& hub) {
     hub.On(SignalRMethods::SEND_GAME_MESSAGE, [this](const Net::HubInvocation& call) {
         ReceiveSendGameMessage(call.Argument<GameMessageTag>(0), call.Argument<SocketMessageDto>(1));
     });
+}
+
+// A login has given another token while the hub's was being refused: no "UpdateToken" is coming for it.
+bool SocketService::HasNewerToken(const std::string& token) const {
+    const auto& session = GetService<IAuthenticationDataService>();
+    return !session.IsLoggingIn() && session.Token() != token;
+}
+
+// Only the present hub's close counts: one that was replaced, or a listener of "SocketDisconnected", has the next
+// one connecting by now.
+void SocketService::OnClosed(const std::string& token) {
+    if (GetState() != HubState::Closed || _isClosedOnRequest) return;
+    if (!_awaitsToken) {
+        _isOutOfReach = true;
+    } else if (HasNewerToken(token)) {
+        Reconnect(false);
+    }
 }
 
 void SocketService::PollHubs() {

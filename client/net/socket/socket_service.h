@@ -27,6 +27,8 @@ public:
     void Ping() override;
     bool IsReady() const override { return GetState() == HubState::Connected; }
     void Reconnect(bool isForced) override;
+    bool IsOutOfReach() const override { return _isOutOfReach; }
+    void GiveUpOnToken() override;
 
     void FindMatch(const MatchMakingRequestDto& request) override;
     void CancelMatch() override;
@@ -42,6 +44,8 @@ private:
     bool IsLive() const;
     std::string HubUrl(bool isApplicationResume) const;
     Net::HubCallbacks Callbacks(std::string token);
+    bool HasNewerToken(const std::string& token) const;
+    void OnClosed(const std::string& token);
     void HandleHubMethods(Net::HubClient& hub);
     void PollHubs();
 
@@ -49,6 +53,9 @@ private:
     int _sendingOrder = 0;
     /// The server refused the present hub's token: the next one connects it again.
     bool _awaitsToken = false;
+    /// `Disconnect` has closed the present hub.
+    bool _isClosedOnRequest = false;
+    bool _isOutOfReach = false;
     EnvironmentTable _environments;
     std::shared_ptr<Net::HubClient> _hub;
     /// The present hub, after those that it has replaced and that have yet to report their close.

@@ -1,6 +1,7 @@
 #include "platform/core/text/unicode.h"
 
 #include <unicode/uchar.h>
+#include <unicode/uscript.h>
 
 namespace Platform {
 
@@ -45,6 +46,37 @@ bool IsDefaultIgnorable(char32_t character) {
 
 bool IsVariationSelector(char32_t character) {
     return u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_VARIATION_SELECTOR);
+}
+
+bool IsEmoji(char32_t character) {
+    return u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_EMOJI);
+}
+
+bool IsIdeograph(char32_t character) {
+    return u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_IDEOGRAPHIC);
+}
+
+namespace {
+
+UScriptCode ScriptOf(char32_t character) {
+    UErrorCode error = U_ZERO_ERROR;
+    const UScriptCode script = uscript_getScript(static_cast<UChar32>(character), &error);
+    return U_SUCCESS(error) ? script : USCRIPT_UNKNOWN;
+}
+
+} // namespace
+
+bool HasScriptOfItsOwn(char32_t character) {
+    switch (ScriptOf(character)) {
+        case USCRIPT_COMMON:
+        case USCRIPT_INHERITED:
+        case USCRIPT_UNKNOWN: return false;
+        default: return true;
+    }
+}
+
+bool AreOfOneScript(char32_t first, char32_t second) {
+    return ScriptOf(first) == ScriptOf(second);
 }
 
 } // namespace Platform

@@ -29,4 +29,16 @@ bool IsDefaultIgnorable(char32_t character);
 /// Chooses one of the looks of the character before it.
 bool IsVariationSelector(char32_t character);
 
+/// Has a look as a picture: the emoji, and the digits and signs of the keycaps.
+bool IsEmoji(char32_t character);
+
+/// The Chinese characters and the like, unified or kept for compatibility.
+bool IsIdeograph(char32_t character);
+
+/// Whether the character belongs to one script, where punctuation, digits and most marks and selectors serve all.
+bool HasScriptOfItsOwn(char32_t character);
+
+/// Whether the two are written in the same script.
+bool AreOfOneScript(char32_t first, char32_t second);
+
 } // namespace Platform

@@ -43,6 +43,19 @@ bool IsSeen(char32_t character) {
     return IsBase(character) && character != BrailleBlank;
 }
 
+/// Unicode gives a selector its sequences with bases of some kinds only, and after any other it draws as nothing: the
+/// text and emoji looks are for emoji, the registered looks for ideographs, and the selectors of a script, such as
+/// Mongolian, for its letters.
+bool SelectsALookOf(char32_t selector, char32_t base) {
+    constexpr char32_t TextLook = U'\uFE0E';
+    constexpr char32_t EmojiLook = U'\uFE0F';
+    constexpr char32_t FirstRegisteredLook = U'\U000E0100';
+    if (selector == TextLook || selector == EmojiLook) return Platform::IsEmoji(base);
+    if (selector >= FirstRegisteredLook) return Platform::IsIdeograph(base);
+    if (Platform::HasScriptOfItsOwn(selector)) return Platform::AreOfOneScript(selector, base);
+    return true;
+}
+
 /// Reads a name one character at a time, and knows what may follow what has been read.
 class NameReader {
 public:
@@ -59,12 +72,14 @@ public:
 private:
     bool TakeCharacter(char32_t character) {
         if (character == ZeroWidthJoiner || character == ZeroWidthNonJoiner) return TakeJoiner();
-        if (Platform::IsVariationSelector(character)) return std::exchange(_mayBeSelected, false);
+        if (Platform::IsVariationSelector(character))
+            return std::exchange(_mayBeSelected, false) && SelectsALookOf(character, _base);
         if (character == BlackFlag && TakeRegionTags()) return true;
         if (Platform::IsDefaultIgnorable(character)) return false;
 
         if (IsBase(character)) {
             StartCharacter(IsSeen(character));
+            _base = character;
             return true;
         }
         switch (Platform::KindOf(character)) {
@@ -101,6 +116,8 @@ private:
 
     std::u32string_view _characters;
     std::size_t _at = 0;
+    /// The last letter, digit, sign or symbol.
+    char32_t _base = 0;
     int _marks = 0;
     bool _afterSeen = false;
     bool _mayBeSelected = false;

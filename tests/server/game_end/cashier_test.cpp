@@ -156,8 +156,12 @@ TEST_F(CashierTest, AReportedRoomIsPaidOnceAndOnlyWhenTheClientRanIt) {
 
     const Guid hubRoom = Guid::NewGuid();
     Server.GamesInPlay.Open(hubRoom, Game.Players);
+    // The reply echoes the bot's name as it echoes the code.
+    PlayerModel longNamedBot;
+    longNamedBot.Name = std::string(65, 'x');
     const RoomDefinitionModel refused[] = {{.RoomId = hubRoom, .WinnerUserId = Ada.Id},
                                            {.GameCode = std::string(65, 'x'), .RoomId = Guid::NewGuid()},
+                                           {.RoomId = Guid::NewGuid(), .Players = std::vector{longNamedBot}},
                                            {.RoomId = Guid::NewGuid(), .GameType = GameType{99}},
                                            {.RoomId = Guid::NewGuid(), .GameType = GameType{-1}}};
     for (const RoomDefinitionModel& room : refused) {

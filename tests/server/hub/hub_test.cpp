@@ -80,6 +80,22 @@ TEST_F(HubTest, AUserWhoConnectsWithoutEndMustWaitAlone) {
     EXPECT_EQ(StatusOf(target), 101);
 }
 
+// A reset makes a newcomer of the account, and a sixth login elsewhere retires the oldest token.
+TEST_F(HubTest, ClosesAConnectionWhoseTokenIsRetired) {
+    Guest& ada = Join("ada");
+    Guest& ben = Join("ben");
+    ada.Account.Send("user/reset-me", "{}");
+    Run(1s);
+    EXPECT_THAT(ada.HeardText, HasSubstr("retired"));
+    EXPECT_EQ(ada.Player.Hub.State(), HubState::Closed);
+    EXPECT_EQ(ben.Player.Hub.State(), HubState::Connected);
+
+    for (std::int64_t login = 0; login < LocalServer::MostLiveTokens; ++login)
+        Testing::RestPlayer(Testing::ConnectTo(Server), "ben");
+    Run(1s);
+    EXPECT_EQ(ben.Player.Hub.State(), HubState::Closed);
+}
+
 TEST_F(HubTest, CompletesEveryCallThatHasAnId) {
     Line line = Dial();
     // The first record comes in two parts, and the second on its heels.

@@ -33,6 +33,8 @@ private:
     void Disconnect() override {}
     void Ping() override {}
     void Reconnect(bool) override {}
+    bool IsOutOfReach() const override { return false; }
+    void GiveUpOnToken() override {}
     void FindMatch(const Game::MatchMakingRequestDto&) override {}
     void CancelMatch() override {}
     void ReceiveSendGameMessage(Game::GameMessageTag, Game::SocketMessageDto) override {}

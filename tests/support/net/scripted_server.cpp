@@ -21,7 +21,7 @@ HttpResponse ScriptedServer::Answer(const IncomingRequest& request) {
 UpgradeAnswer ScriptedServer::Upgrade(const IncomingRequest& request, std::shared_ptr<ISocket> socket) {
     Requests.push_back(request);
     if (!Greeting.empty()) socket->Send(Greeting);
-    if (Refuses) return HttpResponse{.Status = HttpStatus::Unauthorized};
+    if (Refuses || (RefusesUpgrade && RefusesUpgrade(request))) return HttpResponse{.Status = HttpStatus::Unauthorized};
 
     const auto peer = Peers.emplace_back(std::make_shared<Peer>());
     peer->Socket = std::move(socket);

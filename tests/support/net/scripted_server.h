@@ -37,6 +37,8 @@ public:
     std::string Greeting;
     /// Upgrades are refused with status 401.
     bool Refuses = false;
+    /// When set, says which upgrades are refused so.
+    std::function<bool(const Platform::Net::IncomingRequest&)> RefusesUpgrade;
 
     /// Upgrades too.
     std::vector<Platform::Net::IncomingRequest> Requests;

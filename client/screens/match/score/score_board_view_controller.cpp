@@ -26,9 +26,7 @@ void ScoreBoardViewController::IncreaseScoreHandle(int points) {
     _tempScore += points;
 
     _increaseHandleScoreSequence.Kill();
-    _increaseHandleScoreSequence = CountHandleTo(_tempScore, CountingDuration(points, ShortestCountUp)).OnStart([this] {
-        _handleScoreRect->Object().SetActive(true);
-    });
+    _increaseHandleScoreSequence = CountHandleTo(_tempScore, CountingDuration(points, ShortestCountUp));
     _tweenChain.AddAndPlay(_increaseHandleScoreSequence);
 
     _handleTimer.Stop();
@@ -56,6 +54,8 @@ void ScoreBoardViewController::ShowCurrentScore(int score) {
 void ScoreBoardViewController::ShowHandleScore(int score) {
     _handleScore = score;
     _handleScoreText->SetText(std::to_string(score));
+    // It stands for points that were added, so it is out of sight while a count passes through nothing.
+    _handleScoreRect->Object().SetActive(score > 0);
 }
 
 Tween ScoreBoardViewController::CountHandleTo(int score, float seconds) {

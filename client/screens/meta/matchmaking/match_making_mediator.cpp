@@ -1,5 +1,7 @@
 #include "client/screens/meta/matchmaking/match_making_mediator.h"
 
+#include <utility>
+
 #include "client/app/data/social_login_variables_container.h"
 #include "client/app/localization/i_localization_service.h"
 #include "client/app/names/event_names.h"
@@ -73,7 +75,9 @@ void MatchMakingMediator::WillDisappear(bool willDestroy) {
 
 void MatchMakingMediator::OnFrame() {
     if (_search == Search::Over) return;
-    SetCancelButton(_search != Search::AwaitingServer || !GetService<ISocketService>().IsReady());
+    const auto& socket = GetService<ISocketService>();
+    ShowOutOfReach(socket.IsOutOfReach());
+    SetCancelButton(_search != Search::AwaitingServer || !socket.IsReady());
 }
 
 void MatchMakingMediator::OnPause(bool isPaused) {
@@ -233,6 +237,12 @@ bool MatchMakingMediator::RefuseUnplayable(const GameDefinitionModel& definition
 
 void MatchMakingMediator::ShowTrophies() {
     _trophyBarViewController->UpdateTrophyAmount(GetService<Gameplay::IEconomyService>().GetTrophyAmount());
+}
+
+// Nothing will reach the server before the player tries again, so the search would go on for nothing.
+void MatchMakingMediator::ShowOutOfReach(bool isOutOfReach) {
+    if (std::exchange(_isOutOfReach, isOutOfReach) == isOutOfReach) return;
+    _searchingText->SetKey(isOutOfReach ? "ServerOutOfReach" : "SearchingForOpponent");
 }
 
 void MatchMakingMediator::SetCancelButton(bool isOn) {

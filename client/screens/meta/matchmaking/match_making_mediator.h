@@ -56,6 +56,7 @@ private:
                           Guid starterId);
 
     void ShowTrophies();
+    void ShowOutOfReach(bool isOutOfReach);
     void SetCancelButton(bool isOn);
 
     RECORD(MatchMakingMediator, SingleSceneMediator);
@@ -69,6 +70,8 @@ private:
     bool _isSinglePlayerGame = false;
     BoosterType _selectedBooster{};
     Search _search = Search::Over;
+    /// The status says that the server cannot be reached.
+    bool _isOutOfReach = false;
     Task _patience;
     /// From the rival's finding to the game's opening.
     Task _sequence;

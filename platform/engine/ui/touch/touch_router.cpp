@@ -57,9 +57,19 @@ void TouchRouter::SetFocus(Control* control) {
 }
 
 void TouchRouter::OnFingerDown(const SharedFinger& finger) {
+    const auto controlOf = [](const SceneObject* hit) {
+        Control* control = FindControl(hit, [](const Control& above) { return above.CatchesTouches(); });
+        return control ? control : NearestControl(hit);
+    };
     SceneObject* hit = _userInterface.HitTest(finger->Position);
-    Control* control = FindControl(hit, [](const Control& above) { return above.CatchesTouches(); });
-    if (!control) control = NearestControl(hit);
+    Control* control = controlOf(hit);
+    if (const Control* focused = _focused.Find(); focused && focused != control) {
+        // A field that loses the focus ends its edit, and whoever hears that may put another control under the finger:
+        // a button that a finished name enables. The finger presses what lies there then, so one tap does it.
+        SetFocus(nullptr);
+        hit = _userInterface.HitTest(finger->Position);
+        control = controlOf(hit);
+    }
     SetFocus(control);
     if (!hit) return;
 

@@ -229,6 +229,49 @@ TEST_F(RestService, IgnoresAStoredTokenThatIsDamaged) {
     }
 }
 
+// A 401 says that the server did nothing with the call, so it waits for the next login's token.
+class RefusedToken : public RestService {
+protected:
+    RefusedToken() {
+        Server.OnRequest = [](const Net::IncomingRequest& request) {
+            if (request.Headers.Find("Authorization") == "Bearer stale") return Net::HttpResponse{.Status = 401};
+            return Net::HttpResponse{.Body = request.Body};
+        };
+    }
+
+    void SetUp() override {
+        Select();
+        Fire(FrameworkEventNames::UpdateToken, UpdateTokenEvent{"stale"});
+        Outcomes = &Watch("Echoed");
+        Refusals = &Watch(FrameworkEventNames::TokenRefused);
+    }
+
+    const std::vector<Payload>* Outcomes = nullptr;
+    const std::vector<Payload>* Refusals = nullptr;
+};
+
+TEST_F(RefusedToken, AHeldCallEndsInTimeWhileTheGameIsPaused) {
+    GetEngine().Time().SetScale(0);
+    Service().ApiCall(EchoCall({}));
+    StepSeconds(20);
+    EXPECT_THAT(*Refusals, SizeIs(1));
+    EXPECT_THAT(*Outcomes, IsEmpty());
+
+    StepSeconds(1.5f);
+    EXPECT_EQ(Outcomes->at(0).As<NetworkError>().StatusCode, 401);
+    EXPECT_THAT(TakeErrors(), SizeIs(3));
+}
+
+TEST_F(RefusedToken, ACallRefusedAfterTheNextTokenCameGoesAgainAtOnce) {
+    Service().ApiCall(EchoCall({.Number = 3}));
+    Fire(FrameworkEventNames::UpdateToken, UpdateTokenEvent{"fresh"});
+    Step(4);
+    EXPECT_EQ(Outcomes->at(0).As<NoteEvent>().Response.value().Number, 3);
+    EXPECT_EQ(Server.Requests.back().Headers.Find("Authorization"), "Bearer fresh");
+    EXPECT_THAT(Server.Requests, SizeIs(2));
+    EXPECT_THAT(*Refusals, IsEmpty());
+}
+
 TEST(MaskSecrets, HidesValuesInDamagedTexts) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"token":"abc","name":"Ada"})", R"({"token":"***","name":"Ada"})"},

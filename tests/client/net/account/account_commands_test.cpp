@@ -2,8 +2,10 @@
 
 #include "client/app/device/i_device_identifier_service.h"
 #include "client/framework/event/framework_event_names.h"
+#include "client/framework/network/network_events.h"
 #include "client/net/account/i_authentication_data_service.h"
 #include "client/net/account/i_client_version_service.h"
+#include "client/net/socket/i_socket_service.h"
 #include "client/net/user/i_user_data_service.h"
 #include "client/services/facebook/i_facebook_service.h"
 #include "tests/client/net/connection_fixture.h"
@@ -11,6 +13,7 @@
 namespace Game::Network {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -141,6 +144,52 @@ TEST_F(Login, ACutReplyKeepsItsTokenOutOfTheLog) {
         LogIn();
         EXPECT_THAT(TakeErrors(), testing::AllOf(SizeIs(4), testing::Each(testing::Not(HasSubstr("open-")))));
     }
+}
+
+// A hub of another server, or one that refuses everyone, refuses each token as soon as the login has given it.
+TEST_F(Login, GivesUpOnAHubThatRefusesEveryNewToken) {
+    int logins = 0;
+    Server.OnRequest = [&logins](const Net::IncomingRequest& request) {
+        if (!request.Path.ends_with("loginOrRegister-v3")) return Net::HttpResponse{.Status = 404};
+        return Net::HttpResponse{
+            .Body = fmt::format(R"({{"data":{{"result":1,"token":"token-{}","userInfo":{{}}}}}})", ++logins)};
+    };
+    Server.Refuses = true;
+    LogIn();
+    StepSeconds(15);
+    const auto& closings = Watch(EventNames::SocketDisconnected);
+
+    for (const int expected : {4, 7}) {
+        Fire(EventNames::SocketConnect);
+        StepSeconds(2);
+        EXPECT_FALSE(GetService<ISocketService>().IsOutOfReach());
+        StepSeconds(58);
+        EXPECT_EQ(logins, expected);
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr("no more logins")));
+        EXPECT_TRUE(GetService<ISocketService>().IsOutOfReach());
+    }
+    EXPECT_THAT(closings, SizeIs(8));
+    EXPECT_EQ(CountLogged("waiting before the next login"), 4);
+}
+
+TEST_F(Login, AHubRefusedItsTokenIsOutOfReachWhenTheLoginFails) {
+    LogIn();
+    Server.Refuses = true;
+    Server.OnRequest = [](const Net::IncomingRequest&) { return Net::HttpResponse{.Status = 500}; };
+    Fire(EventNames::SocketConnect);
+    StepSeconds(30);
+    EXPECT_EQ(CountLogged("logging in again"), 1);
+    EXPECT_TRUE(GetService<ISocketService>().IsOutOfReach());
+    TakeErrors();
+}
+
+TEST_F(Login, AHubConnectedDuringALoginStillCarriesTheLastToken) {
+    LogIn();
+    Fire(FrameworkEventNames::TokenRefused, TokenRefusedEvent{"open-sesame"});
+    Fire(EventNames::SocketConnect);
+    Step(2);
+    EXPECT_TRUE(Session().IsLoggingIn());
+    EXPECT_EQ(Net::FindValue(Server.Requests.back().Query, "access_token"), "open-sesame");
 }
 
 } // namespace

@@ -162,6 +162,50 @@ TEST_F(Hub, RegainsADroppedConnectionQuietly) {
     TakeErrors();
 }
 
+// Only a hub that closed of itself, with no token coming to open it again, leaves nothing to wait for.
+TEST_F(Hub, IsOutOfReachOnlyWhenNothingWillOpenItAgain) {
+    Link.Conditions().IsCut = true;
+    Fire(EventNames::SocketConnect);
+    EXPECT_FALSE(Socket().IsOutOfReach());
+    StepSeconds(60);
+    EXPECT_EQ(Socket().GetState(), HubState::Closed);
+    EXPECT_TRUE(Socket().IsOutOfReach());
+
+    Link.Conditions().IsCut = false;
+    Connect();
+    EXPECT_FALSE(Socket().IsOutOfReach());
+    Socket().Disconnect();
+    Step(2);
+    EXPECT_FALSE(Socket().IsOutOfReach());
+
+    // A refused token leaves the hub waiting for the next login's, until the session has none to give.
+    Server.Refuses = true;
+    Socket().Reconnect(false);
+    Step(2);
+    EXPECT_EQ(Socket().GetState(), HubState::Closed);
+    EXPECT_FALSE(Socket().IsOutOfReach());
+    Socket().GiveUpOnToken();
+    EXPECT_TRUE(Socket().IsOutOfReach());
+    TakeErrors();
+}
+
+// A login replaces the token, and the server retires the old one as it issues the new: the hub that carries the old
+// one is refused after the new one came.
+TEST_F(Hub, ConnectsWithATokenThatCameWhileTheLastWasRefused) {
+    auto& session = GetService<IAuthenticationDataService>();
+    Server.RefusesUpgrade = [](const Net::IncomingRequest& request) {
+        return Net::FindValue(request.Query, "access_token") == "retired";
+    };
+    session.SetToken("retired");
+    Fire(EventNames::SocketConnect);
+    session.SetToken("fresh");
+    Step(4);
+    EXPECT_TRUE(Socket().IsReady());
+    EXPECT_THAT(Server.Requests, SizeIs(2));
+    EXPECT_EQ(CountLogged("logging in again"), 0);
+    TakeErrors();
+}
+
 TEST(SocketBaseEvent, ConvertsNothingInASinglePlayerGame) {
     const SocketGameEndEvent event{SinglePlayerMessage(MatchMakingRequestDto{.CustomSeed = 3})};
     EXPECT_EQ(event.GetInnerMessage<MatchMakingRequestDto>().value().CustomSeed, 3);

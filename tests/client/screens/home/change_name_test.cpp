@@ -58,6 +58,16 @@ TEST_F(ChangeName, ATypedPastedAndCorrectedNameReachesTheServer) {
     EXPECT_EQ(Ada.GetService<Network::IUserDataService>().UserInfo().value().Name, "Aşık");
 }
 
+TEST_F(ChangeName, OneTapOnOkayWhileTypingSavesTheName) {
+    Ada.Tap("NameField");
+    PressControl(Key::A);
+    Ada.Touch().Type("Grace");
+    Ada.Touch().Tap(Ada.Touch().PointOf(Ada.Find("CannotCommit")));
+    StepFor(1s);
+    EXPECT_THAT(Ada.TextOf("Saving"), EndsWith("SAVED"));
+    EXPECT_EQ(Ada.TextOf("UserName"), "Grace");
+}
+
 TEST_F(ChangeName, OnlyANameThatTheServerWouldTakeIsOffered) {
     for (const std::string name : {"Al ", " Al", "\u200B\u200B\u200B", "Ada\u202E", "\u3164\u3164\u3164"}) {
         Enter(name);

@@ -5,6 +5,9 @@
 #include "client/match/tools/tool_events.h"
 #include "client/net/socket/socket_events.h"
 #include "client/screens/match/chat/chat_container_mediator.h"
+#include "client/screens/match/chat/chat_events.h"
+#include "platform/engine/render/screen.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "shared/state/social/chat_message_model.h"
 #include "tests/client/screens/match/match_screen_fixture.h"
 #include "tests/support/play/shown.h"
@@ -19,10 +22,14 @@ using testing::StartsWith;
 class Chat : public MatchScreenFixture {
 protected:
     void Receive(EmoteType type, std::optional<std::string> code) {
+        Arrive(type, std::move(code));
+        StepSeconds(0.3f);
+    }
+
+    void Arrive(EmoteType type, std::optional<std::string> code) {
         Fire(EventNames::SocketChatMessageReceived,
              Network::SocketChatMessageReceivedEvent{
                  Network::SinglePlayerMessage(ChatMessageModel{.EmoteType = type, .Message = std::move(code)})});
-        StepSeconds(0.3f);
     }
 
     std::vector<std::string> SentEmotes() {
@@ -59,6 +66,22 @@ TEST_F(Chat, SendsEveryEmoteAndBringsTheButtonBackAfterItsBubble) {
     EXPECT_THAT(Analytics.Lines().back(), StartsWith("EmojiSend emtBye " + RivalId));
     for (const std::string line : {"UIClick EmojiButton GameScreen", "ScreenVisit InGameEmojiScreen GameScreen"})
         EXPECT_EQ(std::ranges::count(Analytics.Lines(), line), std::ssize(expected)) << line;
+}
+
+TEST_F(Chat, EveryBubbleStaysOnTheScreenWhileItPops) {
+    OpenSettledScreen();
+    const std::string bubbles[] = {"PlayerBubble/Speech", "RivalBubble/Speech", "RivalBubble/Emoji"};
+    Fire(EventNames::ChatMessageEmojiClicked, ChatMessageEmoteClickedEvent{"emtGoodGame", EmoteType::Text});
+    Arrive(EmoteType::Text, "emtGoodGame");
+    Arrive(EmoteType::Emoji, "angryRed");
+
+    for (float shown = 0; shown < 1; shown += 0.05f) {
+        for (const std::string& bubble : bubbles) {
+            const Rect bounds = RectTransform::Of(At("SafeArea/Chat/Front/" + bubble)).ScreenBounds();
+            EXPECT_EQ(bounds.Intersection(ScreenRect), bounds) << bubble << " after " << shown << " s";
+        }
+        StepSeconds(0.05f);
+    }
 }
 
 TEST_F(Chat, ShowsOnlyEmotesThatItKnows) {

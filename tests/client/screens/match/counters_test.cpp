@@ -11,6 +11,7 @@ using namespace Gameplay;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 class MoveCount : public MatchScreenFixture {
@@ -183,6 +184,17 @@ TEST_F(Scoreboard, GathersAChainOnTheHandleAndThenHandsItOver) {
     StepSeconds(0.8f);
     EXPECT_THAT(Mine(), ElementsAre("12"));
     EXPECT_THAT(Words("SafeArea/RivalScoreBoard"), ElementsAre("0"));
+}
+
+TEST_F(Scoreboard, TheHandleShowsOnlyPointsThatItHolds) {
+    Score(1, 1);
+    Step();
+    Score(1, 2);
+    for (int frame = 0; frame < 120; ++frame) {
+        EXPECT_THAT(Words("SafeArea/PlayerScoreBoard/Handle"), Not(ElementsAre("0"))) << "frame " << frame;
+        Step();
+    }
+    EXPECT_THAT(Mine(), ElementsAre("2"));
 }
 
 TEST_F(Scoreboard, PointsThatArriveDuringAHandoverAreKept) {

@@ -1,5 +1,6 @@
 #include "platform/engine/ui/controls/text_input.h"
 
+#include "platform/engine/ui/controls/button.h"
 #include "ui_fixture.h"
 
 namespace Platform::Engine {
@@ -84,6 +85,24 @@ TEST_F(TextInputTest, OnlyTheTouchedFieldTakesKeys) {
     Step();
     EXPECT_FALSE(Backend().IsTextInputOn());
     EXPECT_THAT(Notices, ElementsAre("selected", "ended one!", "selected", "ended one!"));
+}
+
+TEST_F(TextInputTest, ATapOnAButtonThatEndingTheEditBringsOutPressesIt) {
+    TextInput& field = AddField();
+    SceneObject& standIn = Add("{name: CannotSave, template: UI/Button, style: grey, rect: {position: [0, -300]}}");
+    standIn.Get<Button>().SetInteractable(false);
+    SceneObject& save =
+        Add("{name: Save, template: UI/Button, style: green, active: false, rect: {position: [0, -300]}}");
+    field.EditEnded.Connect(Root(), [&](const std::string&) {
+        standIn.SetActive(false);
+        save.SetActive(true);
+    });
+    save.Get<Button>().Clicked.Connect(Root(), [this] { Notices.push_back("saved"); });
+
+    User().Tap(field.Object());
+    User().Type("Ada");
+    User().Tap(standIn);
+    EXPECT_THAT(Notices, ElementsAre("selected", "ended Ada", "saved"));
 }
 
 TEST_F(TextInputTest, ATouchPlacesTheCaretAndADragSelects) {
