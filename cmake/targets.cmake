@@ -1,11 +1,13 @@
 # The four kinds of target. Each takes every .cpp file below its FOLDERS (default: the current folder).
 #
-#   glimora_library(<name>    [FOLDERS ...] [USES ...] [PRIVATELY ...] [FOR_TESTS])
+#   glimora_library(<name>    [FOLDERS ...] [USES ...] [PRIVATELY ...] [PRECOMPILE ...] [FOR_TESTS])
 #   glimora_program(<name>    [FOLDERS ...] [USES ...])
 #   glimora_tests(<name>      [FOLDERS ...] [USES ...])
 #   glimora_benchmarks(<name> [FOLDERS ...] [USES ...])
 #
-# A folder that ends in "/." stands for its own files, without its subfolders.
+# A folder that ends in "/." stands for its own files, without its subfolders. A library whose batches nearly all parse
+# the same heavy headers of the project names them under PRECOMPILE, and gets a precompiled header of its own; only
+# headers that it may include can be named, so the layers stay as they are.
 #
 # Includes are spelled from the project's root, but the root is on no include path. A target gets a tree of links to
 # its own folders and passes it on to those that use it, so an include against the arrows does not compile.
@@ -39,28 +41,43 @@ function(_glimora_add_folders target visibility)
         endforeach()
     endforeach()
     target_include_directories(${target} ${visibility} "${links}")
+    if(GLIMORA_UNITY)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${GLIMORA_UNITY_BATCH})
+    endif()
+endfunction()
+
+# Files that a batch cannot take, because a name that one of them declares or brings in with "using namespace" would
+# meet a neighbour's. Paths are relative to the current folder.
+function(glimora_compile_alone)
+    set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
 
 # Two precompiled headers serve the whole project: one for the product, one for the tests.
+set(_GLIMORA_PRECOMPILED
+    <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional>
+    <ranges> <set> <span> <stdexcept> <string> <unordered_map> <variant> <vector> <fmt/format.h>)
+
 function(_glimora_precompiled_header name library)
     set(source "${PROJECT_BINARY_DIR}/precompiled/${name}.cpp")
     file(CONFIGURE OUTPUT "${source}" CONTENT "")
     add_library(${name} OBJECT "${source}")
     target_link_libraries(${name} PUBLIC ${library})
-    target_precompile_headers(${name} PRIVATE
-        <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional>
-        <ranges> <set> <span> <stdexcept> <string> <unordered_map> <variant> <vector> <fmt/format.h> ${ARGN})
+    target_precompile_headers(${name} PRIVATE ${_GLIMORA_PRECOMPILED} ${ARGN})
 endfunction()
+
 
 _glimora_precompiled_header(precompiled fmt::fmt)
 _glimora_precompiled_header(precompiled_for_tests "fmt::fmt;GTest::gmock" <gmock/gmock.h> <gtest/gtest.h>)
 
 function(glimora_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 ARG "FOR_TESTS" "" "FOLDERS;USES;PRIVATELY")
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "FOR_TESTS" "" "FOLDERS;USES;PRIVATELY;PRECOMPILE")
     add_library(${name} STATIC)
     _glimora_add_folders(${name} PUBLIC ${ARG_FOLDERS})
     target_link_libraries(${name} PUBLIC fmt::fmt ${ARG_USES} PRIVATE ${ARG_PRIVATELY})
-    if(ARG_FOR_TESTS)
+    if(ARG_PRECOMPILE)
+        list(TRANSFORM ARG_PRECOMPILE REPLACE "^(.+)$" "\"\\1\"")
+        target_precompile_headers(${name} PRIVATE ${_GLIMORA_PRECOMPILED} ${ARG_PRECOMPILE})
+    elseif(ARG_FOR_TESTS)
         target_link_libraries(${name} PUBLIC GTest::gmock)
         target_precompile_headers(${name} REUSE_FROM precompiled_for_tests)
     else()

@@ -1,6 +1,9 @@
 # How every file of the project is compiled and linked.
 
 option(GLIMORA_STRICT "Treat warnings as errors" OFF)
+# Compiling a folder's files together parses their headers and instantiates their templates once, not once per file.
+option(GLIMORA_UNITY "Compile the files of each target in batches" ON)
+set(GLIMORA_UNITY_BATCH 8 CACHE STRING "How many files a batch compiles together")
 set(GLIMORA_SANITIZERS "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
 option(GLIMORA_FUZZ "Build the fuzz targets, and instrument every file for them (Clang only)" OFF)
 
@@ -20,6 +23,12 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
 else()
     add_compile_options(-Wno-gnu-zero-variadic-macro-arguments "SHELL:-Xclang -fno-pch-timestamp")
+endif()
+
+if(GLIMORA_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC warns of a file-local type inside another type only in an included file, since a header would give each file
+    # its own; a batch includes its files, which are still compiled once.
+    add_compile_options(-Wno-subobject-linkage)
 endif()
 
 if(GLIMORA_STRICT)
@@ -46,12 +55,17 @@ find_program(CCACHE ccache)
 if(CCACHE)
     # Relative paths let checkouts share one cache; the sloppiness is what precompiled headers need. Only the
     # preprocessed text is trusted as a key: a header list remembered by another checkout can name that checkout's
-    # files, and then hands out an object built against headers that differ from these. The compiler is given that
-    # same text, not the files again: a header edited between the two reads would otherwise be compiled into an object
-    # filed under the text before the edit, which every other checkout then receives.
-    set(CMAKE_CXX_COMPILER_LAUNCHER
-        env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_NODIRECT=1 CCACHE_NOCPP2=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${CCACHE}")
+    # files, and then hands out an object built against headers that differ from these.
+    set(launcher CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_NODIRECT=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime)
+    # GCC is given that same text, not the files again: a header edited between the two reads would otherwise be
+    # compiled into an object filed under the text before the edit, which every other checkout then receives. Clang
+    # cannot compile preprocessed text against a precompiled header (it looks for the header's own includes again, on
+    # no include path), so it reads the files a second time.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        list(APPEND launcher CCACHE_NOCPP2=1)
+    endif()
+    set(CMAKE_CXX_COMPILER_LAUNCHER env ${launcher} "${CCACHE}")
 endif()
 
 find_program(MOLD mold)

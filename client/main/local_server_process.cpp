@@ -1,5 +1,6 @@
 #include "client/main/local_server_process.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/core/file.h"
@@ -26,12 +27,22 @@ std::optional<ServerAddresses> ParseGreeting(std::string_view line) {
 
 LocalServerProcess::LocalServerProcess(std::filesystem::path dataFolder)
     : _dataFolder(std::filesystem::absolute(dataFolder)),
-      _process(ProgramFolder() / "glimora-server",
-               {"--data", _dataFolder.string(), "--api-port", "0", "--hub-port", "0", "--end-with-input"}) {}
+      _process(ProgramFolder() / "glimora-server", {"--data", _dataFolder.string(), "--api-port", "0", "--hub-port",
+                                                    "0", "--end-with-input", "--set-aside-damaged-database"}) {}
 
 ServerAddresses LocalServerProcess::AwaitAddresses() {
-    if (auto addresses = ParseGreeting(_process.ReadLine(LongestStart).value_or(""))) return std::move(*addresses);
-    throw std::runtime_error("The local game server did not start.");
+    constexpr std::string_view SetAsideLabel = "set-aside file=";
+    const auto deadline = std::chrono::steady_clock::now() + LongestStart;
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const std::string line = _process.ReadLine(std::max(left, 0ms)).value_or("");
+        if (line.starts_with(SetAsideLabel)) {
+            _setAside.emplace_back(line.substr(SetAsideLabel.size()));
+            continue;
+        }
+        if (auto addresses = ParseGreeting(line)) return std::move(*addresses);
+        throw std::runtime_error("The local game server did not start.");
+    }
 }
 
 std::optional<std::string> LocalServerProcess::CreditingSecret() const {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "client/net/settings/client_settings.h"
 #include "platform/process/child_process.h"
@@ -21,9 +22,13 @@ public:
     /// Known once it listens.
     std::optional<std::string> CreditingSecret() const;
 
+    /// The damaged files of its data that the server moved away before it listened, to start anew.
+    const std::vector<std::filesystem::path>& SetAside() const { return _setAside; }
+
 private:
     std::filesystem::path _dataFolder;
     ChildProcess _process;
+    std::vector<std::filesystem::path> _setAside;
 };
 
 } // namespace Game

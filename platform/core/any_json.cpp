@@ -6,6 +6,12 @@ AnyJson::AnyJson(JsonTree tree) {
     if (tree && !JsonReader(tree).IsNull()) _value = std::move(tree);
 }
 
+AnyJson::AnyJson(const AnyJson& other) = default;
+AnyJson::AnyJson(AnyJson&& other) noexcept = default;
+AnyJson& AnyJson::operator=(const AnyJson& other) = default;
+AnyJson& AnyJson::operator=(AnyJson&& other) noexcept = default;
+AnyJson::~AnyJson() = default;
+
 JsonReader AnyJson::Reader() const {
     const auto* tree = std::get_if<JsonTree>(&_value);
     return JsonReader(tree ? *tree : ParseJson(ToJson(*this)));

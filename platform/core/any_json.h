@@ -19,6 +19,14 @@ public:
     template <Record T>
     AnyJson(T record) : _value(std::make_shared<const Held<T>>(std::move(record))) {}
 
+    // Defined once, in the library: the variant's copies and destruction would otherwise be compiled in every file
+    // that holds a record with such a member.
+    AnyJson(const AnyJson& other);
+    AnyJson(AnyJson&& other) noexcept;
+    AnyJson& operator=(const AnyJson& other);
+    AnyJson& operator=(AnyJson&& other) noexcept;
+    ~AnyJson();
+
     bool HasValue() const { return !std::holds_alternative<std::monostate>(_value); }
 
     /// The typed record, if this holds exactly a T.

@@ -8,7 +8,10 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/core/descriptor.h"
 
 namespace Platform {
 namespace {
@@ -18,6 +21,12 @@ struct Close {
 };
 using Stream = std::unique_ptr<std::FILE, Close>;
 
+class FileErrorCategory final : public std::error_category {
+public:
+    const char* name() const noexcept override { return "file"; }
+    std::string message(int) const override { return "it is not a regular file"; }
+};
+
 void Require(bool succeeded, std::string_view verb, const std::filesystem::path& file) {
     if (succeeded) return;
     const int cause = errno;
@@ -26,18 +35,30 @@ void Require(bool succeeded, std::string_view verb, const std::filesystem::path&
 
 } // namespace
 
+const std::error_category& FileCategory() {
+    static const FileErrorCategory category;
+    return category;
+}
+
 std::string ReadFile(const std::filesystem::path& file, std::size_t limit) {
-    const Stream stream(std::fopen(file.c_str(), "rbe"));
-    Require(stream != nullptr, "read", file);
+    // Opening a pipe waits for a writer, and a device may never end: only a regular file is read, and what opens
+    // without waiting is asked what it is before a byte is read.
+    const Descriptor descriptor(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    Require(static_cast<bool>(descriptor), "read", file);
+    struct stat status {};
+    Require(fstat(descriptor.Number(), &status) == 0, "read", file);
+    if (!S_ISREG(status.st_mode))
+        throw std::system_error(NotARegularFile, FileCategory(), "Cannot read " + file.string());
 
     std::string content;
     std::array<char, BUFSIZ> block;
     while (content.size() < limit) {
-        const auto size = std::fread(block.data(), 1, std::min(block.size(), limit - content.size()), stream.get());
+        const auto size = read(descriptor.Number(), block.data(), std::min(block.size(), limit - content.size()));
+        if (size < 0 && errno == EINTR) continue;
+        Require(size >= 0, "read", file);
         if (size == 0) break;
-        content.append(block.data(), size);
+        content.append(block.data(), static_cast<std::size_t>(size));
     }
-    Require(!std::ferror(stream.get()), "read", file);
     return content;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include <yaml-cpp/depthguard.h>
 #include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/yaml.h>
 
@@ -127,6 +128,9 @@ JsonReader ParseYaml(std::string_view text, std::string source) {
         WeighAliases(whole);
         auto tree = std::make_shared<const Json>(TreeOf(YAML::Load(whole), 0));
         return JsonReader(std::move(tree), {.Source = std::move(source), .IsStrict = true});
+    } catch (const YAML::DeepRecursion& error) {
+        // The parser's own words for it are "bad file".
+        throw JsonError(fmt::format("{}: line {}: nested too deeply", source, error.mark.line + 1));
     } catch (const YAML::Exception& error) {
         throw JsonError(fmt::format("{}: line {}: {}", source, error.mark.line + 1, error.msg));
     }

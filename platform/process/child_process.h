@@ -8,7 +8,7 @@
 
 #include <sys/types.h>
 
-#include "platform/process/descriptor.h"
+#include "platform/core/descriptor.h"
 
 namespace Platform {
 

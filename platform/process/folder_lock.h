@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "platform/process/descriptor.h"
+#include "platform/core/descriptor.h"
 
 namespace Platform {
 

@@ -144,4 +144,18 @@ void Transaction::Commit() {
     _isOpen = false;
 }
 
+std::filesystem::path SetAsideDamaged(const std::filesystem::path& file) {
+    const auto aside = std::filesystem::path(file) += ".damaged";
+    for (const char* journal : {"", "-wal", "-shm", "-journal"}) {
+        const auto from = std::filesystem::path(file) += journal;
+        const auto to = std::filesystem::path(aside) += journal;
+        if (std::filesystem::exists(from)) {
+            std::filesystem::rename(from, to);
+        } else {
+            std::filesystem::remove(to);
+        }
+    }
+    return aside;
+}
+
 } // namespace Platform::Sqlite

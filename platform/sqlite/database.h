@@ -27,6 +27,11 @@ public:
     using SqliteError::SqliteError;
 };
 
+/// Moves a damaged database out of the way, to the same name with ".damaged" after it, and the journals that SQLite
+/// keeps beside it along with it: a journal left behind would be played into the next database of that name. An
+/// earlier damaged one of that name is replaced. Returns where the database is now.
+std::filesystem::path SetAsideDamaged(const std::filesystem::path& file);
+
 /// The text of a statement. Only a constant compiles, so a value can get in no other way than by being bound.
 struct Sql {
     consteval Sql(const char* text) : Text(text) {}

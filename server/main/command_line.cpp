@@ -40,6 +40,9 @@ std::variant<LaunchOptions, ExitCode> ParseCommandLine(int argumentCount, const 
         ->default_str(fmt::format("{}d", std::chrono::floor<std::chrono::days>(options.TokenLifetime).count()));
     program.add_flag("--end-with-input", options.EndsWithInput,
                      "Stop when standard input ends, as a parent's pipe does");
+    program.add_flag("--set-aside-damaged-database", options.SetsAsideDamagedDatabase,
+                     "Start anew when server.db is damaged, keeping it as server.db.damaged, rather than refuse to "
+                     "start; for a server that holds one player's accounts only");
     program.add_flag("--searches-choose-games", options.SearchesChooseGames,
                      "For testing: let a search's seed and mode bind a game between two people too");
     try {

@@ -14,6 +14,8 @@ struct LaunchOptions {
     Platform::Net::ListenAddress Api{.Port = 44313};
     Platform::Net::ListenAddress Hub{.Port = 44371};
     bool EndsWithInput = false;
+    /// For the server of one player's game, which has nobody else's accounts to keep.
+    bool SetsAsideDamagedDatabase = false;
     Platform::TimeSpan TokenLifetime = DefaultTokenLifetime;
     bool SearchesChooseGames = false;
 };

@@ -11,6 +11,7 @@
 #include "server/main/command_line.h"
 #include "server/main/data_folder.h"
 #include "server/server.h"
+#include "server/storage/storage.h"
 
 namespace {
 
@@ -30,6 +31,12 @@ bool HasInputEnded() {
 
 void Serve(const LaunchOptions& options) {
     const DataFolder folder(options.DataFolder ? *options.DataFolder : Platform::UserDataFolder("glimora-server"));
+    const auto whenDamaged = options.SetsAsideDamagedDatabase ? DamagedStorage::SetAside : DamagedStorage::Refuse;
+    if (const auto aside = CheckStorage(folder.DatabaseFile(), whenDamaged)) {
+        ReportError(
+            fmt::format("{} was damaged, and is set aside as {}.", folder.DatabaseFile().string(), aside->string()));
+        fmt::print("set-aside file={}\n", aside->string());
+    }
     const Platform::SystemClock clock;
     Server server(clock, {.DatabaseFile = folder.DatabaseFile(),
                           .CreditingSecret = folder.CreditingSecret(),

@@ -1,5 +1,9 @@
 #include "server/storage/storage.h"
 
+#include <stdexcept>
+
+#include <fmt/format.h>
+
 namespace LocalServer {
 namespace {
 
@@ -95,6 +99,19 @@ Platform::Sqlite::Database OpenStorage(const std::optional<std::filesystem::path
     database.Migrate(
         {FirstTables, CredentialsByLength, HubRooms, TokensIssued, ReportedRooms, ReportRepliesApart, UnheardEnds});
     return database;
+}
+
+std::optional<std::filesystem::path> CheckStorage(const std::filesystem::path& file, DamagedStorage whenDamaged) {
+    try {
+        OpenStorage(file);
+        return std::nullopt;
+    } catch (const Platform::Sqlite::DamagedDatabaseError& error) {
+        if (whenDamaged == DamagedStorage::SetAside) return Platform::Sqlite::SetAsideDamaged(file);
+        throw std::runtime_error(
+            fmt::format("{} is damaged ({}). It holds the players' accounts, so the server does not "
+                        "start on it: put back a copy, or move it away to start with none.",
+                        file.string(), error.what()));
+    }
 }
 
 } // namespace LocalServer

@@ -24,7 +24,14 @@ for file in bin/glimora bin/glimora-server share/glimora/assets/server/delays.ya
     share/icons/hicolor/scalable/apps/glimora.svg; do
     [[ -e $prefix/$file ]] || fail "the installation has no $file"
 done
-grep -qx 'Exec=glimora' "$prefix/share/applications/glimora.desktop" || fail "the desktop entry does not start glimora"
+# The entry starts the installed game by its path, for a prefix that is not on PATH; one with a space is quoted.
+entry() { grep '^Exec=' "$1/share/applications/glimora.desktop"; }
+[[ $(entry "$prefix") == "Exec=$prefix/bin/glimora" ]] ||
+    fail "the desktop entry does not start the installed game: $(entry "$prefix")"
+spaced="$scratch/a prefix"
+cmake --install "$build" --component desktop --prefix "$spaced" >"$scratch/install.log" ||
+    fail "cmake --install: $(cat "$scratch/install.log")"
+[[ $(entry "$spaced") == "Exec=\"$spaced/bin/glimora\"" ]] || fail "the desktop entry leaves a space unquoted: $(entry "$spaced")"
 
 mkdir "$scratch/elsewhere"
 cd "$scratch/elsewhere"

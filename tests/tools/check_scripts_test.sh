@@ -43,6 +43,17 @@ out=$(PATH=$bare "$folder/tools/check-unmerged" 2>&1) || fail "check-unmerged wi
 out=$(PATH=$bare:$(dirname "$real_git") "$folder/tools/check-unmerged" 2>&1) && fail "unmerged text passed: $out"
 [[ $out == *"notes.txt:2:<<<<<<< ours"* && $out == *"Unmerged text is left"* ]] || fail "unmerged text not named: $out"
 
+# A checkout that another user owns is one that git refuses to read, and that is said rather than that there is none.
+if ((EUID == 0)); then
+    folder=$(tree owned-by-another)
+    chmod -R a+rX "$folder"
+    out=$(setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME="$scratch" "$folder/tools/check-unmerged" 2>&1) ||
+        fail "check-unmerged in another user's checkout failed: $out"
+    [[ $out == *"git cannot read this checkout"* && $out == *"dubious ownership"* ]] ||
+        fail "check-unmerged in another user's checkout did not give git's reason: $out"
+fi
+
+folder=$scratch/without-git
 # On a bare machine the packages, git among them, come first, and the unmerged text is found after them.
 printf '#!/usr/bin/env bash\nln -s "%s" "%s/git"\n' "$real_git" "$scratch/installed" >"$folder/tools/install-packages"
 printf '#!/usr/bin/env bash\necho "formatted" >&2\n' >"$folder/tools/format"

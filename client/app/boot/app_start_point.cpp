@@ -4,7 +4,9 @@
 #include "client/app/boot/boot_commands.h"
 #include "client/app/localization/i_localization_service.h"
 #include "client/app/names/event_names.h"
+#include "client/app/overlays/floating_text_event.h"
 #include "client/app/screens/register_screens_command.h"
+#include "client/app/startup/set_aside_data.h"
 #include "client/app/update_required/check_client_version_command.h"
 #include "client/framework/async/i_async_service.h"
 #include "client/framework/command/command_chain.h"
@@ -29,6 +31,8 @@
 
 namespace Game {
 namespace {
+
+constexpr std::string_view SetAsideDataKey = "DamagedDataSetAside";
 
 /// Until the device's rank sets its own.
 constexpr int StartingFrameRate = 60;
@@ -121,8 +125,20 @@ void AppStartPoint::OnBootFinished() {
     GetService<Network::IUserDataService>().EditUserInfo(
         [language](UserInfoModel& user) { user.CountryCode = language; });
 
+    TellOfSetAsideData();
     LogInfo("Boot finished.");
     Completed();
+}
+
+void AppStartPoint::TellOfSetAsideData() {
+    const auto* aside = GetEngine().Find<SetAsideData>();
+    if (!aside) return;
+    const auto& localization = GetService<Localization::ILocalizationService>();
+    for (const auto& file : aside->Files) {
+        LogError(fmt::format("The game's data could not be read, and is set aside in {}.", file.string()));
+        Fire(EventNames::ShowFloatingText,
+             Common::FloatingTextEvent{.Message = localization.Format(SetAsideDataKey, file.string())});
+    }
 }
 
 } // namespace Game

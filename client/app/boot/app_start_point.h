@@ -9,6 +9,8 @@ namespace Game {
 class AppStartPoint final : public BaseCommand {
     void Execute(const Payload& event) override;
     void OnBootFinished();
+    /// Once the home screen is open, since a word said on the startup screen would be gone before it was read.
+    void TellOfSetAsideData();
 };
 
 } // namespace Game

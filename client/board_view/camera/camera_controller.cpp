@@ -16,6 +16,8 @@ constexpr float ShownPartOfReference = 0.95f;
 constexpr float SmallestSize = 10;
 constexpr float LargestSize = 100;
 constexpr Vector2 OffsetFromBoard{0, 3.64f};
+/// The screen around the board is laid out for a board of this many cells a side.
+constexpr int LaidOutBoardSide = 7;
 
 } // namespace
 
@@ -24,13 +26,21 @@ void CameraController::OnCreate() {
 
     const float shownWidth = _referenceObject->Bounds().Size().X * ShownPartOfReference;
     const float halfHeight = shownWidth * ScreenSize.Y / ScreenSize.X / 2;
-    Object().Get<Camera>().SetOrthographicSize(std::clamp(halfHeight, SmallestSize, LargestSize));
+    _sizeForReference = std::clamp(halfHeight, SmallestSize, LargestSize);
+    Object().Get<Camera>().SetOrthographicSize(_sizeForReference);
 }
 
 void CameraController::AimAtBoard(const BoardInitializedEvent& event) {
-    const Rect grid =
-        PositionHelper::GetBoardBounds(GetEngine(), event.InitialBoard.BoardWidth, event.InitialBoard.BoardHeight);
-    Object().SetWorldPosition(grid.Center() + OffsetFromBoard);
+    const int width = event.InitialBoard.BoardWidth;
+    const int height = event.InitialBoard.BoardHeight;
+    // A larger board is drawn back until it covers the part of the screen that the layout leaves the board: drawn
+    // as large, its top row would lie under the timer and its bottom row under the chat button.
+    const float drawnBack = std::max(1.0f, static_cast<float>(std::max(width, height)) / LaidOutBoardSide);
+    Object().Get<Camera>().SetOrthographicSize(_sizeForReference * drawnBack);
+    // The ground and the stars ride with the camera, and must grow with what it shows to cover the screen still.
+    Object().SetLocalScale(Vector2::All(drawnBack));
+    const Rect grid = PositionHelper::GetBoardBounds(GetEngine(), width, height);
+    Object().SetWorldPosition(grid.Center() + OffsetFromBoard * drawnBack);
 }
 
 } // namespace Game::Gameplay

@@ -17,6 +17,8 @@ private:
     RECORD(CameraController, BaseMediator);
     /// The camera is drawn back until it shows nearly all of this sprite's width.
     FIELD(Handle<SpriteRenderer>, _referenceObject);
+
+    float _sizeForReference = 0;
 };
 
 } // namespace Game::Gameplay

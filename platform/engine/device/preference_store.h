@@ -17,7 +17,10 @@ class PreferenceStore {
 public:
     using Value = std::variant<std::string, int, float>;
 
-    /// A file that cannot be understood is logged and set aside under another name.
+    /// Far more than the game stores, and read in a moment.
+    static constexpr std::size_t MaxFileSize = 64 << 20;
+
+    /// A file that cannot be understood, or is too long, is logged and set aside under another name.
     PreferenceStore(const std::optional<std::filesystem::path>& profileFolder, EngineLog& log);
 
     bool HasKey(std::string_view key) const { return _values.contains(key); }
@@ -50,6 +53,7 @@ private:
 
     void Set(std::string_view key, Value value);
     void Load(const std::filesystem::path& file);
+    void SetAside(const std::filesystem::path& file, const std::exception& error);
 
     std::optional<std::filesystem::path> _file;
     EngineLog& _log;

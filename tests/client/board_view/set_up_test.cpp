@@ -14,6 +14,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using Testing::IsNear;
 using ZQ::Tessaro::SharedSimulation::LargestBoardSide;
+using ZQ::Tessaro::SharedSimulation::SmallestBoardSide;
 
 using BoardSetUp = BoardViewFixture;
 
@@ -49,16 +50,30 @@ TEST_F(BoardSetUp, TheCameraDrawsBackForAWideReference) {
     EXPECT_EQ(sizeFor(500), 100);
 }
 
-// The camera shows the same width of the world whatever the board, so the largest board that a match may have is the
-// widest whose tiles it shows whole.
-TEST_F(BoardSetUp, TheLargestBoardThatAMatchMayHaveIsTheWidestThatTheCameraShows) {
+// The screen around the board is laid out for the smallest board, so a larger one must cover the same part of the
+// screen: drawn as large, its top row would lie under the timer.
+TEST_F(BoardSetUp, EveryBoardThatAMatchMayHaveCoversThePartOfTheScreenLaidOutForTheBoard) {
     const float halfTile = Containers::PieceVariablesContainer::Instance(GetEngine()).TileWidth / 2;
-    for (const int side : {LargestBoardSide, LargestBoardSide + 1}) {
-        Start({.BoardSide = side});
+    const auto screenRectOf = [&](int side) {
         const Camera& camera = Camera::Main(GetEngine());
-        const float left = camera.WorldToScreen(MiddleOf({0, 0}) - Vector2{halfTile, halfTile}).X;
-        const float right = camera.WorldToScreen(MiddleOf({side - 1, 0}) + Vector2{halfTile, halfTile}).X;
-        EXPECT_EQ(left >= 0 && right <= ScreenSize.X, side == LargestBoardSide) << side << ": " << left << " " << right;
+        return std::pair{camera.WorldToScreen(MiddleOf({0, 0}) - Vector2{halfTile, halfTile}),
+                         camera.WorldToScreen(MiddleOf({side - 1, side - 1}) + Vector2{halfTile, halfTile})};
+    };
+    Start({.BoardSide = SmallestBoardSide});
+    const auto [bottomLeft, topRight] = screenRectOf(SmallestBoardSide);
+    LeaveMatch();
+    for (const int side : {SmallestBoardSide, LargestBoardSide}) {
+        Start({.BoardSide = side});
+        EXPECT_THAT(screenRectOf(side).first, IsNear(bottomLeft, 0.5f)) << side;
+        EXPECT_THAT(screenRectOf(side).second, IsNear(topRight, 0.5f)) << side;
+        const Camera& camera = Camera::Main(GetEngine());
+        const PieceIndex topLeft(0, side - 1);
+        EXPECT_EQ(PickCell(GetEngine(), camera.WorldToScreen(MiddleOf(topLeft))), topLeft) << side;
+        const Rect ground = camera.Object().Child("Ground").Get<SpriteRenderer>().Bounds();
+        const Vector2 groundMin = camera.WorldToScreen(ground.Min());
+        const Vector2 groundMax = camera.WorldToScreen(ground.Max());
+        EXPECT_TRUE(groundMin.X <= 0 && groundMin.Y <= 0 && groundMax.X >= ScreenSize.X && groundMax.Y >= ScreenSize.Y)
+            << side << ": the ground leaves part of the screen bare";
         LeaveMatch();
     }
 }

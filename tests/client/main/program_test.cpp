@@ -1,7 +1,9 @@
 #include <csignal>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
+#include "platform/core/file.h"
 #include "platform/core/installation.h"
 #include "platform/core/text.h"
 #include "platform/process/child_process.h"
@@ -78,6 +80,26 @@ TEST(Program, StartsNoServerWhenOneIsNamed) {
     ExpectACleanBoot(filed);
     ExpectACleanBoot(told);
     EXPECT_FALSE(exists(folder.Path() / "filed/server") || exists(folder.Path() / "told/server"));
+}
+
+// Each of these once kept the game from opening: for good, or hanging with no window and no word.
+TEST(Program, OpensOnDamagedFilesOfItsProfileAndSaysWhatItSetAside) {
+    const Testing::TemporaryFolder profile;
+    const std::string garbage(4096, 'x');
+    profile.Write("server/server.db", garbage);
+    ASSERT_EQ(mkfifo((profile.Path() / "preferences.json").c_str(), S_IRUSR | S_IWUSR), 0);
+    RunningGame game(profile.Path());
+    EXPECT_THAT(game.ReadUntil(BootFinished),
+                testing::AllOf(HasSubstr((profile.Path() / "preferences.json.damaged").string()),
+                               HasSubstr("set aside in " + (profile.Path() / "server/server.db.damaged").string()),
+                               HasSubstr(BootFinished)));
+    EXPECT_EQ(ReadFile(profile.Path() / "server/server.db.damaged"), garbage);
+
+    const Testing::TemporaryFolder piped;
+    ASSERT_EQ(mkfifo((piped.Path() / "settings.yaml").c_str(), S_IRUSR | S_IWUSR), 0);
+    EXPECT_THAT(
+        RunningGame(piped.Path()).ReadUntil("settings.yaml"),
+        HasSubstr("glimora: Cannot read " + (piped.Path() / "settings.yaml").string() + ": it is not a regular file"));
 }
 
 TEST(Program, RefusesAnAddressThatItCannotUse) {

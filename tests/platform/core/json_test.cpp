@@ -145,6 +145,12 @@ TEST(Yaml, FillsPrivateFields) {
     EXPECT_EQ(Read<Dealer>(ParseYaml("{speed: 3, name: '12', deck: [{suit: spades}]}", "")).Speed(), 3);
 }
 
+std::string Repeated(std::string_view text, std::size_t times) {
+    std::string repeated;
+    for (std::size_t time = 0; time < times; ++time) repeated += text;
+    return repeated;
+}
+
 TEST(Yaml, MistakesFailWithFileAndPath) {
     const std::pair<std::string, std::string> cases[] = {
         {"deck: [{rnak: 3}]", "dealer.yaml: deck[0].rnak: no such field; there are: Suit, Rank"},
@@ -158,6 +164,8 @@ TEST(Yaml, MistakesFailWithFileAndPath) {
          "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]\n"
          "name: [[*deep]]",
          "nested too deeply"},
+        {"deck: " + std::string(1000, '[') + std::string(1000, ']'), "dealer.yaml: line 1: nested too deeply"},
+        {"deck:\n" + Repeated("- ", 1000) + "x", "dealer.yaml: line 2: nested too deeply"},
         {"deck: [", "dealer.yaml: line 1"},
     };
     for (const auto& each : cases) {

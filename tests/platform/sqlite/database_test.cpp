@@ -71,5 +71,26 @@ TEST_F(DatabaseTest, AMigrationRunsOnceAndWhollyAndNeverBackwards) {
     EXPECT_THROW(Store.Migrate({Notes}), SqliteError);
 }
 
+// A journal left behind would be played into the next database of the name.
+TEST(SetAside, TakesTheJournalAlongSoTheNextDatabaseStartsEmpty) {
+    const Testing::TemporaryFolder folder;
+    const auto live = folder.Path() / "live.db";
+    const auto crashed = folder.Path() / "crashed.db";
+    const auto withJournal = [](std::filesystem::path file) { return file += "-wal"; };
+    Database database(live);
+    database.Execute("PRAGMA journal_mode = WAL");
+    database.Execute("CREATE TABLE lost (x)");
+    // What a crash leaves while the last commits are in the journal alone, with the database then overwritten.
+    std::filesystem::copy_file(withJournal(live), withJournal(crashed));
+    folder.Write("crashed.db", std::string(4096, 'x'));
+
+    const auto aside = folder.Path() / "crashed.db.damaged";
+    EXPECT_EQ(SetAsideDamaged(crashed), aside);
+    EXPECT_TRUE(std::filesystem::exists(withJournal(aside)));
+    Database anew(crashed);
+    anew.Execute("PRAGMA journal_mode = WAL");
+    EXPECT_EQ(anew.QueryFirst("SELECT count(*) FROM sqlite_schema").value().Integer(0), 0);
+}
+
 } // namespace
 } // namespace Platform::Sqlite

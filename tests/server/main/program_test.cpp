@@ -200,6 +200,37 @@ TEST_F(ProgramTest, ASecondServerDoesNotGetTheFolder) {
     EXPECT_EQ(Player.LogIn().UserId, Player.Id);
 }
 
+// The server of many players may not lose their accounts unasked; the one of a player's own game starts anew.
+TEST_F(ProgramTest, ADamagedDatabaseStopsASharedServerAndIsSetAsideByAPlayersOwn) {
+    const auto database = Folder.Path() / "server.db";
+    const auto aside = Folder.Path() / "server.db.damaged";
+    const std::string garbage(8192, 'x');
+    const std::string setAside = "--set-aside-damaged-database";
+    Program->CloseInput();
+    ASSERT_EQ(Program->Wait(), 0);
+    Platform::ReplaceFile(database, garbage);
+
+    Program.emplace(Folder.Path());
+    EXPECT_THAT(Program->FirstLine, AllOf(StartsWith("glimora-server: " + database.string() + " is damaged"),
+                                          HasSubstr("holds the players' accounts, so the server does not start")));
+    EXPECT_EQ(Program->Wait(), 1);
+    EXPECT_EQ(Platform::ReadFile(database), garbage);
+
+    Program.emplace(Folder.Path(), std::vector{setAside});
+    EXPECT_THAT(Program->Lines, Contains("set-aside file=" + aside.string()));
+    EXPECT_EQ(Platform::ReadFile(aside), garbage);
+    Player.Connection = Program->Connect();
+    const auto anew = Player.LogIn().UserId;
+    EXPECT_NE(anew, Player.Id);
+
+    // A whole database is left as it is.
+    Program.emplace(Folder.Path(), std::vector{setAside});
+    EXPECT_THAT(Program->Lines, ElementsAre(StartsWith("listening ")));
+    Player.Connection = Program->Connect();
+    EXPECT_EQ(Player.LogIn().UserId, anew);
+    EXPECT_EQ(Platform::ReadFile(aside), garbage);
+}
+
 TEST_F(ProgramTest, ItsFilesArePrivateAndHoldNoCredential) {
     const auto secrets = Platform::FromJson<Secrets>(Platform::ReadFile(Folder.Path() / "secrets.json"));
     EXPECT_THAT(secrets.TEST_BUY_GOLD_SECRET.value(), SizeIs(56));

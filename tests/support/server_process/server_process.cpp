@@ -65,9 +65,16 @@ ServerProcess::ServerProcess(const std::filesystem::path& dataFolder, const std:
     close(input.ReadEnd);
     close(output.WriteEnd);
 
-    for (char next = 0; read(_output, &next, 1) == 1 && next != '\n';) FirstLine += next;
-    if (!FirstLine.starts_with("listening ")) return;
-    const auto words = Platform::Split(FirstLine, ' ');
+    // Up to the greeting, or to the end of a server that did not start.
+    for (std::string line; !line.starts_with("listening ");) {
+        line.clear();
+        char next = 0;
+        while (read(_output, &next, 1) == 1 && next != '\n') line += next;
+        if (next != '\n' && line.empty()) return;
+        Lines.push_back(line);
+        if (FirstLine.empty()) FirstLine = line;
+    }
+    const auto words = Platform::Split(Lines.back(), ' ');
     ApiUrl = Platform::Split(words.at(1), '=').at(1);
     HubUrl = Platform::Split(words.at(2), '=').at(1);
 }

@@ -34,6 +34,8 @@ public:
 
     /// Of standard output or standard error.
     std::string FirstLine;
+    /// Both outputs up to the greeting, which is the last unless the server did not start.
+    std::vector<std::string> Lines;
     /// Empty when the server did not start.
     std::string ApiUrl;
     std::string HubUrl;

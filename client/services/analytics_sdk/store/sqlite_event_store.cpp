@@ -51,7 +51,7 @@ auto SQLiteEventStore::WithDatabase(Operation operation) {
         return operation(Open(_file));
     } catch (const DamagedDatabaseError& error) {
         Log().Error(error, "The analytics database is damaged, and is set aside for a new one.");
-        std::filesystem::rename(_file, std::filesystem::path(_file) += ".damaged");
+        SetAsideDamaged(_file);
         return operation(Open(_file));
     }
 }

@@ -1,6 +1,7 @@
 #include "client/net/settings/client_settings.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "platform/core/json_reader.h"
 #include "platform/core/yaml.h"
@@ -42,6 +43,21 @@ TEST(ClientSettings, SaysWhereAMistakeIs) {
     for (const auto& mistake : mistakes) {
         EXPECT_THAT([&] { SettingsOf(mistake.first); }, testing::ThrowsMessage<JsonError>(testing::AllOf(
                                                             HasSubstr("settings.yaml"), HasSubstr(mistake.second))));
+    }
+}
+
+// A pipe would hold the start before the window opens, and a device would never end.
+TEST(ClientSettings, AreReadOnlyFromARegularFile) {
+    for (const bool isPipe : {true, false}) {
+        const Testing::TemporaryFolder profile;
+        const auto file = profile.Path() / "settings.yaml";
+        if (isPipe) {
+            ASSERT_EQ(mkfifo(file.c_str(), S_IRUSR | S_IWUSR), 0);
+        } else {
+            std::filesystem::create_symlink("/dev/zero", file);
+        }
+        EXPECT_THAT([&] { ClientSettings::Load(profile.Path()); },
+                    testing::ThrowsMessage<std::system_error>(HasSubstr("settings.yaml: it is not a regular file")));
     }
 }
 

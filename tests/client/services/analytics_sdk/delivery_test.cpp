@@ -127,17 +127,22 @@ TEST_F(Delivery, AStoreOfAnotherShapeIsSetAsideForANewOne) {
     }
 }
 
-TEST_F(Delivery, AStoreOfAnEarlierVersionIsKept) {
+TEST_F(Delivery, AStoreOfAnEarlierVersionIsKeptAndItsEventsGoOut) {
     StartAndSettle();
     std::filesystem::remove(DatabaseFile());
-    // As the first version made it.
-    Sqlite::Database(DatabaseFile())
-        .Execute("CREATE TABLE IF NOT EXISTS events (event TEXT NOT NULL,event_id TEXT NOT NULL UNIQUE,"
-                 "app_id TEXT NOT NULL, delivery_attempt_count  INTEGER NOT NULL DEFAULT 0 )");
+    {
+        // As the first version made it, with an event that it tried twice to deliver.
+        Sqlite::Database earlier(DatabaseFile());
+        earlier.Execute("CREATE TABLE IF NOT EXISTS events (event TEXT NOT NULL,event_id TEXT NOT NULL UNIQUE,"
+                        "app_id TEXT NOT NULL, delivery_attempt_count  INTEGER NOT NULL DEFAULT 0 )");
+        earlier.Execute("INSERT INTO events VALUES (?, 'stored-before', 'the-app', 2)",
+                        {R"({"eventName": 5, "specialEventName": "StoredBefore", "appVersion": "2.0"})"});
+    }
     Record("Kept");
     StepFor(3s);
 
-    EXPECT_THAT(DeliveredNames(), Contains("Kept"));
+    EXPECT_THAT(DeliveredNames(), UnorderedElementsAre("StoredBefore", "Kept"));
+    EXPECT_EQ(StoredRows(), 0);
     EXPECT_THAT(TakeErrors(), IsEmpty());
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(DatabaseFile()) += ".damaged"));
 }

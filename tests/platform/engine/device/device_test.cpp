@@ -1,8 +1,10 @@
 #include "platform/engine/device/device.h"
 
 #include <csignal>
+#include <functional>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "platform/core/file.h"
 #include "platform/engine/device/preference_store.h"
@@ -105,6 +107,29 @@ TEST_F(ProfileTest, DamagedFilesAreNeverOverwritten) {
 
     _folder.Write("profile/device-id", "nonsense");
     EXPECT_THROW(GetEngine(), std::runtime_error);
+}
+
+// A pipe would hold the start before the window opens, and an endless file would fill the memory.
+TEST_F(ProfileTest, APipeOrAnOverlongFileInPlaceOfThePreferencesIsSetAsideForDefaults) {
+    std::filesystem::create_directories(File(""));
+    const auto makePipe = [this] { ASSERT_EQ(mkfifo(File("preferences.json").c_str(), S_IRUSR | S_IWUSR), 0); };
+    const auto makeLong = [this] {
+        _folder.Write("profile/preferences.json", "");
+        std::filesystem::resize_file(File("preferences.json"), PreferenceStore::MaxFileSize + 1);
+    };
+    for (const auto& [make, reason] : {std::pair<std::function<void()>, const char*>{makePipe, "not a regular file"},
+                                       {makeLong, "the file is longer than 67108864 bytes"}}) {
+        make();
+        EXPECT_EQ(Preferences().GetInt("Gold", 7), 7) << reason;
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(reason)));
+        EXPECT_TRUE(std::filesystem::exists(File("preferences.json.damaged")));
+
+        Preferences().SetInt("Gold", 5);
+        ShutDown();
+        EXPECT_EQ(Preferences().GetInt("Gold"), 5) << reason;
+        ShutDown();
+        std::filesystem::remove(File("preferences.json"));
+    }
 }
 
 TEST(VisualRandom, CoversItsRangeWithoutReachingTheEnd) {

@@ -24,7 +24,8 @@ TEST_F(CurlHttpClientTest, CarriesEveryPartOfARequestAndItsReply) {
     Server.OnRequest = [](const IncomingRequest& request) {
         return HttpResponse{.Status = 500, .Headers = {{"X-Method", request.Method}}, .Body = request.Body};
     };
-    const auto body = std::string(100'000, '\0') + "end";
+    auto body = std::string(100'000, '\0');
+    body += "end";
     for (const std::string method : {"GET", "POST", "PUT", "DELETE", "HEAD"}) {
         const auto result = Fetch({.Method = method,
                                    .Url = BaseUrl + "/a/b?k=%26",

@@ -1,0 +1,85 @@
+#!/usr/bin/env python3
+"""What a newcomer's first build costs: clones a commit into a new folder, builds it there with no compiler cache, and
+prints the wall time, the CPU minutes and the load of the machine around it.
+
+    benchmarks/build/fresh_build.py                          # the game, as ./play builds it
+    benchmarks/build/fresh_build.py --preset release --all   # everything of a preset
+    benchmarks/build/fresh_build.py --preset sanitize --all --commit main --jobs 8
+
+The CPU minutes are the figure to watch: the wall time depends on the cores and on what else the machine runs. Other
+builds that run at the same time inflate both, so the load is printed beside them.
+"""
+
+import argparse
+import os
+import resource
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+
+def load():
+    with open("/proc/loadavg", encoding="ascii") as average:
+        return " ".join(average.read().split()[:3])
+
+
+def run(command, folder, environment, log):
+    print("$", " ".join(command), file=sys.stderr)
+    result = subprocess.run(command, cwd=folder, env=environment, stdout=log, stderr=subprocess.STDOUT, check=False)
+    if result.returncode != 0:
+        sys.exit(f"{command[0]} failed ({result.returncode}); see {log.name}")
+
+
+def count_steps(build):
+    with open(os.path.join(build, ".ninja_log"), encoding="utf-8") as log:
+        return len({line.split("\t")[3] for line in log if not line.startswith("#")})
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--commit", default="HEAD", help="what to build (HEAD)")
+    parser.add_argument("--preset", default="release", help="the configure and build preset (release)")
+    parser.add_argument("--target", default="glimora", help="the target to build (glimora)")
+    parser.add_argument("--all", action="store_true", help="build every target of the preset")
+    parser.add_argument("--jobs", type=int, default=8, help="parallel steps (8)")
+    parser.add_argument("--keep", action="store_true", help="keep the clone, to look at its build")
+    options = parser.parse_args()
+
+    commit = subprocess.run(["git", "-C", root, "rev-parse", "--short", options.commit], check=True,
+                            capture_output=True, text=True).stdout.strip()
+    clone = tempfile.mkdtemp(prefix="glimora-fresh-build-")
+    environment = dict(os.environ, CCACHE_DISABLE="1")
+    try:
+        with open(os.path.join(clone, "..", os.path.basename(clone) + ".log"), "w", encoding="utf-8") as log:
+            run(["git", "clone", "--quiet", "--no-checkout", root, "source"], clone, environment, log)
+            source = os.path.join(clone, "source")
+            run(["git", "checkout", "--quiet", commit], source, environment, log)
+            run(["cmake", "--preset", options.preset, "--log-level=WARNING"], source, environment, log)
+
+            build = ["cmake", "--build", "--preset", options.preset, f"-j{options.jobs}"]
+            if not options.all:
+                build += ["--target", options.target]
+            before, load_before, start = resource.getrusage(resource.RUSAGE_CHILDREN), load(), time.monotonic()
+            run(build, source, environment, log)
+            wall = time.monotonic() - start
+            after, load_after = resource.getrusage(resource.RUSAGE_CHILDREN), load()
+
+        user, system = after.ru_utime - before.ru_utime, after.ru_stime - before.ru_stime
+        what = f"{options.preset}, " + ("every target" if options.all else options.target)
+        steps = count_steps(os.path.join(source, "build", options.preset))
+        print(f"{what} of {commit}, from a fresh clone with no cache, -j{options.jobs}:")
+        print(f"  {(user + system) / 60:.1f} CPU minutes ({user:.0f} s user, {system:.0f} s system)")
+        print(f"  {wall / 60:.1f} minutes ({wall:.0f} s), {steps} steps")
+        print(f"  load {load_before} before, {load_after} after")
+    finally:
+        if options.keep:
+            print(f"  the clone is in {clone}")
+        else:
+            shutil.rmtree(clone, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
