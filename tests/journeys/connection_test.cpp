@@ -1,5 +1,6 @@
 #include "client/app/device/i_device_identifier_service.h"
 #include "client/app/names/event_names.h"
+#include "client/app/names/screen_names.h"
 #include "client/framework/logger/i_log.h"
 #include "client/framework/network/i_network_service.h"
 #include "client/framework/persistence/i_persistence_service.h"
@@ -12,8 +13,10 @@
 #include "client/net/socket/socket_events.h"
 #include "client/net/user/i_user_data_service.h"
 #include "client/net/user/i_winners_wheel_service.h"
+#include "client/tutorial/progress/i_game_tutorial_service.h"
 #include "platform/core/file.h"
 #include "tests/support/journey/journey_fixture.h"
+#include "tests/support/world/matches.h"
 
 namespace Game::Network {
 namespace {
@@ -143,6 +146,60 @@ TEST_F(Connecting, ADroppedConnectionResumesItsMatch) {
     EXPECT_TRUE(ada.GetService<ISocketService>().IsReady());
     EXPECT_THAT(ada.TakeErrors(), Not(IsEmpty()));
     EXPECT_EQ(ada.CountLogged(ada.GetService<IAuthenticationDataService>().Token()), 0);
+}
+
+class ServerOutage : public Testing::JourneyFixture {
+protected:
+    static constexpr std::string_view Panel = "Reconnect/Popup";
+    static constexpr std::string_view Countdown = "Reconnect/Popup/Panel/Content/Countdown/Clock/Time";
+    static constexpr std::string_view GoHome = "Reconnect/Popup/Panel/Content/Expired/GoHome";
+
+    /// In a match against the server's bot; the server goes away a few moves in.
+    TestClient& PlayUntilTheServerGoesAway() {
+        TestClient& ada = BootClient();
+        ada.GetService<Tutorial::IGameTutorialService>().CompleteTutorial();
+        Testing::StartOnlineMatch(*this, {&ada});
+        for (int move = 0; move < 2; ++move) {
+            StepUntil([&ada] { return ada.Match().CanMove(); }, 60s);
+            ada.Match().PlayMove();
+        }
+        EXPECT_FALSE(ada.IsShown(Panel));
+        ada.Link.TakeServerAway(true);
+        StepFor(1s);
+        EXPECT_TRUE(ada.IsShown(Panel));
+        return ada;
+    }
+
+    static int SecondsLeft(TestClient& client) {
+        const std::string text = client.TextOf(Countdown);
+        return std::stoi(text.substr(text.find_first_of("0123456789")));
+    }
+};
+
+TEST_F(ServerOutage, ThatLastsCoversTheBoardWithACountdownThatLeadsHome) {
+    TestClient& ada = PlayUntilTheServerGoesAway();
+    const int early = SecondsLeft(ada);
+    StepFor(10s);
+    EXPECT_GE(early, 33);
+    EXPECT_NEAR(SecondsLeft(ada), early - 10, 1);
+    EXPECT_FALSE(ada.IsShown(GoHome));
+
+    StepUntil([&ada] { return ada.IsShown(GoHome); }, 30s);
+    EXPECT_FALSE(ada.IsShown("Reconnect/Popup/Panel/Content/Countdown"));
+    ada.Tap(GoHome);
+    StepUntil([&ada] { return ada.ActiveScreen() == ScreenNames::Home; }, 10s);
+    ada.TakeErrors();
+}
+
+TEST_F(ServerOutage, OfAFewSecondsHidesThePanelAndPlayGoesOn) {
+    TestClient& ada = PlayUntilTheServerGoesAway();
+    ada.Link.TakeServerAway(false);
+    StepUntil([&ada] { return !ada.IsShown(Panel); }, 10s);
+    ada.TakeErrors();
+
+    Testing::PlayToEnd(*this, {&ada});
+    EXPECT_FALSE(ada.IsShown(Panel));
+    EXPECT_EQ(ada.CountLogged("GameSurrender"), 0);
 }
 
 // The token goes when the same account logs in on other devices, and when it is reset.

@@ -1,5 +1,7 @@
 #include "client/net/connectivity/game_connection_check_mediator.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "client/app/names/event_names.h"
@@ -27,11 +29,35 @@ void GameConnectionCheckMediator::OnEnable() {
     Subscribe(EventNames::NetworkConnectionLost, &GameConnectionCheckMediator::OnConnectionLost);
     Subscribe(EventNames::NetworkConnectionSuccess, &GameConnectionCheckMediator::OnConnectionSuccess);
     Subscribe(EventNames::NetworkReachabilityChanged, &GameConnectionCheckMediator::OnReachabilityChanged);
+    _wasHubReady = _isOnline && GetService<ISocketService>().IsReady();
+}
+
+// The hub tries again by itself for a while, and then closes for good; the panel covers both, so that its countdown
+// can offer the way home. Our own refresh takes the hub down on purpose and asks for its snapshot itself.
+void GameConnectionCheckMediator::OnFrame() {
+    if (!_isOnline) return;
+    const bool isHubReady = GetService<ISocketService>().IsReady();
+    const bool wasHubReady = std::exchange(_wasHubReady, isHubReady);
+    if (_isReconnecting) return;
+    if (wasHubReady && !isHubReady) RaiseOutage();
+    if (isHubReady && _isOutage) EndOutage();
 }
 
 void GameConnectionCheckMediator::OnConnectionLost() {
-    if (_isOnline) Fire(EventNames::GameReconnectInitiated);
+    if (_isOnline) RaiseOutage();
     Record("NetworkConnectionStatusChanged", "ConnectionLost");
+}
+
+// Once for each outage, however many signs of it arrive.
+void GameConnectionCheckMediator::RaiseOutage() {
+    if (std::exchange(_isOutage, true)) return;
+    Fire(EventNames::GameReconnectInitiated);
+}
+
+// The snapshot's sync closes the panel.
+void GameConnectionCheckMediator::EndOutage() {
+    _isOutage = false;
+    GetService<ISocketService>().SendGameMessage(GameMessageTag::SnapshotRequest, {});
 }
 
 void GameConnectionCheckMediator::OnConnectionSuccess(const NetworkConnectionChangedEvent& change) {
@@ -71,7 +97,7 @@ Task GameConnectionCheckMediator::Refresh() {
 
     _isReconnecting = false;
     if (!socket.IsReady()) co_return;
-    socket.SendGameMessage(GameMessageTag::SnapshotRequest, {});
+    EndOutage();
     _pingLoop = PingLoop();
     LogInfo("Socket refreshed and snapshot requested");
     Record("SocketConnectionRefreshed");

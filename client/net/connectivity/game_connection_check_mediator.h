@@ -9,12 +9,15 @@
 namespace Game::Network {
 
 /// During a match, reports each change of the network. In an online match it answers one with a new hub connection and
-/// a request for a snapshot.
+/// a request for a snapshot. It also watches the hub itself: a server that goes away leaves the network as it was.
 class GameConnectionCheckMediator final : public BaseMediator {
     void OnEnable() override;
     void OnDisable() override { UnsubscribeAll(); }
+    void OnFrame() override;
 
     void OnConnectionLost();
+    void RaiseOutage();
+    void EndOutage();
     void OnConnectionSuccess(const NetworkConnectionChangedEvent& change);
     void OnReachabilityChanged(const NetworkConnectionChangedEvent& change);
     bool CallsForRefresh(const NetworkConnectionChangedEvent& change) const;
@@ -25,6 +28,9 @@ class GameConnectionCheckMediator final : public BaseMediator {
 
     bool _isOnline = false;
     bool _isReconnecting = false;
+    /// The reconnect panel has been raised, and no snapshot has been asked for since.
+    bool _isOutage = false;
+    bool _wasHubReady = false;
     Task _pingLoop;
 
     RECORD(GameConnectionCheckMediator, BaseMediator);

@@ -24,6 +24,12 @@ public:
 
     Platform::Net::NetworkConditions& Conditions() { return Network.Conditions; }
 
+    /// Cuts the link, or mends it, as a server that stops and starts again would: the client's reachability stays.
+    void TakeServerAway(bool isAway) {
+        _isServerAway = isAway;
+        Conditions().IsCut = isAway;
+    }
+
     Platform::Net::MemoryNetwork Network;
     /// Names the two addresses above. Change it before the client starts.
     Game::ClientSettings Settings;
@@ -31,6 +37,8 @@ public:
     Platform::Net::NetworkReachability Reachability = Platform::Net::NetworkReachability::ReachableViaLocalAreaNetwork;
 
 private:
+    bool _isServerAway = false;
+
     std::optional<Platform::Net::NetworkReachability> Check() override;
 };
 

@@ -109,6 +109,25 @@ TEST_F(Connectivity, AMatchResumesOnOneNewConnection) {
     EXPECT_THAT(Sent(), SizeIs(6));
 }
 
+// The network stays, so only the hub can tell of it.
+TEST_F(Connectivity, AServerThatGoesAwayRaisesOneReconnectAndIsAskedForASnapshotOnItsReturn) {
+    Connect();
+    ShowMatch();
+    const auto& reconnects = Watch(EventNames::GameReconnectInitiated);
+    Link.TakeServerAway(true);
+    StepSeconds(1.5f);
+    EXPECT_THAT(reconnects, SizeIs(1));
+    EXPECT_THAT(Sent(), ElementsAre("Ping"));
+
+    Link.TakeServerAway(false);
+    StepSeconds(3);
+    TakeErrors();
+    EXPECT_TRUE(Socket().IsReady());
+    EXPECT_THAT(reconnects, SizeIs(1));
+    EXPECT_THAT(Server.Peers, SizeIs(2));
+    EXPECT_THAT(Sent(), ElementsAre("SnapshotRequest"));
+}
+
 TEST_F(Connectivity, ARefreshSurvivesAClosedHubAndARefusal) {
     Connect();
     ShowMatch();
