@@ -5,9 +5,12 @@ prints the wall time, the CPU minutes and the load of the machine around it.
     benchmarks/build/fresh_build.py                          # the game, as ./play builds it
     benchmarks/build/fresh_build.py --preset release --all   # everything of a preset
     benchmarks/build/fresh_build.py --preset sanitize --all --commit main --jobs 8
+    benchmarks/build/fresh_build.py --check                  # all of ./check: its builds and its tests
 
 The CPU minutes are the figure to watch: the wall time depends on the cores and on what else the machine runs. Other
-builds that run at the same time inflate both, so the load is printed beside them.
+builds that run at the same time inflate both, so the load is printed beside them. The build runs on the first --jobs
+processors only (where taskset is installed), so that a larger machine measures as one of that many cores would, and
+other work can be kept to the rest.
 """
 
 import argparse
@@ -44,6 +47,7 @@ def main():
     parser.add_argument("--preset", default="release", help="the configure and build preset (release)")
     parser.add_argument("--target", default="glimora", help="the target to build (glimora)")
     parser.add_argument("--all", action="store_true", help="build every target of the preset")
+    parser.add_argument("--check", action="store_true", help="run ./check: its builds and every test")
     parser.add_argument("--jobs", type=int, default=8, help="parallel steps (8)")
     parser.add_argument("--keep", action="store_true", help="keep the clone, to look at its build")
     options = parser.parse_args()
@@ -51,25 +55,34 @@ def main():
     commit = subprocess.run(["git", "-C", root, "rev-parse", "--short", options.commit], check=True,
                             capture_output=True, text=True).stdout.strip()
     clone = tempfile.mkdtemp(prefix="glimora-fresh-build-")
-    environment = dict(os.environ, CCACHE_DISABLE="1")
+    environment = dict(os.environ, CCACHE_DISABLE="1", CMAKE_BUILD_PARALLEL_LEVEL=str(options.jobs))
+    pinned = []
+    if shutil.which("taskset") and options.jobs < os.cpu_count():
+        pinned = ["taskset", "--cpu-list", f"0-{options.jobs - 1}"]
     try:
         with open(os.path.join(clone, "..", os.path.basename(clone) + ".log"), "w", encoding="utf-8") as log:
             run(["git", "clone", "--quiet", "--no-checkout", root, "source"], clone, environment, log)
             source = os.path.join(clone, "source")
             run(["git", "checkout", "--quiet", commit], source, environment, log)
-            run(["cmake", "--preset", options.preset, "--log-level=WARNING"], source, environment, log)
-
-            build = ["cmake", "--build", "--preset", options.preset, f"-j{options.jobs}"]
-            if not options.all:
-                build += ["--target", options.target]
+            if options.check:
+                build = ["./check"]
+            else:
+                run(["cmake", "--preset", options.preset, "--log-level=WARNING"], source, environment, log)
+                build = ["cmake", "--build", "--preset", options.preset, f"-j{options.jobs}"]
+                if not options.all:
+                    build += ["--target", options.target]
             before, load_before, start = resource.getrusage(resource.RUSAGE_CHILDREN), load(), time.monotonic()
-            run(build, source, environment, log)
+            run(pinned + build, source, environment, log)
             wall = time.monotonic() - start
             after, load_after = resource.getrusage(resource.RUSAGE_CHILDREN), load()
 
         user, system = after.ru_utime - before.ru_utime, after.ru_stime - before.ru_stime
-        what = f"{options.preset}, " + ("every target" if options.all else options.target)
-        steps = count_steps(os.path.join(source, "build", options.preset))
+        if options.check:
+            what = "./check"
+            steps = sum(count_steps(os.path.join(source, "build", preset)) for preset in ("sanitize", "thread"))
+        else:
+            what = f"{options.preset}, " + ("every target" if options.all else options.target)
+            steps = count_steps(os.path.join(source, "build", options.preset))
         print(f"{what} of {commit}, from a fresh clone with no cache, -j{options.jobs}:")
         print(f"  {(user + system) / 60:.1f} CPU minutes ({user:.0f} s user, {system:.0f} s system)")
         print(f"  {wall / 60:.1f} minutes ({wall:.0f} s), {steps} steps")

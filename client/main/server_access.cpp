@@ -28,7 +28,7 @@ void ServerAccess::ProvideTo(Engine& engine) {
     if (_localServer) {
         _settings.Servers[SelectedEnvironment] = _localServer->AwaitAddresses();
         _settings.CreditingSecret = _localServer->CreditingSecret();
-        if (!_localServer->SetAside().empty()) engine.Add<SetAsideData>(_localServer->SetAside());
+        if (!_localServer->SetAside().empty()) engine.Add<SetAsideData>(SetAsideData{_localServer->SetAside()});
     }
     _reachability.emplace(Net::Url::TryParse(_settings.AddressesOf(SelectedEnvironment).Api).value().Host);
     Network::ProvideConnectionModules(engine, _settings, {_http, _sockets, *_reachability});
