@@ -18,6 +18,16 @@
 #include "platform/core/text.h"
 #include "platform/core/type_name.h"
 
+/// Compiles the conversions of a record that says OUT_OF_LINE_CODEC, in its namespace, in one file of its family.
+#define DEFINE_OUT_OF_LINE_CODEC(Name)                                                                   \
+    void ReadOutOfLine(::Platform::RecordTag<Name>, const ::Platform::JsonReader& json, Name& record) {  \
+        ::Platform::RecordCodec<Name>::Read(json, record);                                               \
+    }                                                                                                    \
+    void WriteOutOfLine(::Platform::RecordTag<Name>, ::Platform::JsonWriter& json, const Name& record) { \
+        ::Platform::RecordCodec<Name>::Write(json, record);                                              \
+    }                                                                                                    \
+    static_assert(::Platform::OutOfLineRecord<Name>, "The record must say OUT_OF_LINE_CODEC.")
+
 namespace Platform {
 
 /// How a type is read and written. Specialise it for a type with a form of its own; either half may be left out:
@@ -121,8 +131,9 @@ void WriteFields(JsonWriter& json, const T& record) {
     });
 }
 
+/// How a record is read and written field by field: inline, or in one file for a record that says OUT_OF_LINE_CODEC.
 template <Record T>
-struct Codec<T> {
+struct RecordCodec {
     static void Read(const JsonReader& json, T& record) {
         if constexpr (std::is_default_constructible_v<T> && std::is_move_assignable_v<T>) {
             if (json.IsNull() && !json.IsStrict()) {
@@ -138,6 +149,20 @@ struct Codec<T> {
         WriteFields(json, record);
         json.EndObject();
     }
+};
+
+template <Record T>
+struct Codec<T> : RecordCodec<T> {};
+
+template <class T>
+concept OutOfLineRecord = Record<T> && requires(const JsonReader& json, T& record) {
+    ReadOutOfLine(RecordTag<T>{}, json, record);
+};
+
+template <OutOfLineRecord T>
+struct Codec<T> {
+    static void Read(const JsonReader& json, T& record) { ReadOutOfLine(RecordTag<T>{}, json, record); }
+    static void Write(JsonWriter& json, const T& record) { WriteOutOfLine(RecordTag<T>{}, json, record); }
 };
 
 template <>
