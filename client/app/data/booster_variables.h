@@ -10,6 +10,7 @@ namespace Game::Containers {
 /// A booster's emblem, in colour and in grey.
 struct BoosterSpritesModel {
     RECORD(BoosterSpritesModel);
+    OUT_OF_LINE_CODEC;
     FIELD(ZQ::Tessaro::Shared::BoosterType, BoosterType);
     FIELD(Sprite, SelectionActive);
     FIELD(Sprite, SelecitonInactive);
@@ -18,6 +19,7 @@ struct BoosterSpritesModel {
 /// The card that shows a rarity.
 struct BoosterRaritySpritesModel {
     RECORD(BoosterRaritySpritesModel);
+    OUT_OF_LINE_CODEC;
     FIELD(ZQ::Tessaro::Shared::RarityType, RarityType);
     FIELD(Sprite, RaritySprite);
 };
@@ -25,6 +27,7 @@ struct BoosterRaritySpritesModel {
 /// The template of a booster's full-screen animation.
 struct BoosterVfxPathModel {
     RECORD(BoosterVfxPathModel);
+    OUT_OF_LINE_CODEC;
     FIELD(ZQ::Tessaro::Shared::BoosterType, BoosterType);
     FIELD(std::string, TemplatePath);
 };
@@ -39,6 +42,7 @@ struct BoosterVariables : SingletonDataAsset<BoosterVariables> {
     const Sprite& GetGoldSprite() const { return GoldSprite; }
 
     RECORD(BoosterVariables);
+    OUT_OF_LINE_CODEC;
     FIELD(std::vector<BoosterSpritesModel>, BoosterSprites);
     FIELD(std::vector<Containers::BoosterRaritySpritesModel>, BoosterRaritySpritesModel);
     FIELD(std::vector<BoosterVfxPathModel>, BoosterVfxPaths);

@@ -22,6 +22,7 @@ namespace ZQ::Tessaro::Shared {
 /// The user's last game.
 struct UserGameLogModel {
     RECORD(UserGameLogModel);
+    OUT_OF_LINE_CODEC;
     FIELD(Platform::Guid, RoomId);
     FIELD(Shared::RoomState, RoomState);
     FIELD(std::optional<PlayerRewardModel>, Rewards);
@@ -30,6 +31,7 @@ struct UserGameLogModel {
 /// A user's profile with all holdings, as the server keeps it.
 struct UserInfoModel {
     RECORD(UserInfoModel);
+    OUT_OF_LINE_CODEC;
     FIELD(Platform::Guid, UserId);
     FIELD(std::optional<std::string>, Name);
     FIELD(int, Avatar);
