@@ -20,13 +20,18 @@
 
 /// Compiles the conversions of a record that says OUT_OF_LINE_CODEC, in its namespace, in one file of its family.
 #define DEFINE_OUT_OF_LINE_CODEC(Name)                                                                   \
-    void ReadOutOfLine(::Platform::RecordTag<Name>, const ::Platform::JsonReader& json, Name& record) {  \
-        ::Platform::RecordCodec<Name>::Read(json, record);                                               \
-    }                                                                                                    \
+    DEFINE_OUT_OF_LINE_READER(Name);                                                                     \
     void WriteOutOfLine(::Platform::RecordTag<Name>, ::Platform::JsonWriter& json, const Name& record) { \
         ::Platform::RecordCodec<Name>::Write(json, record);                                              \
     }                                                                                                    \
-    static_assert(::Platform::OutOfLineRecord<Name>, "The record must say OUT_OF_LINE_CODEC.")
+    static_assert(::Platform::RecordWrittenOutOfLine<Name>, "The record must say OUT_OF_LINE_CODEC.")
+
+/// Compiles the reading of a record that says OUT_OF_LINE_READER (or OUT_OF_LINE_CODEC), and nothing that writes it.
+#define DEFINE_OUT_OF_LINE_READER(Name)                                                                 \
+    void ReadOutOfLine(::Platform::RecordTag<Name>, const ::Platform::JsonReader& json, Name& record) { \
+        ::Platform::RecordCodec<Name>::Read(json, record);                                              \
+    }                                                                                                   \
+    static_assert(::Platform::RecordReadOutOfLine<Name>, "The record must say OUT_OF_LINE_READER.")
 
 namespace Platform {
 
@@ -155,14 +160,27 @@ template <Record T>
 struct Codec<T> : RecordCodec<T> {};
 
 template <class T>
-concept OutOfLineRecord = Record<T> && requires(const JsonReader& json, T& record) {
+concept RecordReadOutOfLine = Record<T> && requires(const JsonReader& json, T& record) {
     ReadOutOfLine(RecordTag<T>{}, json, record);
 };
 
-template <OutOfLineRecord T>
+template <class T>
+concept RecordWrittenOutOfLine = Record<T> && requires(JsonWriter& json, const T& record) {
+    WriteOutOfLine(RecordTag<T>{}, json, record);
+};
+
+/// A record converted out of line: its codec calls the functions that its family's file compiles. A record that is
+/// only read out of line is written inline, as any other record.
+template <RecordReadOutOfLine T>
 struct Codec<T> {
     static void Read(const JsonReader& json, T& record) { ReadOutOfLine(RecordTag<T>{}, json, record); }
-    static void Write(JsonWriter& json, const T& record) { WriteOutOfLine(RecordTag<T>{}, json, record); }
+    static void Write(JsonWriter& json, const T& record) {
+        if constexpr (RecordWrittenOutOfLine<T>) {
+            WriteOutOfLine(RecordTag<T>{}, json, record);
+        } else {
+            RecordCodec<T>::Write(json, record);
+        }
+    }
 };
 
 template <>

@@ -31,11 +31,15 @@
 ///         ...
 ///
 /// The functions take a tag of the exact class, so that a record derived from this one never converts to it.
-#define OUT_OF_LINE_CODEC                                                                            \
-    friend void ReadOutOfLine(::Platform::RecordTag<RecordType>, const ::Platform::JsonReader& json, \
-                              RecordType& record);                                                   \
-    friend void WriteOutOfLine(::Platform::RecordTag<RecordType>, ::Platform::JsonWriter& json,      \
+#define OUT_OF_LINE_CODEC                                                                       \
+    OUT_OF_LINE_READER;                                                                         \
+    friend void WriteOutOfLine(::Platform::RecordTag<RecordType>, ::Platform::JsonWriter& json, \
                                const RecordType& record)
+
+/// The same for reading alone, with DEFINE_OUT_OF_LINE_READER(Name), for a record that is read but never written,
+/// such as a data asset whose fields name sprites. Writing it, if a file does, stays inline.
+#define OUT_OF_LINE_READER \
+    friend void ReadOutOfLine(::Platform::RecordTag<RecordType>, const ::Platform::JsonReader& json, RecordType& record)
 
 /// A data member, zero or empty unless further arguments initialise it. Its key is its name, less a leading
 /// underscore. A type with a comma in it needs an alias.

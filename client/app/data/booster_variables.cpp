@@ -18,9 +18,6 @@ const std::string& BoosterVariables::GetVfxPathByBoosterType(BoosterType type) c
     return row->TemplatePath;
 }
 
-DEFINE_OUT_OF_LINE_CODEC(BoosterSpritesModel);
-DEFINE_OUT_OF_LINE_CODEC(BoosterRaritySpritesModel);
-DEFINE_OUT_OF_LINE_CODEC(BoosterVfxPathModel);
-DEFINE_OUT_OF_LINE_CODEC(BoosterVariables);
+DEFINE_OUT_OF_LINE_READER(BoosterVariables);
 
 } // namespace Game::Containers

@@ -10,7 +10,6 @@ namespace Game::Containers {
 /// A booster's emblem, in colour and in grey.
 struct BoosterSpritesModel {
     RECORD(BoosterSpritesModel);
-    OUT_OF_LINE_CODEC;
     FIELD(ZQ::Tessaro::Shared::BoosterType, BoosterType);
     FIELD(Sprite, SelectionActive);
     FIELD(Sprite, SelecitonInactive);
@@ -19,7 +18,6 @@ struct BoosterSpritesModel {
 /// The card that shows a rarity.
 struct BoosterRaritySpritesModel {
     RECORD(BoosterRaritySpritesModel);
-    OUT_OF_LINE_CODEC;
     FIELD(ZQ::Tessaro::Shared::RarityType, RarityType);
     FIELD(Sprite, RaritySprite);
 };
@@ -27,7 +25,6 @@ struct BoosterRaritySpritesModel {
 /// The template of a booster's full-screen animation.
 struct BoosterVfxPathModel {
     RECORD(BoosterVfxPathModel);
-    OUT_OF_LINE_CODEC;
     FIELD(ZQ::Tessaro::Shared::BoosterType, BoosterType);
     FIELD(std::string, TemplatePath);
 };
@@ -42,7 +39,7 @@ struct BoosterVariables : SingletonDataAsset<BoosterVariables> {
     const Sprite& GetGoldSprite() const { return GoldSprite; }
 
     RECORD(BoosterVariables);
-    OUT_OF_LINE_CODEC;
+    OUT_OF_LINE_READER;
     FIELD(std::vector<BoosterSpritesModel>, BoosterSprites);
     FIELD(std::vector<Containers::BoosterRaritySpritesModel>, BoosterRaritySpritesModel);
     FIELD(std::vector<BoosterVfxPathModel>, BoosterVfxPaths);

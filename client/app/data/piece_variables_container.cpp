@@ -26,7 +26,6 @@ const Sprite& PieceVariablesContainer::GetSpecialPieceSprite(SpecialPieceType ty
     return collection->GetSpriteOfColor(color);
 }
 
-DEFINE_OUT_OF_LINE_CODEC(SpecialPieceSpriteCollection);
-DEFINE_OUT_OF_LINE_CODEC(PieceVariablesContainer);
+DEFINE_OUT_OF_LINE_READER(PieceVariablesContainer);
 
 } // namespace Game::Containers

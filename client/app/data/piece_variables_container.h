@@ -15,7 +15,6 @@ struct SpecialPieceSpriteCollection {
     const Sprite& GetSpriteOfColor(PieceColor color) const;
 
     RECORD(SpecialPieceSpriteCollection);
-    OUT_OF_LINE_CODEC;
     FIELD(SpecialPieceType, Type);
     /// In the order of `PieceColor`.
     FIELD(std::vector<Sprite>, Sprites);
@@ -28,7 +27,7 @@ struct PieceVariablesContainer : SingletonDataAsset<PieceVariablesContainer> {
     const Sprite& GetSpecialPieceSprite(SpecialPieceType type, PieceColor color) const;
 
     RECORD(PieceVariablesContainer);
-    OUT_OF_LINE_CODEC;
+    OUT_OF_LINE_READER;
     FIELD(float, TileWidth, 1.28f);
     FIELD(float, TileHeight, 1.28f);
     FIELD(Color, GridLightColor, Color::FromBytes(26, 12, 76));

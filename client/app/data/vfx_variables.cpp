@@ -12,7 +12,6 @@ SpecialPieceVfxProperties VfxVariables::GetSpecialPieceProperty(SpecialPieceType
     return {};
 }
 
-DEFINE_OUT_OF_LINE_CODEC(SpecialPieceVfxProperties);
-DEFINE_OUT_OF_LINE_CODEC(VfxVariables);
+DEFINE_OUT_OF_LINE_READER(VfxVariables);
 
 } // namespace Game::Containers

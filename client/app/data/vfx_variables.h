@@ -10,7 +10,6 @@ namespace Game::Containers {
 /// How one kind of special piece goes off.
 struct SpecialPieceVfxProperties {
     RECORD(SpecialPieceVfxProperties);
-    OUT_OF_LINE_CODEC;
     FIELD(ZQ::Tessaro::Shared::SpecialPieceType, SpecialPieceType);
     FIELD(Gameplay::PoolTypes, VfxPoolType);
     /// How long the piece stays before it explodes.
@@ -35,7 +34,7 @@ struct VfxVariables : SingletonDataAsset<VfxVariables> {
     }
 
     RECORD(VfxVariables);
-    OUT_OF_LINE_CODEC;
+    OUT_OF_LINE_READER;
     FIELD(float, SpawnVfxDuration, 0.3f);
     FIELD(std::vector<Containers::SpecialPieceVfxProperties>, SpecialPieceVfxProperties);
 

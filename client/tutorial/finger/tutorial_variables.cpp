@@ -4,6 +4,6 @@
 
 namespace Game::Tutorial {
 
-DEFINE_OUT_OF_LINE_CODEC(TutorialVariables);
+DEFINE_OUT_OF_LINE_READER(TutorialVariables);
 
 } // namespace Game::Tutorial

@@ -83,6 +83,22 @@ struct HeadSeat : Seat {
 
 DEFINE_OUT_OF_LINE_CODEC(HeadSeat);
 
+/// Has a form for reading only, as a sprite does in a data asset.
+struct Stake {
+    void ReadJson(const JsonReader& json) { Chips = static_cast<int>(json.Integer(0, 100)); }
+    int Chips = 0;
+};
+
+/// Read from a file and never written, so only its reading is compiled out of line.
+struct Rules {
+    RECORD(Rules);
+    OUT_OF_LINE_READER;
+    FIELD(Stake, Ante);
+    FIELD(std::optional<Platform::Seat>, Host);
+};
+
+DEFINE_OUT_OF_LINE_READER(Rules);
+
 TEST(Json, WritesBaseFieldsFirstWithNullsAndComputedFields) {
     EXPECT_EQ(ToJson(Hand{}), R"({"UserId":"00000000-0000-0000-0000-000000000000","Token":null,"Cards":null,"Odds":{},)"
                               R"("dealt_at":"0001-01-01T00:00:00","Chips":0,"Extra":null,"IsEmpty":true})");
@@ -193,6 +209,14 @@ TEST(Yaml, FillsPrivateFields) {
     const auto dealer = Read<Dealer>(ParseYaml("{speed: 3, name: '12', deck: [{suit: spades}]}", ""));
     EXPECT_EQ(dealer.Speed(), 3);
     EXPECT_EQ(ToJson(dealer), R"({"speed":3,"name":"12","deck":[{"Suit":0,"Rank":2}]})");
+}
+
+TEST(Yaml, ReadsARecordThatIsReadOutOfLineOnly) {
+    const auto rules = Read<Rules>(ParseYaml("{ante: 5, host: {token: x}}", ""));
+    EXPECT_EQ(rules.Ante.Chips, 5);
+    EXPECT_EQ(rules.Host.value().Token, "x");
+    EXPECT_THAT([] { Read<Rules>(ParseYaml("{ante: 500}", "rules.yaml")); },
+                ThrowsMessage<JsonError>(HasSubstr("rules.yaml: ante")));
 }
 
 std::string Repeated(std::string_view text, std::size_t times) {
