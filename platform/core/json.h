@@ -19,19 +19,22 @@
 #include "platform/core/type_name.h"
 
 /// Compiles the conversions of a record that says OUT_OF_LINE_CODEC, in its namespace, in one file of its family.
+/// Each check comes before the function that it names, which would otherwise satisfy it.
 #define DEFINE_OUT_OF_LINE_CODEC(Name)                                                                   \
+    static_assert(::Platform::RecordWrittenOutOfLine<Name>, "The record must say OUT_OF_LINE_CODEC.");   \
     DEFINE_OUT_OF_LINE_READER(Name);                                                                     \
     void WriteOutOfLine(::Platform::RecordTag<Name>, ::Platform::JsonWriter& json, const Name& record) { \
         ::Platform::RecordCodec<Name>::Write(json, record);                                              \
     }                                                                                                    \
-    static_assert(::Platform::RecordWrittenOutOfLine<Name>, "The record must say OUT_OF_LINE_CODEC.")
+    static_assert(true)
 
 /// Compiles the reading of a record that says OUT_OF_LINE_READER (or OUT_OF_LINE_CODEC), and nothing that writes it.
 #define DEFINE_OUT_OF_LINE_READER(Name)                                                                 \
+    static_assert(::Platform::RecordReadOutOfLine<Name>, "The record must say OUT_OF_LINE_READER.");    \
     void ReadOutOfLine(::Platform::RecordTag<Name>, const ::Platform::JsonReader& json, Name& record) { \
         ::Platform::RecordCodec<Name>::Read(json, record);                                              \
     }                                                                                                   \
-    static_assert(::Platform::RecordReadOutOfLine<Name>, "The record must say OUT_OF_LINE_READER.")
+    static_assert(true)
 
 namespace Platform {
 
