@@ -18,6 +18,24 @@
 #include "platform/core/text.h"
 #include "platform/core/type_name.h"
 
+/// Compiles the conversions of a record that says OUT_OF_LINE_CODEC, in its namespace, in one file of its family.
+/// Each check comes before the function that it names, which would otherwise satisfy it.
+#define DEFINE_OUT_OF_LINE_CODEC(Name)                                                                   \
+    static_assert(::Platform::RecordWrittenOutOfLine<Name>, "The record must say OUT_OF_LINE_CODEC.");   \
+    DEFINE_OUT_OF_LINE_READER(Name);                                                                     \
+    void WriteOutOfLine(::Platform::RecordTag<Name>, ::Platform::JsonWriter& json, const Name& record) { \
+        ::Platform::RecordCodec<Name>::Write(json, record);                                              \
+    }                                                                                                    \
+    static_assert(true)
+
+/// Compiles the reading of a record that says OUT_OF_LINE_READER (or OUT_OF_LINE_CODEC), and nothing that writes it.
+#define DEFINE_OUT_OF_LINE_READER(Name)                                                                 \
+    static_assert(::Platform::RecordReadOutOfLine<Name>, "The record must say OUT_OF_LINE_READER.");    \
+    void ReadOutOfLine(::Platform::RecordTag<Name>, const ::Platform::JsonReader& json, Name& record) { \
+        ::Platform::RecordCodec<Name>::Read(json, record);                                              \
+    }                                                                                                   \
+    static_assert(true)
+
 namespace Platform {
 
 /// How a type is read and written. Specialise it for a type with a form of its own; either half may be left out:
@@ -121,8 +139,9 @@ void WriteFields(JsonWriter& json, const T& record) {
     });
 }
 
+/// How a record is read and written field by field: inline, or in one file for a record that says OUT_OF_LINE_CODEC.
 template <Record T>
-struct Codec<T> {
+struct RecordCodec {
     static void Read(const JsonReader& json, T& record) {
         if constexpr (std::is_default_constructible_v<T> && std::is_move_assignable_v<T>) {
             if (json.IsNull() && !json.IsStrict()) {
@@ -137,6 +156,33 @@ struct Codec<T> {
         json.BeginObject();
         WriteFields(json, record);
         json.EndObject();
+    }
+};
+
+template <Record T>
+struct Codec<T> : RecordCodec<T> {};
+
+template <class T>
+concept RecordReadOutOfLine = Record<T> && requires(const JsonReader& json, T& record) {
+    ReadOutOfLine(RecordTag<T>{}, json, record);
+};
+
+template <class T>
+concept RecordWrittenOutOfLine = Record<T> && requires(JsonWriter& json, const T& record) {
+    WriteOutOfLine(RecordTag<T>{}, json, record);
+};
+
+/// A record converted out of line: its codec calls the functions that its family's file compiles. A record that is
+/// only read out of line is written inline, as any other record.
+template <RecordReadOutOfLine T>
+struct Codec<T> {
+    static void Read(const JsonReader& json, T& record) { ReadOutOfLine(RecordTag<T>{}, json, record); }
+    static void Write(JsonWriter& json, const T& record) {
+        if constexpr (RecordWrittenOutOfLine<T>) {
+            WriteOutOfLine(RecordTag<T>{}, json, record);
+        } else {
+            RecordCodec<T>::Write(json, record);
+        }
     }
 };
 

@@ -21,6 +21,26 @@
     }                                                                                                    \
     friend struct ::Platform::RecordAccess
 
+/// In a record that many files read or write: its JSON and YAML conversions are compiled once, in the file of its
+/// family that says DEFINE_OUT_OF_LINE_CODEC(Name) in the record's namespace, and every other file calls them. The
+/// records that it holds are read by their own codecs, out of line or not.
+///
+///     struct PlayerModel : UserInfoModel {
+///         RECORD(PlayerModel, UserInfoModel);
+///         OUT_OF_LINE_CODEC;
+///         ...
+///
+/// The functions take a tag of the exact class, so that a record derived from this one never converts to it.
+#define OUT_OF_LINE_CODEC                                                                       \
+    OUT_OF_LINE_READER;                                                                         \
+    friend void WriteOutOfLine(::Platform::RecordTag<RecordType>, ::Platform::JsonWriter& json, \
+                               const RecordType& record)
+
+/// The same for reading alone, with DEFINE_OUT_OF_LINE_READER(Name), for a record that is read but never written,
+/// such as a data asset whose fields name sprites. Writing it, if a file does, stays inline.
+#define OUT_OF_LINE_READER \
+    friend void ReadOutOfLine(::Platform::RecordTag<RecordType>, const ::Platform::JsonReader& json, RecordType& record)
+
 /// A data member, zero or empty unless further arguments initialise it. Its key is its name, less a leading
 /// underscore. A type with a comma in it needs an alias.
 #define FIELD(Type, Name, ...)                                           \
@@ -62,6 +82,12 @@
     }
 
 namespace Platform {
+
+class JsonReader;
+class JsonWriter;
+
+template <class T>
+struct RecordTag {};
 
 struct FieldInfo {
     constexpr explicit FieldInfo(std::string_view name, bool isSecret = false)

@@ -23,12 +23,21 @@ UserInfoModel OwnInfo(const Account& account, const Catalog& catalog) {
 }
 
 UserInfoModel PublicInfo(const Account& account, const Catalog& catalog) {
-    return {.UserId = account.Id,
-            .Name = account.Name,
-            .Avatar = account.Avatar,
-            .Picture = account.Picture,
-            .CurrentStudio = catalog.Ladder.StudioOf(account),
-            .Progress = UserProgressModel{{.Trophy = account.Trophies, .Rank = account.Rank}, std::vector<int>{}}};
+    UserInfoModel user;
+    user.UserId = account.Id;
+    user.Name = account.Name;
+    user.Avatar = account.Avatar;
+    user.Picture = account.Picture;
+    user.CurrentStudio = catalog.Ladder.StudioOf(account);
+    user.Progress = UserProgressModel{{.Trophy = account.Trophies, .Rank = account.Rank}, std::vector<int>{}};
+    return user;
+}
+
+UserInfoModel NameCard(Platform::Guid userId, std::optional<std::string> name) {
+    UserInfoModel user;
+    user.UserId = userId;
+    user.Name = std::move(name);
+    return user;
 }
 
 PlayerModel Equip(UserInfoModel user, BoosterType booster, const Catalog& catalog) {

@@ -70,7 +70,7 @@ GameEndPlayerModel PublicResult(const PlayerModel& player, const FinishedGame& g
             .CountryCode = player.CountryCode,
             .IsWinner = game.WinnerId == player.UserId,
             .Score = player.Score,
-            .UpdatedUserInfo = UserInfoModel{.UserId = player.UserId, .Name = player.Name},
+            .UpdatedUserInfo = NameCard(player.UserId, player.Name),
             .SelectedBoosterModel = player.SelectedBoosterModel.value()};
 }
 
@@ -81,7 +81,7 @@ GameEndResultDto Settlement::For(Platform::Guid recipient) const {
     for (GameEndPlayerModel& player : result.Players.value()) {
         if (player.UserId == recipient) continue;
         player.ResultEconomy.reset();
-        player.UpdatedUserInfo = UserInfoModel{.UserId = player.UserId, .Name = player.UpdatedUserInfo.value().Name};
+        player.UpdatedUserInfo = NameCard(player.UserId, player.UpdatedUserInfo.value().Name);
         // The bonuses would tell who has linked Facebook.
         const PlayerRewardItemModel line = player.Rewards.value().Rewards.value().at(0);
         player.Rewards = PlayerRewardModel{line.EconomyReward, line.ProgressReward, std::vector{line}};

@@ -1,5 +1,7 @@
 #include "client/app/data/booster_variables.h"
 
+#include "platform/core/json.h"
+
 namespace Game::Containers {
 
 const BoosterSpritesModel* BoosterVariables::GetSpriteModelForBooster(BoosterType type) const {
@@ -15,5 +17,7 @@ const std::string& BoosterVariables::GetVfxPathByBoosterType(BoosterType type) c
     if (!row) throw std::out_of_range(fmt::format("There is no effect for the booster {}.", type));
     return row->TemplatePath;
 }
+
+DEFINE_OUT_OF_LINE_READER(BoosterVariables);
 
 } // namespace Game::Containers

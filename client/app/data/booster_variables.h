@@ -39,6 +39,7 @@ struct BoosterVariables : SingletonDataAsset<BoosterVariables> {
     const Sprite& GetGoldSprite() const { return GoldSprite; }
 
     RECORD(BoosterVariables);
+    OUT_OF_LINE_READER;
     FIELD(std::vector<BoosterSpritesModel>, BoosterSprites);
     FIELD(std::vector<Containers::BoosterRaritySpritesModel>, BoosterRaritySpritesModel);
     FIELD(std::vector<BoosterVfxPathModel>, BoosterVfxPaths);

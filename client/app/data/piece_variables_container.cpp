@@ -1,5 +1,7 @@
 #include "client/app/data/piece_variables_container.h"
 
+#include "platform/core/json.h"
+
 namespace Game::Containers {
 
 namespace {
@@ -23,5 +25,7 @@ const Sprite& PieceVariablesContainer::GetSpecialPieceSprite(SpecialPieceType ty
     if (!collection) throw std::out_of_range(fmt::format("There are no sprites for the special piece {}.", type));
     return collection->GetSpriteOfColor(color);
 }
+
+DEFINE_OUT_OF_LINE_READER(PieceVariablesContainer);
 
 } // namespace Game::Containers

@@ -27,6 +27,7 @@ struct PieceVariablesContainer : SingletonDataAsset<PieceVariablesContainer> {
     const Sprite& GetSpecialPieceSprite(SpecialPieceType type, PieceColor color) const;
 
     RECORD(PieceVariablesContainer);
+    OUT_OF_LINE_READER;
     FIELD(float, TileWidth, 1.28f);
     FIELD(float, TileHeight, 1.28f);
     FIELD(Color, GridLightColor, Color::FromBytes(26, 12, 76));

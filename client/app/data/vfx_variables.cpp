@@ -1,5 +1,7 @@
 #include "client/app/data/vfx_variables.h"
 
+#include "platform/core/json.h"
+
 namespace Game::Containers {
 
 SpecialPieceVfxProperties VfxVariables::GetSpecialPieceProperty(SpecialPieceType type) const {
@@ -9,5 +11,7 @@ SpecialPieceVfxProperties VfxVariables::GetSpecialPieceProperty(SpecialPieceType
     Report(Severity::Error, fmt::format("Special piece type {} not present in dictionary.", type));
     return {};
 }
+
+DEFINE_OUT_OF_LINE_READER(VfxVariables);
 
 } // namespace Game::Containers

@@ -34,6 +34,7 @@ struct VfxVariables : SingletonDataAsset<VfxVariables> {
     }
 
     RECORD(VfxVariables);
+    OUT_OF_LINE_READER;
     FIELD(float, SpawnVfxDuration, 0.3f);
     FIELD(std::vector<Containers::SpecialPieceVfxProperties>, SpecialPieceVfxProperties);
 

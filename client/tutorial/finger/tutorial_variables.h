@@ -8,6 +8,7 @@ namespace Game::Tutorial {
 /// Where the tutorial puts its finger and its texts, and for how long. Rotations are in degrees, times in seconds.
 struct TutorialVariables : Containers::SingletonDataAsset<TutorialVariables> {
     RECORD(TutorialVariables);
+    OUT_OF_LINE_READER;
     FIELD(float, GenericFingerRotation, 0);
     /// Upside down.
     FIELD(float, LadderBackButtonFingerRotation, 180);

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/json.h"
 #include "shared/state/wrapping.h"
 
 namespace ZQ::Tessaro::Shared {
@@ -35,5 +36,7 @@ std::string BoardStateModel::ToString() const {
     }
     return text;
 }
+
+DEFINE_OUT_OF_LINE_CODEC(BoardStateModel);
 
 } // namespace ZQ::Tessaro::Shared

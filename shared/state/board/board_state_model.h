@@ -15,6 +15,7 @@ namespace ZQ::Tessaro::Shared {
 /// A picture of the whole board.
 struct BoardStateModel {
     RECORD(BoardStateModel);
+    OUT_OF_LINE_CODEC;
     FIELD(int, BoardWidth);
     FIELD(int, BoardHeight);
     /// One slot per cell, in the order of `SlotOf`.

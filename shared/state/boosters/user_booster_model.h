@@ -10,6 +10,7 @@ namespace ZQ::Tessaro::Shared {
 /// A booster that a user owns.
 struct UserBoosterModel {
     RECORD(UserBoosterModel);
+    OUT_OF_LINE_CODEC;
     FIELD(Platform::Guid, BoosterId);
     FIELD(Shared::BoosterType, BoosterType);
     FIELD(int, Quantity);
@@ -20,6 +21,7 @@ struct UserBoosterModel {
 /// The booster that a player took into a match.
 struct PlayerBoosterModel : UserBoosterModel {
     RECORD(PlayerBoosterModel, UserBoosterModel);
+    OUT_OF_LINE_CODEC;
     FIELD(int, DefaultCharge);
     FIELD(int, CurrentCharge);
     /// The charge at which the booster can be used.

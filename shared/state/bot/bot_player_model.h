@@ -12,6 +12,7 @@ ENUMERATION(BotType, Easy = 0, Medium = 1, Hard = 2, Insane = 3, Custom = 4);
 /// Marks a player as a bot.
 struct BotPlayerModel {
     RECORD(BotPlayerModel);
+    OUT_OF_LINE_CODEC;
     FIELD(Platform::Guid, BotId);
     FIELD(bool, IsBot, true);
     FIELD(Shared::BotType, BotType);

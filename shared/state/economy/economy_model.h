@@ -8,6 +8,7 @@ namespace ZQ::Tessaro::Shared {
 /// Gold: a balance, a change to one, or a factor. Nothing stops at 0.
 struct EconomyModel {
     RECORD(EconomyModel);
+    OUT_OF_LINE_CODEC;
     FIELD(int, Gold);
 };
 

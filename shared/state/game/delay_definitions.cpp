@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/json.h"
+
 namespace ZQ::Tessaro::Shared {
 namespace {
 
@@ -44,5 +46,7 @@ float DelayDefinitions::GetDelayForSpecialPieceCombo(const std::vector<SpecialPi
     }
     return longest;
 }
+
+DEFINE_OUT_OF_LINE_CODEC(DelayDefinitions);
 
 } // namespace ZQ::Tessaro::Shared

@@ -18,6 +18,7 @@ struct DelayDefinitions {
     using DelayTable = std::map<int, float>;
 
     RECORD(DelayDefinitions);
+    OUT_OF_LINE_CODEC;
     FIELD(float, GameStartDelay);
     FIELD(float, SwitchDelay);
     FIELD(float, MatchDelay);

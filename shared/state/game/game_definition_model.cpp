@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/json.h"
+
 namespace ZQ::Tessaro::Shared {
 namespace {
 
@@ -48,5 +50,7 @@ std::string GameDefinitionModel::ToString() const {
     return fmt::format("{} seed, {} rounds, {} moves, {} seconds per round, {}x{} board", RandomSeed, RoundCount,
                        MoveCount, RoundTime, BoardWidth, BoardHeight);
 }
+
+DEFINE_OUT_OF_LINE_CODEC(GameDefinitionModel);
 
 } // namespace ZQ::Tessaro::Shared

@@ -26,6 +26,7 @@ struct GameDefinitionRule {
 /// The terms of one match.
 struct GameDefinitionModel {
     RECORD(GameDefinitionModel);
+    OUT_OF_LINE_CODEC;
     FIELD(int, RandomSeed);
     FIELD(int, RoundCount);
     /// Moves per turn.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/json.h"
+
 namespace ZQ::Tessaro::Shared {
 namespace {
 
@@ -19,5 +21,8 @@ const GameEndPlayerModel* GameEndResultDto::GetPlayer(Platform::Guid userId) con
 const GameEndPlayerModel* GameEndResultDto::GetRival(Platform::Guid userId) const {
     return FindFirst(Players.value(), [&](Platform::Guid id) { return id != userId; });
 }
+
+DEFINE_OUT_OF_LINE_CODEC(GameEndPlayerModel);
+DEFINE_OUT_OF_LINE_CODEC(GameEndResultDto);
 
 } // namespace ZQ::Tessaro::Shared

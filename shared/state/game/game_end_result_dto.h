@@ -18,6 +18,7 @@ namespace ZQ::Tessaro::Shared {
 /// What a game brought one player.
 struct GameEndPlayerModel {
     RECORD(GameEndPlayerModel);
+    OUT_OF_LINE_CODEC;
     FIELD(Platform::Guid, UserId);
     FIELD(int, Avatar);
     FIELD(Country::CountryCode, CountryCode);
@@ -33,6 +34,7 @@ struct GameEndPlayerModel {
 /// The final result of a game, with its rewards.
 struct GameEndResultDto {
     RECORD(GameEndResultDto);
+    OUT_OF_LINE_CODEC;
     FIELD(std::optional<std::vector<GameEndPlayerModel>>, Players);
     FIELD(Shared::GameResultType, GameResultType);
     /// None after a draw.

@@ -15,6 +15,7 @@ namespace ZQ::Tessaro::Shared {
 /// The first notice of a game's end. The rewards follow in a `GameEndResultDto`.
 struct GameFinishedDto : BaseDto {
     RECORD(GameFinishedDto, BaseDto);
+    OUT_OF_LINE_CODEC;
     /// None after a draw.
     FIELD(std::optional<Platform::Guid>, WinnerUserId);
     FIELD(int, StarCount);

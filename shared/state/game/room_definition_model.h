@@ -17,6 +17,7 @@ namespace ZQ::Tessaro::Shared {
 /// One game room. The client reports the room of a single-player game when it ends.
 struct RoomDefinitionModel {
     RECORD(RoomDefinitionModel);
+    OUT_OF_LINE_CODEC;
     FIELD(std::optional<std::string>, GameCode);
     FIELD(Platform::Guid, RoomId);
     FIELD(Shared::GameType, GameType);

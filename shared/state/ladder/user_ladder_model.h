@@ -10,6 +10,7 @@ namespace ZQ::Tessaro::Shared {
 /// A checkpoint that the user has reached.
 struct UserLadderCheckpointModel {
     RECORD(UserLadderCheckpointModel);
+    OUT_OF_LINE_CODEC;
     FIELD(int, CheckpointId);
     FIELD(bool, IsClaimed);
 };
@@ -17,6 +18,7 @@ struct UserLadderCheckpointModel {
 /// How far the user has climbed.
 struct UserLadderModel {
     RECORD(UserLadderModel);
+    OUT_OF_LINE_CODEC;
     FIELD(std::optional<std::vector<UserLadderCheckpointModel>>, UnlockedCheckpoints);
 };
 

@@ -26,6 +26,7 @@ struct PieceOffset {
 /// A cell: column `X` from the left, row `Y` from the bottom. It may lie outside the board.
 struct PieceIndex {
     RECORD(PieceIndex);
+    OUT_OF_LINE_CODEC;
     FIELD(int, X);
     FIELD(int, Y);
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/json.h"
 #include "shared/state/wrapping.h"
 
 namespace ZQ::Tessaro::Shared {
@@ -16,5 +17,7 @@ int PieceInfoModel::GetHashCode() const {
 std::string PieceInfoModel::ToString() const {
     return fmt::format("[{}]", Platform::ToString(Color).front());
 }
+
+DEFINE_OUT_OF_LINE_CODEC(PieceInfoModel);
 
 } // namespace ZQ::Tessaro::Shared

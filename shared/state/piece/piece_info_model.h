@@ -13,6 +13,7 @@ namespace ZQ::Tessaro::Shared {
 /// One piece, as snapshots and messages carry it.
 struct PieceInfoModel {
     RECORD(PieceInfoModel);
+    OUT_OF_LINE_CODEC;
     FIELD(int, Id);
     FIELD(Shared::PieceIndex, PieceIndex);
     FIELD(PieceColor, Color);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/json.h"
 #include "platform/core/truth_text.h"
 
 namespace ZQ::Tessaro::Shared {
@@ -15,5 +16,7 @@ std::string PlayerModel::ToString() const {
     }
     return text;
 }
+
+DEFINE_OUT_OF_LINE_CODEC(PlayerModel);
 
 } // namespace ZQ::Tessaro::Shared

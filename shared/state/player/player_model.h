@@ -19,6 +19,7 @@ ENUMERATION(PlayerRoomState, Disconnected = 0, InRoom = 1, LeftRoom = 2, Ready =
 /// A user as one of the two players of a match.
 struct PlayerModel : UserInfoModel {
     RECORD(PlayerModel, UserInfoModel);
+    OUT_OF_LINE_CODEC;
     /// Only on a bot.
     FIELD(std::optional<BotPlayerModel>, BotPlayer);
     FIELD(Shared::PlayerRoomState, PlayerRoomState);

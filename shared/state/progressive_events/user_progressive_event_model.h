@@ -16,6 +16,7 @@ ENUMERATION(ProgressiveEventStatus, NotStarted = 0, InProgress = 1, WaitClaim = 
 /// Where the user stands in one event.
 struct UserProgressiveEventModel {
     RECORD(UserProgressiveEventModel);
+    OUT_OF_LINE_CODEC;
     FIELD(ProgressiveEventType, Type);
     FIELD(std::optional<std::string>, EventCode);
     /// The `Order` of the step that the user is on.

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/json.h"
+
 namespace ZQ::Tessaro::Shared {
 
 std::string Message::ToString() const {
@@ -14,5 +16,7 @@ bool BaseResponseModel::Success() const {
     const auto isFailure = [](const Message& message) { return message.Type > MessageType::Warning; };
     return !Messages || std::ranges::none_of(*Messages, isFailure);
 }
+
+DEFINE_OUT_OF_LINE_CODEC(Message);
 
 } // namespace ZQ::Tessaro::Shared

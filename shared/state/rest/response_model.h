@@ -19,6 +19,7 @@ ENUMERATION(MessageType, Info = 0, Warning = 1, Error = 2, TimedOut = 3, Validat
 /// Something that the server has to say about a request.
 struct Message {
     RECORD(Message);
+    OUT_OF_LINE_CODEC;
     /// For programs, such as one of the `ErrorCodes`.
     FIELD(std::optional<std::string>, Code);
     FIELD(std::optional<std::string>, Text);

@@ -14,6 +14,7 @@ namespace ZQ::Tessaro::Shared {
 /// One line of what a game paid: a bonus's operators and values, and the rewards that they came to.
 struct PlayerRewardItemModel {
     RECORD(PlayerRewardItemModel);
+    OUT_OF_LINE_CODEC;
     FIELD(std::optional<std::string>, SourceId);
     FIELD(OperatorType, EconomyOperatorType);
     FIELD(OperatorType, ProgressOperatorType);
@@ -26,6 +27,7 @@ struct PlayerRewardItemModel {
 /// What a game paid one player: the totals, and the lines that make them up.
 struct PlayerRewardModel {
     RECORD(PlayerRewardModel);
+    OUT_OF_LINE_CODEC;
     FIELD(std::optional<EconomyModel>, EconomyReward);
     FIELD(std::optional<ProgressModel>, ProgressReward);
     FIELD(std::optional<std::vector<PlayerRewardItemModel>>, Rewards);

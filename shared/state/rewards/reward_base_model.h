@@ -10,6 +10,7 @@ namespace ZQ::Tessaro::Shared {
 /// What every reward has. Any reward can be read as this, which keeps nothing else of it.
 struct RewardBaseModel {
     RECORD(RewardBaseModel);
+    OUT_OF_LINE_CODEC;
     FIELD(Shared::RewardType, RewardType);
     FIELD(bool, IsGrandPrize);
 

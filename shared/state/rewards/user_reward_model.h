@@ -17,6 +17,7 @@ struct UserRewardModel {
     static constexpr std::chrono::minutes DefaultLifetime{1};
 
     RECORD(UserRewardModel);
+    OUT_OF_LINE_CODEC;
     FIELD(Platform::Guid, Id, Platform::Guid::NewGuid());
     FIELD(std::optional<std::string>, SourceId);
     FIELD(std::optional<RewardBaseModel>, Reward);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/json.h"
+
 namespace ZQ::Tessaro::Shared {
 
 std::string SnapshotModel::ToString() const {
@@ -15,5 +17,7 @@ std::string SnapshotModel::ToString() const {
                        GameDefinitionModel ? GameDefinitionModel->ToString() : "", fmt::join(Players.value(), ""),
                        CurrentPlayerId, CurrentRound, Time, TimeDelay);
 }
+
+DEFINE_OUT_OF_LINE_CODEC(SnapshotModel);
 
 } // namespace ZQ::Tessaro::Shared

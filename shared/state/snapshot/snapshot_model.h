@@ -16,6 +16,7 @@ namespace ZQ::Tessaro::Shared {
 /// The authority's whole picture of a running match, from which a follower can rebuild its own.
 struct SnapshotModel {
     RECORD(SnapshotModel);
+    OUT_OF_LINE_CODEC;
     FIELD(std::optional<Shared::GameDefinitionModel>, GameDefinitionModel);
     FIELD(std::optional<std::vector<PlayerModel>>, Players);
     FIELD(std::optional<BoardStateModel>, BoardState);

@@ -9,6 +9,7 @@ namespace ZQ::Tessaro::Shared {
 /// A tool that a user owns.
 struct UserToolModel {
     RECORD(UserToolModel);
+    OUT_OF_LINE_CODEC;
     FIELD(Platform::Guid, ToolId);
     FIELD(Shared::ToolType, ToolType);
     FIELD(int, Quantity);
@@ -17,6 +18,7 @@ struct UserToolModel {
 /// A tool that a player took into a match.
 struct PlayerToolModel : UserToolModel {
     RECORD(PlayerToolModel, UserToolModel);
+    OUT_OF_LINE_CODEC;
     FIELD(bool, IsUsed);
 };
 

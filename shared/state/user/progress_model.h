@@ -11,6 +11,7 @@ namespace ZQ::Tessaro::Shared {
 /// Trophies with rank: a standing, or a change to one. Nothing stops at 0.
 struct ProgressModel {
     RECORD(ProgressModel);
+    OUT_OF_LINE_CODEC;
     FIELD(int, Trophy);
     FIELD(int, Rank);
 };
@@ -26,6 +27,7 @@ constexpr ProgressModel operator-(ProgressModel a, ProgressModel b) {
 /// A user's standing.
 struct UserProgressModel : ProgressModel {
     RECORD(UserProgressModel, ProgressModel);
+    OUT_OF_LINE_CODEC;
     FIELD(std::optional<std::vector<int>>, CompletedTutorialGames);
 };
 

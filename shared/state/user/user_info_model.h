@@ -22,14 +22,24 @@ namespace ZQ::Tessaro::Shared {
 /// The user's last game.
 struct UserGameLogModel {
     RECORD(UserGameLogModel);
+    OUT_OF_LINE_CODEC;
     FIELD(Platform::Guid, RoomId);
     FIELD(Shared::RoomState, RoomState);
     FIELD(std::optional<PlayerRewardModel>, Rewards);
 };
 
-/// A user's profile with all holdings, as the server keeps it.
+/// A user's profile with all holdings, as the server keeps it. Its copies and its destruction are compiled once, in
+/// its file, for the many files that hold one; so it is filled field by field, never from a braced list.
 struct UserInfoModel {
+    UserInfoModel();
+    UserInfoModel(const UserInfoModel& other);
+    UserInfoModel(UserInfoModel&& other) noexcept;
+    UserInfoModel& operator=(const UserInfoModel& other);
+    UserInfoModel& operator=(UserInfoModel&& other) noexcept;
+    ~UserInfoModel();
+
     RECORD(UserInfoModel);
+    OUT_OF_LINE_CODEC;
     FIELD(Platform::Guid, UserId);
     FIELD(std::optional<std::string>, Name);
     FIELD(int, Avatar);

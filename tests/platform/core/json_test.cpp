@@ -25,6 +25,7 @@ struct Card {
 
 struct Seat {
     RECORD(Seat);
+    OUT_OF_LINE_CODEC;
     FIELD(Guid, UserId);
     SECRET_FIELD(std::optional<std::string>, Token);
 };
@@ -47,6 +48,7 @@ public:
 
 private:
     RECORD(Dealer);
+    OUT_OF_LINE_CODEC;
     FIELD(int, _speed);
     FIELD(std::string, _name);
     FIELD(std::vector<Card>, _deck);
@@ -55,6 +57,47 @@ private:
         if (_speed < 0) throw std::invalid_argument("the speed is negative");
     }
 };
+
+// Seat and Dealer are converted out of line: the tests that follow hold for them as for the records that are not.
+DEFINE_OUT_OF_LINE_CODEC(Seat);
+DEFINE_OUT_OF_LINE_CODEC(Dealer);
+
+struct Table {
+    RECORD(Table);
+    OUT_OF_LINE_CODEC;
+    FIELD(std::vector<Hand>, Hands);
+};
+
+DEFINE_OUT_OF_LINE_CODEC(Table);
+
+struct Room {
+    RECORD(Room);
+    FIELD(std::optional<Platform::Table>, Table);
+};
+
+struct HeadSeat : Seat {
+    RECORD(HeadSeat, Seat);
+    OUT_OF_LINE_CODEC;
+    FIELD(int, Tier);
+};
+
+DEFINE_OUT_OF_LINE_CODEC(HeadSeat);
+
+/// Has a form for reading only, as a sprite does in a data asset.
+struct Stake {
+    void ReadJson(const JsonReader& json) { Chips = static_cast<int>(json.Integer(0, 100)); }
+    int Chips = 0;
+};
+
+/// Read from a file and never written, so only its reading is compiled out of line.
+struct Rules {
+    RECORD(Rules);
+    OUT_OF_LINE_READER;
+    FIELD(Stake, Ante);
+    FIELD(std::optional<Platform::Seat>, Host);
+};
+
+DEFINE_OUT_OF_LINE_READER(Rules);
 
 TEST(Json, WritesBaseFieldsFirstWithNullsAndComputedFields) {
     EXPECT_EQ(ToJson(Hand{}), R"({"UserId":"00000000-0000-0000-0000-000000000000","Token":null,"Cards":null,"Odds":{},)"
@@ -117,6 +160,27 @@ TEST(Json, OptionsReachTypedPayloadsButNotMapKeys) {
     EXPECT_THAT(ToLogText(hand), AllOf(HasSubstr(R"("Token":"***")"), Not(HasSubstr("hunter2"))));
 }
 
+TEST(Json, RecordsConvertedOutOfLineNestEitherWay) {
+    const std::string text = R"({"Table":{"Hands":[{"UserId":"0f8fad5b-d9cb-469f-a165-70867728950e","Token":"hunter2",)"
+                             R"("Cards":[{"Suit":7,"Rank":5}],"Odds":{},"dealt_at":"0001-01-01T00:00:00","Chips":3,)"
+                             R"("Extra":{"UserId":"00000000-0000-0000-0000-000000000000","Token":"hunter2","Tier":4},)"
+                             R"("IsEmpty":false}]}})";
+    const auto room = FromJson<Room>(text);
+    const Hand& hand = room.Table.value().Hands.at(0);
+    EXPECT_EQ(hand.Chips, 3u) << "a hand derived from an out-of-line seat is read as a hand";
+    EXPECT_EQ(hand.Cards.value().at(0).Rank, 5);
+
+    Room typed = room;
+    typed.Table->Hands[0].Extra = HeadSeat{{.Token = "hunter2"}, 4};
+    EXPECT_EQ(ToJson(typed), text);
+    EXPECT_THAT(ToLogText(typed), Not(HasSubstr("hunter2")));
+    EXPECT_EQ(typed.Table->Hands[0].Extra.As<HeadSeat>().value().Tier, 4);
+
+    EXPECT_THAT([] { Read<Room>(ParseYaml("table: {hands: [{chips: 1, tier: 2}]}", "room.yaml")); },
+                ThrowsMessage<JsonError>(HasSubstr("room.yaml: table.hands[0].tier: no such field")));
+    EXPECT_EQ(FromJson<Room>(R"({"Table":{"Hands":[null]}})").Table.value().Hands.size(), 0u);
+}
+
 TEST(Json, InvalidUtf8IsReplaced) {
     EXPECT_EQ(ToJson(std::string("a\xFF")), "\"a\uFFFD\"");
 }
@@ -142,7 +206,17 @@ TEST(AnyJson, GivesTheRecordHoweverItIsHeld) {
 }
 
 TEST(Yaml, FillsPrivateFields) {
-    EXPECT_EQ(Read<Dealer>(ParseYaml("{speed: 3, name: '12', deck: [{suit: spades}]}", "")).Speed(), 3);
+    const auto dealer = Read<Dealer>(ParseYaml("{speed: 3, name: '12', deck: [{suit: spades}]}", ""));
+    EXPECT_EQ(dealer.Speed(), 3);
+    EXPECT_EQ(ToJson(dealer), R"({"speed":3,"name":"12","deck":[{"Suit":0,"Rank":2}]})");
+}
+
+TEST(Yaml, ReadsARecordThatIsReadOutOfLineOnly) {
+    const auto rules = Read<Rules>(ParseYaml("{ante: 5, host: {token: x}}", ""));
+    EXPECT_EQ(rules.Ante.Chips, 5);
+    EXPECT_EQ(rules.Host.value().Token, "x");
+    EXPECT_THAT([] { Read<Rules>(ParseYaml("{ante: 500}", "rules.yaml")); },
+                ThrowsMessage<JsonError>(HasSubstr("rules.yaml: ante")));
 }
 
 std::string Repeated(std::string_view text, std::size_t times) {

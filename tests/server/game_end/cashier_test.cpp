@@ -95,7 +95,10 @@ TEST_F(CashierTest, OnlyTheRecipientLearnsItsHoldingsAndBonuses) {
     EXPECT_EQ(own.UpdatedUserInfo.value().Economy.value().Gold, 110);
 
     const GameEndPlayerModel seen = *settlement.For(Ben.Id).GetPlayer(Ada.Id);
-    EXPECT_EQ(ToJson(seen.UpdatedUserInfo), ToJson(UserInfoModel{.UserId = Ada.Id, .Name = Ada.User().Name}));
+    UserInfoModel nameOnly;
+    nameOnly.UserId = Ada.Id;
+    nameOnly.Name = Ada.User().Name;
+    EXPECT_EQ(ToJson(seen.UpdatedUserInfo), ToJson(nameOnly));
     EXPECT_FALSE(seen.ResultEconomy);
     EXPECT_THAT(seen.Rewards.value().Rewards.value(), SizeIs(1));
     EXPECT_EQ(seen.Score, 40);
@@ -103,7 +106,7 @@ TEST_F(CashierTest, OnlyTheRecipientLearnsItsHoldingsAndBonuses) {
 }
 
 TEST_F(CashierTest, AReportedGameTouchesOnlyItsReporter) {
-    PlayerModel bot = Equip({.Name = "PLAYER_1A2B"}, BoosterType::MrX, Server.Catalog);
+    PlayerModel bot = Equip(LocalServer::NameCard({}, "PLAYER_1A2B"), BoosterType::MrX, Server.Catalog);
     bot.Score = 55;
     PlayerModel boastful = Seat(Ada, 12);
     boastful.Name = "Mallory";

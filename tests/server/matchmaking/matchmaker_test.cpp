@@ -183,7 +183,8 @@ TEST_F(MatchmakerTest, APlayerLeftAloneGetsABotOfTheSameStanding) {
 
 TEST_F(MatchmakerTest, EveryPictureOfABotIsServedWhereItsRivalConnects) {
     std::set<std::string> pictures;
-    const PlayerModel rival{{.Progress = UserProgressModel{}}};
+    PlayerModel rival;
+    rival.Progress.emplace();
     for (int draw = 0; draw < 100; ++draw) {
         const PlayerModel bot = Server.Catalog.Bots.Draw(rival, "", Server.Catalog, Server.Chance);
         if (bot.Picture) pictures.insert(*bot.Picture);

@@ -20,7 +20,8 @@ protected:
 };
 
 TEST_F(GamesInPlayTest, AGameLeftInPlayCostsOnlyWhoeverHadGone) {
-    PlayerModel bot = Equip({.UserId = Guid::NewGuid(), .Name = "PLAYER_1A2B"}, BoosterType::Thunder, Server.Catalog);
+    PlayerModel bot =
+        Equip(LocalServer::NameCard(Guid::NewGuid(), "PLAYER_1A2B"), BoosterType::Thunder, Server.Catalog);
     bot.BotPlayer.emplace();
     const struct {
         const char* Name;

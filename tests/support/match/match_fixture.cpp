@@ -148,8 +148,12 @@ GameController& MatchFixture::Driver() {
 }
 
 void MatchFixture::SetUpGame() {
-    GetService<Network::IUserDataService>().SetUserInfo(
-        {.UserId = Guid::Parse(MyId), .Name = "Alex", .Economy = EconomyModel{}, .Progress = UserProgressModel{}});
+    UserInfoModel user;
+    user.UserId = Guid::Parse(MyId);
+    user.Name = "Alex";
+    user.Economy.emplace();
+    user.Progress.emplace();
+    GetService<Network::IUserDataService>().SetUserInfo(std::move(user));
     GetService<IBoosterDefinitionService>().SetBoostersConfigData(
         Read<std::vector<BoosterModel>>(ReadYamlFile(AssetsFolder() / "server/boosters.yaml").Member("Boosters")));
     GetService<Network::IConnectionCheckerService>();

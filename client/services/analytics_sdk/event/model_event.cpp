@@ -22,6 +22,13 @@ bool IsDefault(const AttributeMap&) {
 
 } // namespace
 
+ModelEvent::ModelEvent() = default;
+ModelEvent::ModelEvent(const ModelEvent& other) = default;
+ModelEvent::ModelEvent(ModelEvent&& other) noexcept = default;
+ModelEvent& ModelEvent::operator=(const ModelEvent& other) = default;
+ModelEvent& ModelEvent::operator=(ModelEvent&& other) noexcept = default;
+ModelEvent::~ModelEvent() = default;
+
 ModelEvent ModelEvent::FromStoredForm(std::string_view text) {
     ModelEvent record;
     ReadFields(JsonReader(ParseJson(text)), record);

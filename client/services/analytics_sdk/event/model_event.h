@@ -27,6 +27,14 @@ using OptionalText = std::optional<std::string>;
 
 /// The flat record that every kind of event becomes. Its JSON is the form in which the collector gets it.
 struct ModelEvent {
+    // Compiled once, in its file: an event has many texts to copy and free.
+    ModelEvent();
+    ModelEvent(const ModelEvent& other);
+    ModelEvent(ModelEvent&& other) noexcept;
+    ModelEvent& operator=(const ModelEvent& other);
+    ModelEvent& operator=(ModelEvent&& other) noexcept;
+    ~ModelEvent();
+
     /// Throws `JsonError`.
     static ModelEvent FromStoredForm(std::string_view text);
     /// Indented, and without the fields that hold their default.

@@ -25,7 +25,9 @@ TEST_F(Flags, ThePlayersFollowsTheUserWhoseCountryFollowsTheLanguage) {
     Fire(EventNames::UserInfoUpdated);
     EXPECT_EQ(Shown(player), "flags/neutral") << "Nobody is signed in.";
 
-    GetService<Network::IUserDataService>().SetUserInfo({.CountryCode = CountryCode::Turkey});
+    UserInfoModel turk;
+    turk.CountryCode = CountryCode::Turkey;
+    GetService<Network::IUserDataService>().SetUserInfo(turk);
     EXPECT_EQ(Shown(Build(PlayerFlag)), "flags/turkey");
 
     Fire(EventNames::ChangeLocalization, Localization::ChangeLocalizationEvent{CountryCode::UnitedStates});

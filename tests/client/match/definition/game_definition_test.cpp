@@ -14,8 +14,11 @@ const Guid Me = Guid::Parse("11111111-1111-1111-1111-111111111111");
 class GameDefinition : public Testing::ClientFixture {
 protected:
     void SignIn(std::optional<std::string> name = "Alex") {
-        GetService<Network::IUserDataService>().SetUserInfo(
-            {.UserId = Me, .Name = std::move(name), .CountryCode = Country::CountryCode::UnitedStates});
+        UserInfoModel user;
+        user.UserId = Me;
+        user.Name = std::move(name);
+        user.CountryCode = Country::CountryCode::UnitedStates;
+        GetService<Network::IUserDataService>().SetUserInfo(std::move(user));
     }
 
     IGameDefinitionService& Game() { return GetService<IGameDefinitionService>(); }

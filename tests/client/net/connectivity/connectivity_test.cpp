@@ -144,7 +144,9 @@ TEST_F(Connectivity, ARefreshSurvivesAClosedHubAndARefusal) {
 }
 
 TEST_F(Connectivity, ASinglePlayerGameOnlyReportsTheNetwork) {
-    GetService<IUserDataService>().SetUserInfo({.UserId = Guid::NewGuid()});
+    UserInfoModel user;
+    user.UserId = Guid::NewGuid();
+    GetService<IUserDataService>().SetUserInfo(user);
     GetService<Gameplay::IGameDefinitionService>().SetNewSinglePlayerGameData(GameMode::Classic);
     ShowMatch();
     const auto& reconnects = Watch(EventNames::GameReconnectInitiated);

@@ -77,7 +77,9 @@ TEST_F(UserData, TheCountryOutlastsTheServersReplies) {
 
 TEST_F(UserData, TheStudioChoosesTheGameMode) {
     for (const auto& [studio, mode] : {std::pair{-2, 0}, {-1, 1}, {0, 2}, {1, 3}, {2147483647, 3}}) {
-        Users().SetUserInfo({.CurrentStudio = studio});
+        UserInfoModel user;
+        user.CurrentStudio = studio;
+        Users().SetUserInfo(user);
         EXPECT_EQ(ToNumber(Users().GetActiveGameMode()), mode);
     }
 }
