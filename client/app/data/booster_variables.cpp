@@ -1,5 +1,7 @@
 #include "client/app/data/booster_variables.h"
 
+#include "client/app/data/singleton_data_asset_instance.h"
+
 namespace Game::Containers {
 
 const BoosterSpritesModel* BoosterVariables::GetSpriteModelForBooster(BoosterType type) const {
@@ -17,3 +19,5 @@ const std::string& BoosterVariables::GetVfxPathByBoosterType(BoosterType type) c
 }
 
 } // namespace Game::Containers
+
+template class Game::Containers::SingletonDataAsset<Game::Containers::BoosterVariables>;

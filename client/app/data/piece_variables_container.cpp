@@ -1,5 +1,7 @@
 #include "client/app/data/piece_variables_container.h"
 
+#include "client/app/data/singleton_data_asset_instance.h"
+
 namespace Game::Containers {
 
 namespace {
@@ -25,3 +27,5 @@ const Sprite& PieceVariablesContainer::GetSpecialPieceSprite(SpecialPieceType ty
 }
 
 } // namespace Game::Containers
+
+template class Game::Containers::SingletonDataAsset<Game::Containers::PieceVariablesContainer>;

@@ -1,5 +1,7 @@
 #include "client/app/data/vfx_variables.h"
 
+#include "client/app/data/singleton_data_asset_instance.h"
+
 namespace Game::Containers {
 
 SpecialPieceVfxProperties VfxVariables::GetSpecialPieceProperty(SpecialPieceType type) const {
@@ -11,3 +13,5 @@ SpecialPieceVfxProperties VfxVariables::GetSpecialPieceProperty(SpecialPieceType
 }
 
 } // namespace Game::Containers
+
+template class Game::Containers::SingletonDataAsset<Game::Containers::VfxVariables>;
