@@ -1,6 +1,7 @@
 #include "platform/core/enumeration.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "platform/core/text.h"
 
@@ -34,6 +35,15 @@ std::optional<std::int32_t> EnumerationTable::NumberOf(std::string_view name) co
 std::string EnumerationTable::TextOf(std::int32_t number) const {
     const auto name = NameOf(number);
     return name ? std::string(*name) : std::to_string(number);
+}
+
+const EnumerationTable& LazyEnumerationTable::Make() {
+    static std::mutex making;
+    const std::scoped_lock lock(making);
+    if (const EnumerationTable* table = _table.load(std::memory_order_relaxed)) return *table;
+    const auto* table = new EnumerationTable(_declaration);
+    _table.store(table, std::memory_order_release);
+    return *table;
 }
 
 } // namespace Platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include <fmt/format.h>
+
+#include "platform/core/format_as_text.h"
 
 /// Declares an enumeration and its names in one place, at namespace scope:
 ///
@@ -65,10 +68,29 @@ private:
     std::vector<Entry> _entries;
 };
 
+/// The table of one enumeration, made on first use. It needs no guard and no destructor, so that an enumeration costs
+/// the files that name it two loads and no code of its own.
+class LazyEnumerationTable {
+public:
+    explicit constexpr LazyEnumerationTable(std::string_view declaration) : _declaration(declaration) {}
+
+    const EnumerationTable& Get() {
+        const EnumerationTable* table = _table.load(std::memory_order_acquire);
+        return table ? *table : Make();
+    }
+
+private:
+    const EnumerationTable& Make();
+
+    std::string_view _declaration;
+    // Made once and kept to the end of the program, as a static would be.
+    std::atomic<const EnumerationTable*> _table = nullptr;
+};
+
 template <Enumeration E>
 const EnumerationTable& TableOf() {
-    static const EnumerationTable Table(DeclarationOf(E{}));
-    return Table;
+    static constinit LazyEnumerationTable Table(DeclarationOf(E{}));
+    return Table.Get();
 }
 
 template <Enumeration E>
@@ -106,6 +128,6 @@ std::vector<E> ValuesOf() {
 template <class E>
 struct fmt::formatter<E, char, std::enable_if_t<Platform::Enumeration<E>>> : fmt::formatter<std::string_view> {
     auto format(E value, format_context& context) const {
-        return formatter<std::string_view>::format(Platform::ToString(value), context);
+        return Platform::FormatAsText(*this, Platform::ToString(value), context);
     }
 };

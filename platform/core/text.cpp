@@ -49,4 +49,9 @@ std::string ReplaceAll(std::string_view text, std::string_view sought, std::stri
     return result.append(text);
 }
 
+fmt::format_context::iterator FormatAsText(const fmt::formatter<std::string_view>& formatter, std::string_view text,
+                                           fmt::format_context& context) {
+    return formatter.format(text, context);
+}
+
 } // namespace Platform

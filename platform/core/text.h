@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/format_as_text.h"
+
 namespace Platform {
 
 bool EqualsIgnoringAsciiCase(std::string_view left, std::string_view right);
@@ -42,6 +44,6 @@ concept HasToString = requires(const T& value) {
 template <class T>
 struct fmt::formatter<T, char, std::enable_if_t<Platform::HasToString<T>>> : fmt::formatter<std::string_view> {
     auto format(const T& value, format_context& context) const {
-        return formatter<std::string_view>::format(value.ToString(), context);
+        return Platform::FormatAsText(*this, value.ToString(), context);
     }
 };

@@ -15,6 +15,18 @@ void Modules::DestroyModules() {
     }
 }
 
+void Modules::Append(const char* type, void* pointer, std::optional<Handle<const Owner>> lender,
+                     std::shared_ptr<void> ownership) {
+    _entries.push_back({type, pointer, std::move(lender), std::move(ownership)});
+}
+
+void* Modules::FindEntry(const char* type) const {
+    for (const Entry& entry : _entries) {
+        if (entry.Type == type && (!entry.Lender || *entry.Lender)) return entry.Pointer;
+    }
+    return nullptr;
+}
+
 void Modules::ThrowDuplicate(const std::type_info& type) {
     throw std::logic_error(fmt::format("The engine already has a {}.", ShortTypeName(type)));
 }

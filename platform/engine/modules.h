@@ -1,9 +1,9 @@
 #pragma once
 
-#include <any>
 #include <concepts>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -22,8 +22,9 @@ public:
     T& Add(Arguments&&... arguments) {
         if (Find<T>()) ThrowDuplicate(typeid(T));
         auto module = std::make_shared<T>(std::forward<Arguments>(arguments)...);
-        _entries.push_back({&Key<T>, module.get(), std::nullopt, module});
-        return *module;
+        T& made = *module;
+        Append(&Key<T>, &made, std::nullopt, std::move(module));
+        return made;
     }
 
     /// Lends a T that lives elsewhere. An owner is forgotten when it is destroyed; anything else must outlive the
@@ -31,16 +32,14 @@ public:
     template <class T>
     void Provide(T& module) {
         if (Find<T>()) ThrowDuplicate(typeid(T));
-        _entries.push_back({&Key<T>, &module});
-        if constexpr (std::derived_from<T, Owner>) _entries.back().Lender = Handle<const Owner>(module);
+        std::optional<Handle<const Owner>> lender;
+        if constexpr (std::derived_from<T, Owner>) lender = Handle<const Owner>(module);
+        Append(&Key<T>, const_cast<std::remove_const_t<T>*>(&module), std::move(lender), nullptr);
     }
 
     template <class T>
     T* Find() const {
-        for (const Entry& entry : _entries) {
-            if (entry.Type == &Key<T> && (!entry.Lender || *entry.Lender)) return std::any_cast<T*>(entry.Pointer);
-        }
-        return nullptr;
+        return static_cast<T*>(FindEntry(&Key<T>));
     }
 
     /// As `Find`, but throws.
@@ -61,12 +60,18 @@ private:
     template <class T>
     static constexpr char Key = 0;
 
+    // The key tells the type, so that an entry needs no `std::any`: what every file that names a module would make.
     struct Entry {
         const char* Type;
-        std::any Pointer;
+        void* Pointer;
         std::optional<Handle<const Owner>> Lender;
-        std::any Ownership;
+        std::shared_ptr<void> Ownership;
     };
+
+    void Append(const char* type, void* pointer, std::optional<Handle<const Owner>> lender,
+                std::shared_ptr<void> ownership);
+    /// The module of that key, or null when there is none or its owner is gone.
+    void* FindEntry(const char* type) const;
 
     [[noreturn]] static void ThrowDuplicate(const std::type_info& type);
     [[noreturn]] static void ThrowMissing(const std::type_info& type);

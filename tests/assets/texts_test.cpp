@@ -8,6 +8,8 @@
 #include "client/app/localization/extruded_text_view_controller.h"
 #include "client/app/localization/localizations_container.h"
 #include "platform/core/installation.h"
+#include "platform/engine/assets/asset_library.h"
+#include "platform/engine/assets/template.h"
 #include "platform/engine/ui/text.h"
 #include "shared/state/culture/country.h"
 #include "tests/support/client/client_fixture.h"

@@ -1,5 +1,6 @@
 #include "client/app/data/booster_variables.h"
 
+#include "client/app/data/singleton_data_asset_instance.h"
 #include "platform/core/json.h"
 
 namespace Game::Containers {
@@ -21,3 +22,5 @@ const std::string& BoosterVariables::GetVfxPathByBoosterType(BoosterType type) c
 DEFINE_OUT_OF_LINE_READER(BoosterVariables);
 
 } // namespace Game::Containers
+
+template class Game::Containers::SingletonDataAsset<Game::Containers::BoosterVariables>;

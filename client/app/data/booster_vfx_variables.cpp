@@ -1,5 +1,7 @@
 #include "client/app/data/booster_vfx_variables.h"
 
+#include "client/app/data/singleton_data_asset_instance.h"
+
 namespace Game::Containers {
 
 float BoosterVfxVariables::GetBoosterDisposeDelay(BoosterType type) const {
@@ -11,3 +13,5 @@ float BoosterVfxVariables::GetBoosterDisposeDelay(BoosterType type) const {
 }
 
 } // namespace Game::Containers
+
+template class Game::Containers::SingletonDataAsset<Game::Containers::BoosterVfxVariables>;

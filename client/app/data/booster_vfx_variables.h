@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/app/data/singleton_data_asset.h"
+#include "platform/core/record.h"
 #include "shared/state/boosters/booster_type.h"
 
 namespace Game::Containers {

@@ -1,5 +1,7 @@
 #include "client/app/data/feature_variables.h"
 
+#include "client/app/data/singleton_data_asset_instance.h"
+
 namespace Game::Containers {
 
 const FeatureSpritesModel* FeatureVariables::GetSpriteModelForFeature(FeatureType type) const {
@@ -9,3 +11,5 @@ const FeatureSpritesModel* FeatureVariables::GetSpriteModelForFeature(FeatureTyp
 }
 
 } // namespace Game::Containers
+
+template class Game::Containers::SingletonDataAsset<Game::Containers::FeatureVariables>;

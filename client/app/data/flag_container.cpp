@@ -1,5 +1,7 @@
 #include "client/app/data/flag_container.h"
 
+#include "client/app/data/singleton_data_asset_instance.h"
+
 namespace Game::Containers {
 
 const FlagSpritesModel& FlagContainer::GetSpriteModelForFlag(Country::CountryCode code) const {
@@ -10,3 +12,5 @@ const FlagSpritesModel& FlagContainer::GetSpriteModelForFlag(Country::CountryCod
 }
 
 } // namespace Game::Containers
+
+template class Game::Containers::SingletonDataAsset<Game::Containers::FlagContainer>;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/app/data/singleton_data_asset.h"
+#include "platform/core/record.h"
 #include "platform/engine/render/sprite.h"
 #include "shared/state/culture/country_code.h"
 

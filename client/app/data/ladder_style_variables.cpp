@@ -1,5 +1,7 @@
 #include "client/app/data/ladder_style_variables.h"
 
+#include "client/app/data/singleton_data_asset_instance.h"
+
 namespace Game::Containers {
 
 const LadderStyleModel& LadderStyleVariables::GetStyleVariablesByStudioId(int id) const {
@@ -10,3 +12,5 @@ const LadderStyleModel& LadderStyleVariables::GetStyleVariablesByStudioId(int id
 }
 
 } // namespace Game::Containers
+
+template class Game::Containers::SingletonDataAsset<Game::Containers::LadderStyleVariables>;

@@ -1,5 +1,6 @@
 #include "client/app/data/piece_variables_container.h"
 
+#include "client/app/data/singleton_data_asset_instance.h"
 #include "platform/core/json.h"
 
 namespace Game::Containers {
@@ -29,3 +30,5 @@ const Sprite& PieceVariablesContainer::GetSpecialPieceSprite(SpecialPieceType ty
 DEFINE_OUT_OF_LINE_READER(PieceVariablesContainer);
 
 } // namespace Game::Containers
+
+template class Game::Containers::SingletonDataAsset<Game::Containers::PieceVariablesContainer>;

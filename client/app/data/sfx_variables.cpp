@@ -1,5 +1,7 @@
 #include "client/app/data/sfx_variables.h"
 
+#include "client/app/data/singleton_data_asset_instance.h"
+
 namespace Game::Containers {
 
 SpecialPieceSfxProperties SfxVariables::GetSfxPropertyBySpecialPieceType(SpecialPieceType type) const {
@@ -11,3 +13,5 @@ SpecialPieceSfxProperties SfxVariables::GetSfxPropertyBySpecialPieceType(Special
 }
 
 } // namespace Game::Containers
+
+template class Game::Containers::SingletonDataAsset<Game::Containers::SfxVariables>;

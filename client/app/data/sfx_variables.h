@@ -2,6 +2,7 @@
 
 #include "client/app/audio/audio_events.h"
 #include "client/app/data/singleton_data_asset.h"
+#include "platform/core/record.h"
 #include "shared/state/piece/special_piece_type.h"
 
 namespace Game::Containers {

@@ -1,5 +1,6 @@
 #include "client/app/data/vfx_variables.h"
 
+#include "client/app/data/singleton_data_asset_instance.h"
 #include "platform/core/json.h"
 
 namespace Game::Containers {
@@ -15,3 +16,5 @@ SpecialPieceVfxProperties VfxVariables::GetSpecialPieceProperty(SpecialPieceType
 DEFINE_OUT_OF_LINE_READER(VfxVariables);
 
 } // namespace Game::Containers
+
+template class Game::Containers::SingletonDataAsset<Game::Containers::VfxVariables>;

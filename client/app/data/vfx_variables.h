@@ -2,6 +2,7 @@
 
 #include "client/app/data/singleton_data_asset.h"
 #include "client/game_state/views/pool_types.h"
+#include "platform/core/record.h"
 #include "platform/engine/math/vector2.h"
 #include "shared/state/piece/special_piece_type.h"
 

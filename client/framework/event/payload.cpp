@@ -10,7 +10,7 @@ namespace Com::Orbelin::Framework {
 
 void Payload::ThrowMismatch(const std::type_info& expected) const {
     throw std::logic_error(fmt::format("Expected a {} as the payload, but got {}.", ShortTypeName(expected),
-                                       _value ? "a " + ShortTypeName(_value->type()) : "none"));
+                                       _value ? "a " + ShortTypeName(*_type) : "none"));
 }
 
 } // namespace Com::Orbelin::Framework

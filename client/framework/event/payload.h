@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <concepts>
 #include <memory>
 #include <type_traits>
@@ -19,14 +18,14 @@ public:
 
     template <class T>
     requires(std::is_class_v<T> && !std::same_as<T, Payload>) Payload(T value)
-        : _value(std::make_shared<const std::any>(std::move(value))) {}
+        : _value(std::make_shared<const T>(std::move(value))), _type(&typeid(T)) {}
 
     explicit operator bool() const { return _value != nullptr; }
 
     /// Null unless it holds exactly a T.
     template <class T>
     const T* Find() const {
-        return std::any_cast<T>(_value.get());
+        return _value && *_type == typeid(T) ? static_cast<const T*>(_value.get()) : nullptr;
     }
 
     /// As `Find`, but throws. `As<Payload>()` is the payload itself.
@@ -43,7 +42,10 @@ public:
 private:
     [[noreturn]] void ThrowMismatch(const std::type_info& expected) const;
 
-    std::shared_ptr<const std::any> _value;
+    // Not a `std::any`: a payload is never copied, only shared, and `std::any` would make every file that fires one
+    // emit a copy of the value's class.
+    std::shared_ptr<const void> _value;
+    const std::type_info* _type = nullptr;
 };
 
 /// A payload of one value.

@@ -78,14 +78,14 @@ private:
     virtual bool BoardEventFilter(GameEntity /*boardEvent*/) { return true; }
     virtual void ProcessBoardEvent(GameEntity boardEvent) = 0;
 
-    bool Filter(GameEntity entity) final {
-        return entity.isCurrentBoardEvent() && entity.isActive() && entity.boardEvent().Type == _eventType &&
-               BoardEventFilter(entity);
-    }
-
-    void Execute(Entities entities) final { ProcessBoardEvent(entities.front()); }
+    bool Filter(GameEntity entity) final;
+    void Execute(Entities entities) final;
 
     BoardEventType _eventType;
 };
 
 } // namespace Game::Gameplay
+
+// Nearly every system of the match derives from these two: their code is made once, in visual_system.cpp.
+extern template class Platform::Ecs::ReactiveSystem<Game::Gameplay::GameContext>;
+extern template class Platform::Ecs::ReactiveSystem<Game::Gameplay::InputContext>;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/app/data/singleton_data_asset.h"
+#include "platform/core/record.h"
 #include "platform/engine/math/vector2.h"
 
 namespace Game::Tutorial {

@@ -5,6 +5,7 @@
 
 #include "client/app/data/singleton_data_asset.h"
 #include "platform/core/enumeration.h"
+#include "platform/core/record.h"
 
 namespace Game::Tutorial {
 

@@ -108,6 +108,16 @@ AssetLibrary::ByName<JsonReader> AssetLibrary::ReadStyles() {
     return styles;
 }
 
+const AssetLibrary::DataEntry* AssetLibrary::FindData(std::string_view name) const {
+    const auto entry = _data.find(name);
+    return entry != _data.end() ? &entry->second : nullptr;
+}
+
+const AssetLibrary::DataEntry& AssetLibrary::AddData(std::string_view name, const std::type_info& type,
+                                                     std::shared_ptr<void> value) {
+    return _data.emplace(name, DataEntry{&type, std::move(value)}).first->second;
+}
+
 std::string AssetLibrary::DataFile(std::string_view name) {
     return fmt::format("data/{}.yaml", name);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <any>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/json.h"
@@ -51,9 +51,9 @@ public:
     /// The one T read from data/<name>.yaml. A change to it lasts as long as the engine.
     template <class T>
     T& Data(std::string_view name) {
-        auto entry = _data.find(name);
-        if (entry == _data.end()) entry = _data.emplace(name, std::make_shared<T>(Read<T>(DataFile(name)))).first;
-        if (const auto* data = std::any_cast<std::shared_ptr<T>>(&entry->second)) return **data;
+        const DataEntry* entry = FindData(name);
+        if (!entry) entry = &AddData(name, typeid(T), std::make_shared<T>(Read<T>(DataFile(name))));
+        if (*entry->Type == typeid(T)) return *static_cast<T*>(entry->Value.get());
         ThrowOtherType(name);
     }
 
@@ -73,6 +73,15 @@ private:
     template <class Value>
     using ByName = std::map<std::string, Value, std::less<>>;
 
+    // Not a `std::any`, which every file that reads a data asset would make a manager of.
+    struct DataEntry {
+        const std::type_info* Type;
+        std::shared_ptr<void> Value;
+    };
+
+    const DataEntry* FindData(std::string_view name) const;
+    const DataEntry& AddData(std::string_view name, const std::type_info& type, std::shared_ptr<void> value);
+
     static std::string DataFile(std::string_view name);
     [[noreturn]] static void ThrowOtherType(std::string_view name);
 
@@ -86,7 +95,7 @@ private:
     ByName<std::shared_ptr<const Blueprint>> _templates;
     ByName<Template> _scenes;
     std::optional<ByName<JsonReader>> _styles;
-    ByName<std::any> _data;
+    ByName<DataEntry> _data;
 };
 
 } // namespace Platform::Engine

@@ -46,4 +46,12 @@ SceneObject* AssetContext::FindNearest(std::string_view name, const JsonReader& 
     }
 }
 
+SceneObject* ReferencedObject(const JsonReader& json) {
+    return json.IsNull() ? nullptr : &json.Context<AssetContext>().Resolve(json);
+}
+
+void FailMissingComponent(const JsonReader& json, const SceneObject& object, const std::type_info& type) {
+    json.Fail(fmt::format("{} has no {}", object.Name(), ShortTypeName(type)));
+}
+
 } // namespace Platform::Engine

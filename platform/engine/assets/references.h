@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <typeinfo>
 
 #include "platform/core/json.h"
 #include "platform/engine/scene/scene_object.h"
@@ -36,22 +37,23 @@ inline Engine& EngineOf(const JsonReader& json) {
     return json.Context<AssetContext>().GetEngine();
 }
 
+// What reading a handle does for every class of component, kept out of the template that each class instantiates.
+/// The object that a handle's value names; null for null.
+SceneObject* ReferencedObject(const JsonReader& json);
+[[noreturn]] void FailMissingComponent(const JsonReader& json, const SceneObject& object, const std::type_info& type);
+
 } // namespace Platform::Engine
 
 /// A handle is written as the name of an object in the same scene or template, or null.
 template <class T>
 struct Platform::Codec<Platform::Engine::Handle<T>> {
     static void Read(const JsonReader& json, Engine::Handle<T>& handle) {
-        if (json.IsNull()) {
-            handle = nullptr;
-            return;
-        }
-        Engine::SceneObject& object = json.Context<Engine::AssetContext>().Resolve(json);
+        Engine::SceneObject* object = Engine::ReferencedObject(json);
         if constexpr (std::same_as<T, Engine::SceneObject>) {
             handle = object;
         } else {
-            handle = object.Find<T>();
-            if (!handle) json.Fail(fmt::format("{} has no {}", object.Name(), ShortTypeName(typeid(T))));
+            handle = object ? object->Find<T>() : nullptr;
+            if (object && !handle) Engine::FailMissingComponent(json, *object, typeid(T));
         }
     }
 };

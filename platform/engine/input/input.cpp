@@ -25,6 +25,8 @@ Input::Input(Engine& engine) : Owner(engine) {
     engine.EachFrame(Phase::Input, *this, [this] { Update(); });
 }
 
+Input::~Input() = default;
+
 bool Input::WasPressed(Key key) const {
     return std::ranges::count(_pressedKeys, key) > 0;
 }

@@ -27,6 +27,7 @@ public:
     static constexpr float SwipeDistance = 100;
 
     explicit Input(Engine& engine);
+    ~Input() override;
 
     /// Queues an event for the next frame.
     void Receive(InputEvent event) { _waiting.push_back(std::move(event)); }

@@ -6,6 +6,8 @@
 
 namespace Platform::Engine {
 
+Component::~Component() = default;
+
 SceneObject& Component::Object() const {
     if (!_object) throw std::logic_error("This component is on no object. It gets one after its constructor.");
     return *_object;

@@ -19,6 +19,9 @@ class UiComponent;
 /// Assets fill the fields that it lists after `RECORD(ItsName, ItsBase)`.
 class Component : public Owner {
 public:
+    // Out of line, so that the class's table of virtual calls is made once, not in every file.
+    ~Component() override;
+
     /// Throws in the constructor, where the component has no object yet.
     SceneObject& Object() const;
 

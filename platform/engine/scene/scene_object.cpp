@@ -1,7 +1,10 @@
 #include "platform/engine/scene/scene_object.h"
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
+#include <unordered_map>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -11,6 +14,25 @@
 #include "platform/engine/scene/scene_tree.h"
 
 namespace Platform::Engine {
+
+std::ptrdiff_t ComponentPart(const std::type_info& wanted, const Component& component,
+                             const void* (*cast)(const Component& component)) {
+    using Key = std::pair<const std::type_info*, const std::type_info*>;
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            const std::hash<const void*> hash;
+            return hash(key.first) * 31 + hash(key.second);
+        }
+    };
+    thread_local std::unordered_map<Key, std::ptrdiff_t, KeyHash> places;
+    const auto [place, isNew] = places.try_emplace(Key(&wanted, &typeid(component)), NoComponentPart);
+    if (isNew) {
+        if (const void* part = cast(component)) {
+            place->second = static_cast<const char*>(part) - reinterpret_cast<const char*>(&component);
+        }
+    }
+    return place->second;
+}
 
 std::string SceneObject::Path() const {
     return _parent ? _parent->Path() + '/' + _name : _name;

@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/lifetime/handle.h"
@@ -26,22 +25,21 @@ enum class Search { ActiveOnly, IncludeInactive };
 /// What stays the same when an object gets a new parent: position, rotation and scale in the world, or the local ones.
 enum class Keep { World, Local };
 
-/// `dynamic_cast<T*>` of a component, which the searches below make for every component of whole trees. A cast that
-/// fails walks all the bases of the component's class, so where the component's `T` lies is remembered for each class:
-/// in an object of one class it always lies at the same place.
+/// Where the part that `cast` finds lies in a component, as an offset from the component; `NoComponentPart` when
+/// there is none. A cast that fails walks all the bases of the component's class, so the place is remembered for each
+/// class and each `wanted`: in an object of one class the part always lies at the same place.
+inline constexpr std::ptrdiff_t NoComponentPart = PTRDIFF_MIN;
+std::ptrdiff_t ComponentPart(const std::type_info& wanted, const Component& component,
+                             const void* (*cast)(const Component& component));
+
+/// `dynamic_cast<T*>` of a component, which the searches below make for every component of whole trees.
 template <class T>
 T* CastComponent(Component* component) {
     if (!component) return nullptr;
-    constexpr std::ptrdiff_t None = PTRDIFF_MIN;
-    thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> places;
-    const auto [place, isNew] = places.try_emplace(&typeid(*component), None);
-    if (isNew) {
-        if (T* cast = dynamic_cast<T*>(component)) {
-            place->second = reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(component);
-        }
-    }
-    if (place->second == None) return nullptr;
-    return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + place->second);
+    const std::ptrdiff_t place = ComponentPart(
+        typeid(T), *component, [](const Component& each) -> const void* { return dynamic_cast<const T*>(&each); });
+    if (place == NoComponentPart) return nullptr;
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + place);
 }
 
 /// A node of the scene tree: a name, a placement, components and children.

@@ -33,6 +33,8 @@ UserInterface::UserInterface(Engine& engine) : Owner(engine), _touches(*this) {
     engine.EachFrame(Phase::Layout, *this, [this] { SettleLayout(); });
 }
 
+UserInterface::~UserInterface() = default;
+
 void UserInterface::Register(Canvas& canvas) {
     _canvases.emplace_back(canvas);
 }

@@ -18,6 +18,7 @@ class SceneObject;
 class UserInterface final : public Owner {
 public:
     explicit UserInterface(Engine& engine);
+    ~UserInterface() override;
 
     /// The frontmost object that would stop a touch at a point of the screen; null when there is none.
     SceneObject* HitTest(Vector2 screenPoint) const;

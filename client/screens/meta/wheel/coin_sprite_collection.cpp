@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "client/app/data/singleton_data_asset_instance.h"
+
 namespace Game::Screens {
 
 Sprite CoinSpriteCollection::GetCoinSprite(int amount) const {
@@ -19,3 +21,5 @@ void CoinSpriteCollection::AfterRead() {
 }
 
 } // namespace Game::Screens
+
+template class Game::Containers::SingletonDataAsset<Game::Screens::CoinSpriteCollection>;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "client/app/data/singleton_data_asset.h"
+#include "platform/core/record.h"
 #include "platform/engine/render/sprite.h"
 
 namespace Game::Screens {

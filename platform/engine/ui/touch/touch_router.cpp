@@ -44,6 +44,8 @@ TouchRouter::TouchRouter(UserInterface& userInterface)
     input.WheelTurned.Connect(*this, &TouchRouter::OnWheelTurned);
 }
 
+TouchRouter::~TouchRouter() = default;
+
 void TouchRouter::CancelTouches() {
     for (Touch& touch : _touches) {
         touch.Hit = nullptr;

@@ -19,6 +19,7 @@ public:
     static constexpr float DragThreshold = 20;
 
     explicit TouchRouter(UserInterface& userInterface);
+    ~TouchRouter() override;
 
     /// Takes the fingers that are down away from their controls, so that no press becomes a click.
     void CancelTouches();

@@ -1,0 +1,5 @@
+#include "client/app/data/emoji_container.h"
+
+#include "client/app/data/singleton_data_asset_instance.h"
+
+template class Game::Containers::SingletonDataAsset<Game::Containers::EmojiContainer>;
