@@ -239,7 +239,13 @@ TEST_F(Delivery, AnotherThreadMayRecordWhileTheMainLoopRuns) {
         Record("From afar");
         hasRecorded = true;
     });
-    while (!hasRecorded) Frame();
+    // Recording waits for the main loop to read the identities, so the loop goes on meanwhile; but each frame takes
+    // real time, as a game's does. Frames spun back to back would run the clock minutes ahead of a recorder kept
+    // waiting by the load, and the session updates of those minutes would fill more than the next seconds deliver.
+    while (!hasRecorded) {
+        Frame();
+        std::this_thread::sleep_for(1ms);
+    }
 
     StepFor(6s);
     EXPECT_THAT(DeliveredNames(), ElementsAre("From afar"));
