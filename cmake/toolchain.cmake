@@ -3,7 +3,10 @@
 option(GLIMORA_STRICT "Treat warnings as errors" OFF)
 # Compiling a folder's files together parses their headers and instantiates their templates once, not once per file.
 option(GLIMORA_UNITY "Compile the files of each target in batches" ON)
-set(GLIMORA_UNITY_BATCH 8 CACHE STRING "How many files a batch compiles together")
+# Each batch parses again the headers that are not precompiled, a large share of its time now that little code is
+# emitted per file. Batches of 32 cost every target of several batches less CPU than batches of 8, and the whole build
+# less time, for a fifth more memory in the largest compile (about 1.3 GB). Batches of 8, 12, 16, 24 and 32 compile.
+set(GLIMORA_UNITY_BATCH 32 CACHE STRING "How many files a batch compiles together")
 set(GLIMORA_SANITIZERS "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
 option(GLIMORA_FUZZ "Build the fuzz targets, and instrument every file for them (Clang only)" OFF)
 

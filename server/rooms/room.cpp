@@ -31,7 +31,7 @@ constexpr int MaxErrorLines = 20;
 Room::Room(Guid id, const MatchTerms& terms, const RoomServices& services)
     : _id(id), _services(services), _host(terms, *this, ErrorLog()), _playedUntil(services.Clock.Elapsed()) {}
 
-void Room::Receive(Guid playerId, const HubMessage& message) {
+void Room::Receive(Guid playerId, const Simulation::HubMessage& message) {
     if (message.Tag == GameMessageTag::SendChatMessage && !MayChat(playerId, message)) return;
     const TimeSpan now = _services.Clock.Elapsed();
     RunUntil(now);
@@ -75,7 +75,7 @@ bool Room::HasExpired() const {
     return _endedAt && _services.Clock.Elapsed() >= *_endedAt + LingerTime;
 }
 
-bool Room::MayChat(Guid playerId, const HubMessage& message) {
+bool Room::MayChat(Guid playerId, const Simulation::HubMessage& message) {
     if (!_chatRates.try_emplace(playerId, ChatRate).first->second.TrySpend(1, _services.Clock.Elapsed())) return false;
     const auto refusal = _services.Emotes.Refusal(message.Read<Shared::ChatMessageModel>());
     if (refusal) ReportWithinLimit(fmt::format("An emote of {} was not passed on: {}.", playerId, *refusal));
@@ -92,7 +92,7 @@ void Room::TakeStep() {
     _host.Tick(std::chrono::duration<float>(Step).count());
 }
 
-void Room::Send(Guid playerId, const HubMessage& message) {
+void Room::Send(Guid playerId, const Simulation::HubMessage& message) {
     _services.Switchboard.Send(playerId, message);
 }
 

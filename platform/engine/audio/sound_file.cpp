@@ -16,7 +16,7 @@ std::uint32_t WordAt(std::string_view bytes, std::size_t offset) {
     return word;
 }
 
-float Seconds(std::size_t amount, std::uint32_t amountPerSecond) {
+float DurationSeconds(std::size_t amount, std::uint32_t amountPerSecond) {
     if (amountPerSecond == 0) throw std::invalid_argument("the sound has no rate");
     return static_cast<float>(static_cast<double>(amount) / amountPerSecond);
 }
@@ -35,7 +35,7 @@ std::string_view WaveChunk(std::string_view bytes, std::string_view name) {
 
 float MeasureWave(std::string_view bytes) {
     constexpr std::size_t BytesPerSecondOffset = 8;
-    return Seconds(WaveChunk(bytes, "data").size(), WordAt(WaveChunk(bytes, "fmt "), BytesPerSecondOffset));
+    return DurationSeconds(WaveChunk(bytes, "data").size(), WordAt(WaveChunk(bytes, "fmt "), BytesPerSecondOffset));
 }
 
 /// The last page carries the number of samples up to its end.
@@ -44,7 +44,8 @@ float MeasureOgg(std::string_view bytes) {
     constexpr std::size_t SampleCountOffset = 6;
     const auto header = bytes.find("\x01vorbis");
     if (header == std::string_view::npos) throw std::invalid_argument("the Ogg file holds no Vorbis sound");
-    return Seconds(WordAt(bytes, bytes.rfind("OggS") + SampleCountOffset), WordAt(bytes, header + SampleRateOffset));
+    return DurationSeconds(WordAt(bytes, bytes.rfind("OggS") + SampleCountOffset),
+                           WordAt(bytes, header + SampleRateOffset));
 }
 
 } // namespace

@@ -28,7 +28,7 @@ protected:
     static int TrophiesOf(Guest& guest) { return guest.Account.User().Progress.value().Trophy; }
     static int BoostersOf(Guest& guest) { return guest.Account.User().Boosters.value().at(0).Quantity; }
 
-    static HubMessage Swap(const Guest& inNameOf) {
+    static ZQ::Tessaro::SharedSimulation::HubMessage Swap(const Guest& inNameOf) {
         return {Tag::Input, SwitchAttemptModel{inNameOf.Player.Id.ToString(), {0, 0}, {0, 1}}};
     }
 
@@ -155,7 +155,7 @@ TEST_F(RoomTest, TheRivalHearsOnlyEmotesThatTheGameCanSend) {
         }
     }
     std::vector<std::pair<EmoteType, std::string>> heard;
-    for (const HubMessage& message : Ben.Heard) {
+    for (const ZQ::Tessaro::SharedSimulation::HubMessage& message : Ben.Heard) {
         if (message.Tag != Tag::SendChatMessage) continue;
         const auto emote = message.Read<ChatMessageModel>();
         heard.emplace_back(emote.EmoteType, emote.Message.value());

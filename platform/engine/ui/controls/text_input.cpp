@@ -13,7 +13,6 @@ namespace {
 
 constexpr float BlinkSeconds = 1.06f;
 
-using enum LineEditor::Direction;
 using Stride = LineEditor::Stride;
 
 void SetLocalX(SceneObject& object, float x) {
@@ -67,6 +66,7 @@ void TextInput::OnPress(const Finger& finger) {
 }
 
 void TextInput::OnKey(const KeyEvent& key) {
+    using enum LineEditor::Direction;
     const Stride stride = key.Control ? Stride::Word : Stride::Character;
     switch (key.Pressed) {
         case Key::Left: _editor.Move(Back, stride, key.Shift); break;
