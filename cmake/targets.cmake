@@ -93,12 +93,20 @@ function(glimora_program name)
     target_precompile_headers(${name} REUSE_FROM precompiled)
 endfunction()
 
+# A test's own code is compiled for a quick build even where the product is optimised: it checks the libraries that
+# it links, which are compiled as players get them, and at -Og its assertions and matchers compile in a third less
+# time than at -O2. The support libraries stay as they are, since the benchmarks run on them.
+function(glimora_quick_to_build target)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Og>)
+endfunction()
+
 function(glimora_tests name)
     cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "FOLDERS;USES")
     add_executable(${name})
     _glimora_add_folders(${name} PRIVATE ${ARG_FOLDERS})
     target_link_libraries(${name} PRIVATE fmt::fmt GTest::gmock_main ${ARG_USES})
     target_precompile_headers(${name} REUSE_FROM precompiled_for_tests)
+    glimora_quick_to_build(${name})
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES LABELS ${name})
 endfunction()
