@@ -46,8 +46,9 @@ function(_glimora_add_folders target visibility)
     endif()
 endfunction()
 
-# Files that a batch cannot take, because a name that one of them declares or brings in with "using namespace" would
-# meet a neighbour's. Paths are relative to the current folder.
+# Files that a batch must not take: one that calls a library which its neighbours do not, so that a program that
+# links the batch loads it only when it needs it, and one so slow that alone it compiles beside the others rather than
+# after them. Paths are relative to the current folder.
 function(glimora_compile_alone)
     set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()

@@ -12,24 +12,24 @@
 namespace LocalServer {
 namespace {
 
-using namespace Simulation;
+using namespace Shared;
 using Platform::Guid;
 using Result = MatchMakingResultType;
 using Tag = GameMessageTag;
 
-HubMessage Answer(Tag tag, Result result, MatchMakingResponseDto response = {}) {
+Simulation::HubMessage Answer(Tag tag, Result result, MatchMakingResponseDto response = {}) {
     response.MessageTag = tag;
     response.MatchMakingResultType = result;
     return {tag, std::move(response)};
 }
 
-HubMessage RefusalAnswer(const Refusal& refusal) {
+Simulation::HubMessage RefusalAnswer(const Refusal& refusal) {
     MatchMakingResponseDto response;
     response.InnerMessage = refusal.what();
     return Answer(Tag::MatchError, Result::Error, std::move(response));
 }
 
-HubMessage SuccessAnswer(Guid roomId, const MatchTerms& terms) {
+Simulation::HubMessage SuccessAnswer(Guid roomId, const Simulation::MatchTerms& terms) {
     MatchMakingResponseDto response;
     response.RoomId = roomId;
     response.GameDefinition = terms.GameDefinition;
@@ -131,10 +131,10 @@ void Matchmaker::Start(const Candidate& first, const PlayerModel& second) {
     const auto choice = second.BotPlayer || _searchesChooseGames ? std::optional(first.Request) : std::nullopt;
     // A chosen seed is for playing the same game again, so it also fixes who starts.
     const Guid starterId = choice && choice->CustomSeed != 0 ? first.Player.UserId : _chance.Pick(players).UserId;
-    const MatchTerms terms{
+    const Simulation::MatchTerms terms{
         _catalog.Matchmaking.GameFor(players, choice, _chance), {players, starterId}, _catalog.Delays};
 
-    const HubMessage success = SuccessAnswer(_rooms.Open(terms), terms);
+    const Simulation::HubMessage success = SuccessAnswer(_rooms.Open(terms), terms);
     for (const PlayerModel& player : players) _switchboard.Send(player.UserId, success);
 }
 

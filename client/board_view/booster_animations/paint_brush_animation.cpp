@@ -8,7 +8,7 @@
 namespace Game::Gameplay {
 namespace {
 
-constexpr float FadeDuration = 0.15f;
+constexpr float BrushFadeDuration = 0.15f;
 constexpr float FadeInAmount = 0.9f;
 
 } // namespace
@@ -16,11 +16,11 @@ constexpr float FadeInAmount = 0.9f;
 void PaintBrushUiAnimationMediator::ActivateAnimation(std::optional<PieceColor> color) {
     _skeletonAnimation->SetSkins({_baseSkin, _brushSkins.at(color ? ToNumber(*color) : 0)});
     Sequence(*this)
-        .Append(TweenAlpha(_background, FadeInAmount, FadeDuration))
+        .Append(TweenAlpha(_background, FadeInAmount, BrushFadeDuration))
         .AppendCallback([this] { ShowFigure(*_skeletonAnimation, "Paint_Bucket_Animation"); })
-        .AppendInterval(_skeletonAnimation->LastClip().Duration() + FadeDuration)
+        .AppendInterval(_skeletonAnimation->LastClip().Duration() + BrushFadeDuration)
         .AppendCallback([this] { HideFigure(*_skeletonAnimation); })
-        .Append(TweenAlpha(_background, 0, FadeDuration));
+        .Append(TweenAlpha(_background, 0, BrushFadeDuration));
 }
 
 void PaintBrushUiAnimationMediator::OnFrame() {

@@ -6,17 +6,17 @@
 namespace Game::Gameplay {
 namespace {
 
-constexpr float FadeDuration = 0.25f;
+constexpr float ThunderFadeDuration = 0.25f;
 
 } // namespace
 
 void ThunderUiAnimationViewController::Play() {
     Sequence(*this)
-        .Append(TweenAlpha(_background, 1, FadeDuration))
+        .Append(TweenAlpha(_background, 1, ThunderFadeDuration))
         .AppendCallback([this] { ShowFigure(*_skeletonGraphic); })
-        .AppendInterval(_skeletonGraphic->LastClip().Duration() + FadeDuration)
+        .AppendInterval(_skeletonGraphic->LastClip().Duration() + ThunderFadeDuration)
         .AppendCallback([this] { HideFigure(*_skeletonGraphic); })
-        .Append(TweenAlpha(_background, 0, FadeDuration));
+        .Append(TweenAlpha(_background, 0, ThunderFadeDuration));
 }
 
 } // namespace Game::Gameplay

@@ -9,7 +9,7 @@ namespace Game::Gameplay {
 namespace {
 
 constexpr float FlyingScale = 1.15f;
-constexpr float GrowSeconds = 0.15f;
+constexpr float PropellerGrowSeconds = 0.15f;
 constexpr float ShrinkDelay = 0.125f;
 constexpr float ShrinkSeconds = 0.05f;
 /// As many as the largest combinations set off at once.
@@ -25,7 +25,7 @@ void FlyablePropellerController::InitializeView(Contexts& contexts, GameEntity e
     Tint(pieces.PieceColors.at(ToNumber(color) - 1));
     Object().SetWorldPosition(entity.position().Value);
 
-    TweenScale(*this, FlyingScale, GrowSeconds).Delay(PieceExtensions::GetDelay(entity));
+    TweenScale(*this, FlyingScale, PropellerGrowSeconds).Delay(PieceExtensions::GetDelay(entity));
     FlyAlongCurve(Timings().PropellerFlyDuration).OnComplete([this] { Explode(); });
 }
 

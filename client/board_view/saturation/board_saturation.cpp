@@ -8,7 +8,7 @@
 namespace Game::Gameplay {
 namespace {
 
-constexpr float FadeSeconds = 0.2f;
+constexpr float SaturationFadeSeconds = 0.2f;
 
 } // namespace
 
@@ -20,7 +20,7 @@ float TurnSaturation(Engine& engine, bool isMyPlayer) {
 void BoardSaturation::FadeTo(float target) {
     if (std::exchange(_target, target) == target) return;
     _fade.Kill();
-    _fade = TweenValue(*this, _value, target, FadeSeconds, [this](float value) {
+    _fade = TweenValue(*this, _value, target, SaturationFadeSeconds, [this](float value) {
         _value = value;
         Changed.Emit(value);
     });

@@ -20,7 +20,7 @@ constexpr float WidestOutline = 0.5f;
 
 /// One with an outline takes about half a millisecond.
 constexpr std::size_t GlyphsMadeInAFrame = 1;
-constexpr int FarthestStandIn = 4;
+constexpr int FarthestGlyphStandIn = 4;
 
 float SizeAt(int level) {
     return std::round(MagnitudeOf(level));
@@ -113,7 +113,7 @@ void GlyphCache::Queue(FontWeight weight, AtlasKey key, bool isShown) {
 
 std::optional<std::pair<const AtlasRegion*, int>> GlyphCache::StandInFor(AtlasKey wanted, float outlineWidth) {
     const FontWeight weight = wanted.Kind == AtlasKey::Family::HeavyGlyph ? FontWeight::Heavy : FontWeight::Bold;
-    for (int distance = 1; distance <= FarthestStandIn; ++distance) {
+    for (int distance = 1; distance <= FarthestGlyphStandIn; ++distance) {
         for (const int level : {wanted.Level + distance, wanted.Level - distance}) {
             if (const AtlasRegion* region = _atlas.Find(KeyFor(weight, wanted.Subject, level, outlineWidth))) {
                 return std::pair(region, level);

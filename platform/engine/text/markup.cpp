@@ -12,7 +12,7 @@ namespace {
 constexpr float LargestPercentage = 1000;
 
 /// What stands between `opening` and `closing`, if the text is made of these three.
-std::optional<std::string_view> Between(std::string_view text, std::string_view opening, std::string_view closing) {
+std::optional<std::string_view> TextBetween(std::string_view text, std::string_view opening, std::string_view closing) {
     if (!text.starts_with(opening)) return std::nullopt;
     text.remove_prefix(opening.size());
     if (!text.ends_with(closing)) return std::nullopt;
@@ -20,7 +20,7 @@ std::optional<std::string_view> Between(std::string_view text, std::string_view 
 }
 
 std::string_view Unquoted(std::string_view value) {
-    return Between(value, "\"", "\"").value_or(value);
+    return TextBetween(value, "\"", "\"").value_or(value);
 }
 
 void TakeCharacter(std::string_view& text, Symbol look, std::vector<Symbol>& symbols) {
@@ -45,9 +45,9 @@ public:
 
 private:
     bool Obey(std::string_view tag) {
-        if (const auto value = Between(tag, "color=", "")) return OpenColor(Unquoted(*value));
-        if (const auto value = Between(tag, "size=", "%")) return OpenSize(*value);
-        if (const auto value = Between(tag, "sprite=", "")) return AddSprite(*value);
+        if (const auto value = TextBetween(tag, "color=", "")) return OpenColor(Unquoted(*value));
+        if (const auto value = TextBetween(tag, "size=", "%")) return OpenSize(*value);
+        if (const auto value = TextBetween(tag, "sprite=", "")) return AddSprite(*value);
         if (tag == "/color") return Close(_look.Tint, _outerTints);
         if (tag == "/size") return Close(_look.Scale, _outerScales);
         return false;

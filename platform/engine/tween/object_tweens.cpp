@@ -18,11 +18,11 @@ constexpr auto GetLocal = &SceneObject::LocalPosition;
 constexpr auto SetLocal = &SceneObject::SetLocalPosition;
 constexpr void (SceneObject::*SetScale)(Vector2) = &SceneObject::SetLocalScale;
 
-auto ScaleOf(TweenTarget target) {
+auto LocalScaleOf(TweenTarget target) {
     return PropertyOf<&SceneObject::LocalScale, SetScale>(target.Object());
 }
 
-auto RotationOf(TweenTarget target) {
+auto LocalRotationOf(TweenTarget target) {
     return PropertyOf<&SceneObject::LocalRotation, &SceneObject::SetLocalRotation>(target.Object());
 }
 
@@ -87,7 +87,7 @@ Tween TweenAlongCurve(TweenTarget target, Vector2 firstControl, Vector2 secondCo
 }
 
 Tween TweenScale(TweenTarget target, Vector2 to, float seconds) {
-    return ScaleOf(target).To(to, seconds);
+    return LocalScaleOf(target).To(to, seconds);
 }
 
 Tween TweenScale(TweenTarget target, float to, float seconds) {
@@ -95,11 +95,11 @@ Tween TweenScale(TweenTarget target, float to, float seconds) {
 }
 
 Tween TweenRotation(TweenTarget target, float degrees, float seconds) {
-    return RotationOf(target).To(degrees, seconds);
+    return LocalRotationOf(target).To(degrees, seconds);
 }
 
 Tween PunchScale(TweenTarget target, float amount, float seconds, Punch punch) {
-    return Swing(ScaleOf(target), seconds, CountIn(seconds, punch.Vibrato, 1),
+    return Swing(LocalScaleOf(target), seconds, CountIn(seconds, punch.Vibrato, 1),
                  [&](int index) { return Vector2::All(index % 2 == 0 ? amount : -amount * punch.Elasticity); });
 }
 
@@ -114,7 +114,7 @@ Tween ShakeRotation(TweenTarget target, float degrees, float seconds, Shake shak
     const auto jolt = [&](int index) {
         return Vector2::FromAngle(HalfTurn * static_cast<float>(index) + Stray(target, shake) / 2).X * degrees;
     };
-    return Swing(RotationOf(target), seconds, CountIn(seconds, shake.Vibrato, 2), jolt);
+    return Swing(LocalRotationOf(target), seconds, CountIn(seconds, shake.Vibrato, 2), jolt);
 }
 
 } // namespace Platform::Engine

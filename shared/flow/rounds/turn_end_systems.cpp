@@ -5,7 +5,7 @@
 namespace ZQ::Tessaro::SharedSimulation {
 namespace {
 
-bool HasTurnTimeRunOut(const ServerEntity& timer) {
+bool HasLocalTurnTimeRunOut(const ServerEntity& timer) {
     return timer.isTurnStarted() && !timer.isSyncedWithServer() && timer.remainingTime().Value <= 0;
 }
 
@@ -15,7 +15,7 @@ public:
         : ReactiveRule(services, Added(ServerMatcher::RemainingTime())) {}
 
 private:
-    bool Filter(ServerEntity timer) override { return HasTurnTimeRunOut(timer); }
+    bool Filter(ServerEntity timer) override { return HasLocalTurnTimeRunOut(timer); }
 
     void Execute(Entities) override {
         const ServerEntity player = Context().currentPlayerEntity();
@@ -33,7 +33,7 @@ public:
         : ReactiveRule(services, Added(ServerMatcher::RemainingTime())) {}
 
 private:
-    bool Filter(ServerEntity timer) override { return HasTurnTimeRunOut(timer) && Context().isCurrentPlayer(); }
+    bool Filter(ServerEntity timer) override { return HasLocalTurnTimeRunOut(timer) && Context().isCurrentPlayer(); }
 
     void Execute(Entities) override { FinishTurn(Context(), TurnFinishType::Time, Log()); }
 };

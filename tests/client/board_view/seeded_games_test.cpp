@@ -5,7 +5,7 @@
 #include "shared/flow/snapshots/still_board_watch.h"
 #include "tests/client/board_view/board_view_fixture.h"
 
-namespace Game::Gameplay {
+namespace Game::Gameplay::SeededGameTests {
 namespace {
 
 constexpr std::array Modes{GameMode::Classic, GameMode::Bullseye, GameMode::SpecialGifts};
@@ -96,4 +96,4 @@ TEST_P(SeededGames, EveryCellShowsItsPieceWheneverTheBoardIsStill) {
 INSTANTIATE_TEST_SUITE_P(Board, SeededGames, testing::Range(1, GameCount() + 1));
 
 } // namespace
-} // namespace Game::Gameplay
+} // namespace Game::Gameplay::SeededGameTests

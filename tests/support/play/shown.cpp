@@ -12,7 +12,10 @@
 
 namespace Testing {
 
-using namespace Platform::Engine;
+using Platform::Engine::CanvasGroup;
+using Platform::Engine::Engine;
+using Platform::Engine::SceneObject;
+using Platform::Engine::Text;
 
 namespace {
 

@@ -10,7 +10,12 @@
 
 namespace Testing {
 
-using namespace Platform::Engine;
+using Platform::Engine::Bitmap;
+using Platform::Engine::Engine;
+using Platform::Engine::Renderer;
+using Platform::Engine::SceneObject;
+using Platform::Engine::Seconds;
+using Platform::Engine::Severity;
 
 namespace {
 

@@ -12,9 +12,9 @@ namespace {
 constexpr float TurnHeight = 268;
 constexpr float RoundHeight = 532;
 
-constexpr float FadeDuration = 0.5f;
+constexpr float BannerFadeDuration = 0.5f;
 constexpr float FastFadeDuration = 0.25f;
-constexpr float EnlargeDuration = 0.5f;
+constexpr float BannerEnlargeDuration = 0.5f;
 constexpr float FinalRoundFadeOutDuration = 1.1f;
 constexpr float RoundSequenceWaitInterval = 1;
 constexpr float AlmostClosedTime = 0.15f;
@@ -114,13 +114,13 @@ void RoundBannerViewController::AppendRound(const Sequence& opening, bool isFina
     opening
         .AppendCallback([this, isFinalRound] { (isFinalRound ? _finalTurnText : _mainText)->Object().SetActive(true); })
         .AppendInterval(RoundSequenceWaitInterval)
-        .Append(ResizeTo(RoundHeight, EnlargeDuration))
+        .Append(ResizeTo(RoundHeight, BannerEnlargeDuration))
         .AppendCallback([this] {
             _bannerSeparator->Object().SetActive(true);
             ShowTurnText(_lineTwoPosition);
         })
-        .Insert(0, TweenAlpha(_finalTurLight, 1, FadeDuration).Ease(Ease::InExpo))
-        .Insert(FadeDuration, TweenAlpha(_finalTurLight, 0, FinalRoundFadeOutDuration).Ease(Ease::InBack));
+        .Insert(0, TweenAlpha(_finalTurLight, 1, BannerFadeDuration).Ease(Ease::InExpo))
+        .Insert(BannerFadeDuration, TweenAlpha(_finalTurLight, 0, FinalRoundFadeOutDuration).Ease(Ease::InBack));
 }
 
 void RoundBannerViewController::ShowTurnText(Vector2 position) {
@@ -135,7 +135,7 @@ Task RoundBannerViewController::Close() {
 
     HideTexts();
     Animate()
-        .Append(ResizeTo(0, FadeDuration))
+        .Append(ResizeTo(0, BannerFadeDuration))
         .InsertCallback(AlmostClosedTime, [this] { AlmostClosed.Emit(); })
         .OnComplete([this] { Hide(); });
 }
@@ -161,7 +161,7 @@ Sequence RoundBannerViewController::Unroll() {
     HideTexts();
     _roundBanner->SetSizeDelta({_roundBanner->SizeDelta().X, 0});
     _roundBanner->Object().SetActive(true);
-    return Animate().Append(ResizeTo(TurnHeight, FadeDuration));
+    return Animate().Append(ResizeTo(TurnHeight, BannerFadeDuration));
 }
 
 Tween RoundBannerViewController::ResizeTo(float height, float seconds) const {

@@ -6,9 +6,9 @@ namespace Game::Screens {
 namespace {
 
 constexpr float EmojiPopupDuration = 0.5f;
-constexpr float FadeDuration = EmojiPopupDuration / 2;
-constexpr float HoldDuration = 1.5f;
-constexpr float FadeOutStartTime = EmojiPopupDuration + HoldDuration + EmojiPopupDuration;
+constexpr float EmojiFadeDuration = EmojiPopupDuration / 2;
+constexpr float MessageHoldDuration = 1.5f;
+constexpr float FadeOutStartTime = EmojiPopupDuration + MessageHoldDuration + EmojiPopupDuration;
 constexpr EaseTuning OverShootRatio{.Overshoot = 3};
 
 } // namespace
@@ -28,7 +28,7 @@ void ReceivedChatMessageViewController::PlayBubble(const Handle<Image>& bubble,
     const Sequence sequence = Sequence(*this)
                                   .OnStart([bubble] { bubble->Object().SetActive(true); })
                                   .Append(TweenScale(bubble, 1, EmojiPopupDuration).Ease(Ease::OutBack, OverShootRatio))
-                                  .AppendInterval(HoldDuration)
+                                  .AppendInterval(MessageHoldDuration)
                                   .Append(TweenScale(bubble, 0, EmojiPopupDuration).Ease(Ease::InBack, OverShootRatio))
                                   .OnComplete([this, bubble] {
                                       bubble->Object().SetActive(false);
@@ -36,8 +36,8 @@ void ReceivedChatMessageViewController::PlayBubble(const Handle<Image>& bubble,
                                       if (_playerChatButton) _playerChatButton->SetActive(true);
                                   });
     for (const Handle<Graphic>& part : fadingParts) {
-        sequence.Insert(0, TweenAlpha(part, 1, FadeDuration));
-        sequence.Insert(FadeOutStartTime, TweenAlpha(part, 0, FadeDuration));
+        sequence.Insert(0, TweenAlpha(part, 1, EmojiFadeDuration));
+        sequence.Insert(FadeOutStartTime, TweenAlpha(part, 0, EmojiFadeDuration));
     }
 }
 

@@ -10,7 +10,7 @@ namespace Game::Screens {
 namespace {
 
 constexpr auto BufferTime = 3000ms;
-constexpr auto ClosingDelay = 10ms;
+constexpr auto WinPanelClosingDelay = 10ms;
 
 } // namespace
 
@@ -35,7 +35,7 @@ void TechnicalWinPanelMediator::OnWaitFinished() {
     if (std::exchange(_isWaitingBufferTime, false))
         Close();
     else
-        _pending = After(*this, ClosingDelay, [this] { Close(); });
+        _pending = After(*this, WinPanelClosingDelay, [this] { Close(); });
 }
 
 void TechnicalWinPanelMediator::Open() {

@@ -14,7 +14,7 @@ namespace {
 using Containers::ToolIconContainer;
 
 constexpr float AppearDelayByIndex = 0.25f;
-constexpr float AppearDuration = 1;
+constexpr float ToolAppearDuration = 1;
 constexpr float ShakeStartTime = 0.5f;
 constexpr float ShakeDuration = 0.5f;
 constexpr float ShakeDegrees = 30;
@@ -40,7 +40,7 @@ void ToolItemViewController::PlayAppearAnimation(int index) {
     Object().SetLocalScale(0);
     Sequence(*this)
         .Delay(static_cast<float>(index) * AppearDelayByIndex)
-        .Append(TweenScale(*this, 1, AppearDuration).Ease(Ease::OutBack))
+        .Append(TweenScale(*this, 1, ToolAppearDuration).Ease(Ease::OutBack))
         .Insert(ShakeStartTime, ShakeRotation(*this, ShakeDegrees, ShakeDuration, AppearShake));
 }
 

@@ -8,8 +8,8 @@ namespace Game::Screens {
 namespace {
 
 constexpr float Overshoot = 1.1f;
-constexpr float GrowDuration = 0.15f;
-constexpr float SettleDuration = 0.1f;
+constexpr float ButtonGrowDuration = 0.15f;
+constexpr float ButtonSettleDuration = 0.1f;
 
 } // namespace
 
@@ -22,8 +22,8 @@ void RevealPanelCloseButtonMediator::AppearAfter(float seconds) {
     Object().SetLocalScale(0);
     Sequence(*this)
         .AppendInterval(seconds)
-        .Append(TweenScale(*this, Overshoot, GrowDuration))
-        .Append(TweenScale(*this, 1, SettleDuration));
+        .Append(TweenScale(*this, Overshoot, ButtonGrowDuration))
+        .Append(TweenScale(*this, 1, ButtonSettleDuration));
 }
 
 void RevealPanelCloseButtonMediator::OnButtonClicked() {

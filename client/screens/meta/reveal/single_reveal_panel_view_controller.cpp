@@ -7,20 +7,20 @@ namespace {
 
 // In seconds from the start.
 constexpr float BurstTime = 0.4f;
-constexpr float TitleTime = 1;
+constexpr float SingleTitleTime = 1;
 constexpr float LightTime = 1.25f;
-constexpr float CloseButtonTime = 2.5f;
+constexpr float SingleCloseButtonTime = 2.5f;
 
 constexpr float LightFadeDuration = 0.25f;
 
 } // namespace
 
 void SingleRevealPanelViewController::PlayIntro() {
-    _closeButton->AppearAfter(CloseButtonTime);
+    _closeButton->AppearAfter(SingleCloseButtonTime);
     _light->SetAlpha(0);
     Sequence(*this)
         .InsertCallback(BurstTime, [this] { Burst(); })
-        .InsertCallback(TitleTime, [this] { _panelTitle->SetActive(true); })
+        .InsertCallback(SingleTitleTime, [this] { _panelTitle->SetActive(true); })
         .Insert(LightTime, TweenAlpha(_light, _lightFadeInAmount, LightFadeDuration));
 }
 

@@ -9,7 +9,7 @@
 namespace Game::Screens {
 namespace {
 
-constexpr float FullTurn = 360;
+constexpr float DegreesPerTurn = 360;
 constexpr int LightGroups = 3;
 
 float Smooth(float progress) {
@@ -25,7 +25,7 @@ void WinnersWheelViewController::LoadRewards(const std::vector<std::optional<Rew
 }
 
 float WinnersWheelViewController::AnglePerItem() const {
-    return FullTurn / static_cast<float>(_itemSlots.size());
+    return DegreesPerTurn / static_cast<float>(_itemSlots.size());
 }
 
 Task WinnersWheelViewController::StartSpin(int index) {
@@ -35,7 +35,7 @@ Task WinnersWheelViewController::StartSpin(int index) {
 
     const bool isSlot = index >= 0 && index < std::ssize(_itemSlots);
     co_await TurnTo(AnglePerItem() * static_cast<float>(isSlot ? index : 0) +
-                    FullTurn * static_cast<float>(_spinCount));
+                    DegreesPerTurn * static_cast<float>(_spinCount));
 
     _isSpinActive = false;
     OnSpinFinished.Emit(isSlot ? &*_itemSlots.at(index) : nullptr);

@@ -4,7 +4,7 @@
 #include "tests/support/allocations/allocation_count.h"
 #include "tests/support/engine/engine_fixture.h"
 
-namespace Platform::Engine {
+namespace Platform::Engine::TweenTests {
 namespace {
 
 using testing::ElementsAre;
@@ -347,4 +347,4 @@ TEST_F(SequenceTest, WrongUseThrows) {
 }
 
 } // namespace
-} // namespace Platform::Engine
+} // namespace Platform::Engine::TweenTests

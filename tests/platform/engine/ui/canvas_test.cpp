@@ -7,7 +7,7 @@
 #include "platform/engine/ui/translator.h"
 #include "ui_fixture.h"
 
-namespace Platform::Engine {
+namespace Platform::Engine::CanvasTests {
 namespace {
 
 using Testing::IsNear;
@@ -169,4 +169,4 @@ TEST_F(CanvasTest, ATextShrinksAndGrowsBackWithItsBox) {
 }
 
 } // namespace
-} // namespace Platform::Engine
+} // namespace Platform::Engine::CanvasTests

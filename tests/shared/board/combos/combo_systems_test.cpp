@@ -4,7 +4,7 @@
 #include "shared/state/switch/switch_result_model.h"
 #include "tests/support/simulation/test_simulation.h"
 
-namespace Testing {
+namespace Testing::ComboTests {
 namespace {
 
 using enum SpecialPieceType;
@@ -136,4 +136,4 @@ TEST(Combinations, ASpecialPieceThatOneHitsFiresAsARoot) {
 }
 
 } // namespace
-} // namespace Testing
+} // namespace Testing::ComboTests

@@ -4,7 +4,7 @@
 
 #include "tests/support/simulation/test_simulation.h"
 
-namespace Testing {
+namespace Testing::MatchCheckerTests {
 namespace {
 
 using enum MatchType;
@@ -134,4 +134,4 @@ TEST(MatchChecker, ASquareOfAnotherColourHidesALaterOneFromATrialButNotFromAMatc
 }
 
 } // namespace
-} // namespace Testing
+} // namespace Testing::MatchCheckerTests

@@ -5,7 +5,7 @@
 #include "shared/state/match/match_group_model.h"
 #include "tests/support/simulation/test_simulation.h"
 
-namespace Testing {
+namespace Testing::DelayExtensionTests {
 namespace {
 
 using enum SpecialPieceType;
@@ -46,4 +46,4 @@ TEST(Delays, AFallWaitsForItsLastPiece) {
 }
 
 } // namespace
-} // namespace Testing
+} // namespace Testing::DelayExtensionTests

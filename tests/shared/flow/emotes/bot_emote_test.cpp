@@ -6,7 +6,7 @@
 #include "tests/support/simulation/player_actions.h"
 #include "tests/support/simulation/turn_steps.h"
 
-namespace Testing {
+namespace Testing::BotEmoteTests {
 namespace {
 
 using enum GameplayMessageType;
@@ -149,4 +149,4 @@ TEST(BotEmotes, AreSentOnceAfterTheirDelayAndLeaveNothingBehind) {
 }
 
 } // namespace
-} // namespace Testing
+} // namespace Testing::BotEmoteTests

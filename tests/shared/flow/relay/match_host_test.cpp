@@ -15,7 +15,7 @@
 #include "tools/sim/players/sample_terms.h"
 #include "tools/sim/players/simulated_client.h"
 
-namespace GlimoraSim {
+namespace GlimoraSim::MatchHostTests {
 namespace {
 
 using enum GameMessageTag;
@@ -300,4 +300,4 @@ TEST(MatchHost, AllocatesNothingInAnIdleTick) {
 }
 
 } // namespace
-} // namespace GlimoraSim
+} // namespace GlimoraSim::MatchHostTests
