@@ -32,7 +32,7 @@ std::string ToCamelCase(std::string_view name) {
     return ToLowerAscii(name.substr(0, capitals)).append(name.substr(capitals));
 }
 
-void Require(bool isInPlace) {
+void RequireInPlace(bool isInPlace) {
     if (!isInPlace) throw std::logic_error("These calls to a JSON writer do not make JSON.");
 }
 
@@ -109,7 +109,7 @@ void JsonWriter::EndObject() {
 }
 
 void JsonWriter::Key(std::string_view name) {
-    Require(_places.back() == Place::Key);
+    RequireInPlace(_places.back() == Place::Key);
     Separate();
     AppendQuoted(_text, name);
     _text += ':';
@@ -121,15 +121,15 @@ void JsonWriter::FieldKey(std::string_view name) {
 }
 
 std::string JsonWriter::Finish() && {
-    Require(_places.back() == Place::Root && !_text.empty());
+    RequireInPlace(_places.back() == Place::Root && !_text.empty());
     return std::move(_text);
 }
 
 void JsonWriter::BeginValue() {
     switch (_places.back()) {
-        case Place::Root: return Require(_text.empty());
+        case Place::Root: return RequireInPlace(_text.empty());
         case Place::Element: return Separate();
-        case Place::Key: return Require(false);
+        case Place::Key: return RequireInPlace(false);
         case Place::MemberValue: _places.back() = Place::Key;
     }
 }
@@ -139,7 +139,7 @@ void JsonWriter::Separate() {
 }
 
 void JsonWriter::Leave(Place expected, char bracket) {
-    Require(_places.back() == expected);
+    RequireInPlace(_places.back() == expected);
     _places.pop_back();
     _text += bracket;
 }

@@ -16,7 +16,7 @@ bool IsTag(const std::string& piece) {
     return piece.size() > 1 && piece.starts_with('<');
 }
 
-bool IsBlank(const std::string& piece) {
+bool IsBlankPiece(const std::string& piece) {
     return piece == " " || piece == "\n";
 }
 
@@ -39,7 +39,7 @@ std::vector<std::string> PiecesOf(std::string_view text) {
 
 Typewriter::Typewriter(std::string_view text, std::string_view scramble)
     : _pieces(PiecesOf(text)), _standIns(PiecesOf(scramble)) {
-    std::erase_if(_standIns, [](const std::string& piece) { return IsTag(piece) || IsBlank(piece); });
+    std::erase_if(_standIns, [](const std::string& piece) { return IsTag(piece) || IsBlankPiece(piece); });
     _shown.reserve(text.size() * LongestLetter);
 }
 
@@ -53,7 +53,7 @@ const std::string& Typewriter::At(float progress, VisualRandom& random) {
         } else if (_standIns.empty()) {
             break;
         } else {
-            _shown += IsBlank(piece) ? piece : random.Pick(_standIns);
+            _shown += IsBlankPiece(piece) ? piece : random.Pick(_standIns);
         }
     }
     return _shown;

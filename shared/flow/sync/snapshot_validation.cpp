@@ -50,7 +50,7 @@ Fault FindTurnFault(ServerContext& context, const GameDefinitionModel& game, con
     return std::nullopt;
 }
 
-Fault FindPlayerFault(const GameDefinitionModel& game, const PlayerModel& player) {
+Fault FindPlayerStateFault(const GameDefinitionModel& game, const PlayerModel& player) {
     if (!IsWithin(player.Score, 0, MaxCount)) return "a score is out of range";
     if (!IsWithin(player.RemainingMove, 0, game.MoveCount)) return "a move count is out of range";
 
@@ -76,7 +76,7 @@ Fault FindPlayersFault(ServerContext& context, const GameDefinitionModel& game, 
         if (!IsPlayer(context, player.UserId) || !ids.insert(player.UserId).second) {
             return "a player is unknown or listed twice";
         }
-        if (const Fault fault = FindPlayerFault(game, player)) return fault;
+        if (const Fault fault = FindPlayerStateFault(game, player)) return fault;
     }
     return std::nullopt;
 }
