@@ -43,8 +43,8 @@ if(GLIMORA_SANITIZERS)
     add_compile_options(-fsanitize=${GLIMORA_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${GLIMORA_SANITIZERS})
     # The sanitizers describe each check with data that holds addresses, millions of them in a test program. A program
-    # that may be loaded anywhere patches every one as it starts, which costs each test process a fifth of a second and
-    # 70 MB. Loaded where it was linked, it reads only the pages of checks that fail.
+    # that may be loaded anywhere patches every one as it starts: in the largest test programs a tenth of a second and
+    # 50 MB, for each of the thousand test processes. Loaded where it was linked, it reads only the pages that it uses.
     add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
 endif()
 

@@ -24,10 +24,14 @@ for file in bin/glimora bin/glimora-server share/glimora/assets/server/delays.ya
     share/icons/hicolor/scalable/apps/glimora.svg; do
     [[ -e $prefix/$file ]] || fail "the installation has no $file"
 done
-# The entry starts the installed game by its path, for a prefix that is not on PATH; one with a space is quoted.
+# The entry starts the installed game and shows its icon by their paths, for a prefix that is not on PATH nor among
+# the desktop's data folders; a path with a space is quoted.
 entry() { grep '^Exec=' "$1/share/applications/glimora.desktop"; }
 [[ $(entry "$prefix") == "Exec=$prefix/bin/glimora" ]] ||
     fail "the desktop entry does not start the installed game: $(entry "$prefix")"
+icon=$(grep '^Icon=' "$prefix/share/applications/glimora.desktop")
+[[ $icon == "Icon=$prefix/share/icons/hicolor/scalable/apps/glimora.svg" ]] ||
+    fail "the desktop entry does not show the installed icon: $icon"
 spaced="$scratch/a prefix"
 cmake --install "$build" --component desktop --prefix "$spaced" >"$scratch/install.log" ||
     fail "cmake --install: $(cat "$scratch/install.log")"
