@@ -61,7 +61,7 @@ TEST_F(Notifications, AGrantSchedulesThreeRemindersThatReplaceTheirForerunners) 
 
     Ada.Fire(
         EventNames::ScheduleLocalNotification,
-        ScheduleLocalNotificationEvent{.Title = "Sale", .Channel = "Promotion", .DeliveryTime = Clock.UtcNow() + 1h});
+        ScheduleLocalNotificationEvent{.Title = "Sale", .Channel = "Promotion", .DeliveryTime = Clock.UtcNow() + 1min});
     Ada.Fire(EventNames::NotificationPermissionGranted);
     EXPECT_EQ(Scheduled("Reminder"), 3);
     EXPECT_EQ(Scheduled("Promotion"), 1);
@@ -80,7 +80,7 @@ TEST_F(Notifications, AGrantSchedulesThreeRemindersThatReplaceTheirForerunners) 
     EXPECT_EQ(Scheduled("Promotion"), 1);
 
     // One that falls due while the game runs is taken away at once.
-    StepFor(61min);
+    StepFor(61s);
     EXPECT_EQ(Scheduled("Promotion"), 0);
     EXPECT_TRUE(Centre().Displayed().empty());
 }
