@@ -9,11 +9,12 @@ prints the wall time, the CPU minutes and the load of the machine around it.
 
 The CPU minutes are the figure to watch: the wall time depends on the cores and on what else the machine runs. Other
 builds that run at the same time inflate both, so the load is printed beside them. The build runs on the first --jobs
-processors only (where taskset is installed), so that a larger machine measures as one of that many cores would, and
-other work can be kept to the rest.
+processors that this script may use (where taskset is installed), so that a larger machine measures as one of that many
+cores would, and other work can be kept to the rest.
 """
 
 import argparse
+import ctypes
 import os
 import resource
 import shutil
@@ -33,6 +34,26 @@ def run(command, folder, environment, log):
     result = subprocess.run(command, cwd=folder, env=environment, stdout=log, stderr=subprocess.STDOUT, check=False)
     if result.returncode != 0:
         sys.exit(f"{command[0]} failed ({result.returncode}); see {log.name}")
+
+
+def adopt_orphans():
+    """Makes this script the parent of every process that the build leaves behind: the linker forks, and its parent
+    exits while the child still links, so that no one would wait for the child, and its CPU would go uncounted."""
+    ctypes.CDLL(None, use_errno=True).prctl(36, 1, 0, 0, 0)  # PR_SET_CHILD_SUBREAPER
+
+
+def reap_orphans():
+    """Waits for the adopted processes, which adds their CPU to that of this script's children."""
+    deadline = time.monotonic() + 60
+    while True:
+        try:
+            pid, _ = os.waitpid(-1, os.WNOHANG)
+        except ChildProcessError:
+            return
+        if pid == 0:
+            if time.monotonic() > deadline:
+                return
+            time.sleep(0.05)
 
 
 def count_steps(build):
@@ -57,8 +78,10 @@ def main():
     clone = tempfile.mkdtemp(prefix="glimora-fresh-build-")
     environment = dict(os.environ, CCACHE_DISABLE="1", CMAKE_BUILD_PARALLEL_LEVEL=str(options.jobs))
     pinned = []
-    if shutil.which("taskset") and options.jobs < os.cpu_count():
-        pinned = ["taskset", "--cpu-list", f"0-{options.jobs - 1}"]
+    allowed = sorted(os.sched_getaffinity(0))
+    if shutil.which("taskset") and options.jobs < len(allowed):
+        pinned = ["taskset", "--cpu-list", ",".join(str(cpu) for cpu in allowed[:options.jobs])]
+    adopt_orphans()
     try:
         with open(os.path.join(clone, "..", os.path.basename(clone) + ".log"), "w", encoding="utf-8") as log:
             run(["git", "clone", "--quiet", "--no-checkout", root, "source"], clone, environment, log)
@@ -71,8 +94,10 @@ def main():
                 build = ["cmake", "--build", "--preset", options.preset, f"-j{options.jobs}"]
                 if not options.all:
                     build += ["--target", options.target]
+            reap_orphans()
             before, load_before, start = resource.getrusage(resource.RUSAGE_CHILDREN), load(), time.monotonic()
             run(pinned + build, source, environment, log)
+            reap_orphans()
             wall = time.monotonic() - start
             after, load_after = resource.getrusage(resource.RUSAGE_CHILDREN), load()
 
