@@ -3,8 +3,12 @@
 #include <chrono>
 #include <utility>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+
+#include "platform/core/descriptor.h"
+#include "platform/core/file.h"
 
 namespace Platform::Sqlite {
 namespace {
@@ -12,11 +16,30 @@ namespace {
 /// How long a statement waits for another connection to let go of the file.
 constexpr std::chrono::milliseconds BusyTimeout{5000};
 
+/// Beside a database file, for as long as damage found in it has not been dealt with.
+constexpr std::string_view DamageMark = "-damaged";
+
+std::filesystem::path MarkOf(const std::filesystem::path& file) {
+    return std::filesystem::path(file) += DamageMark;
+}
+
+/// Damage met while serving may lie in a page that nothing reads at the start: the mark tells the next start to look.
+void MarkDamaged(sqlite3* connection) {
+    const char* const name = sqlite3_db_filename(connection, "main");
+    if (!name || !*name) return;
+    const Descriptor mark(open(MarkOf(name).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0600));
+    // Without the mark, the damage is found when it is met again.
+    static_cast<void>(mark);
+}
+
 void Require(bool succeeded, sqlite3* connection) {
     if (succeeded) return;
     const int code = sqlite3_errcode(connection);
     const std::string message = fmt::format("Database error: {}", sqlite3_errmsg(connection));
-    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) throw DamagedDatabaseError(message);
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
+        MarkDamaged(connection);
+        throw DamagedDatabaseError(message);
+    }
     throw SqliteError(message);
 }
 
@@ -122,6 +145,14 @@ void Database::Migrate(std::initializer_list<Sql> scripts) {
     transaction.Commit();
 }
 
+void Database::RequireWhole(Scrutiny scrutiny) {
+    const auto findings = scrutiny == Scrutiny::Quick ? Query("PRAGMA quick_check") : Query("PRAGMA integrity_check");
+    if (findings.size() == 1 && findings.front().Text(0) == "ok") return;
+    MarkDamaged(_connection.get());
+    throw DamagedDatabaseError(
+        fmt::format("Database error: {}", findings.empty() ? "the check gave no answer" : findings.front().Text(0)));
+}
+
 void Database::RunScript(const char* script) {
     Require(sqlite3_exec(_connection.get(), script, nullptr, nullptr, nullptr) == SQLITE_OK, _connection.get());
 }
@@ -144,17 +175,17 @@ void Transaction::Commit() {
     _isOpen = false;
 }
 
+bool WasFoundDamaged(const std::filesystem::path& file) {
+    return std::filesystem::exists(std::filesystem::symlink_status(MarkOf(file)));
+}
+
+void ForgetDamage(const std::filesystem::path& file) {
+    std::filesystem::remove(MarkOf(file));
+}
+
 std::filesystem::path SetAsideDamaged(const std::filesystem::path& file) {
-    const auto aside = std::filesystem::path(file) += ".damaged";
-    for (const char* journal : {"", "-wal", "-shm", "-journal"}) {
-        const auto from = std::filesystem::path(file) += journal;
-        const auto to = std::filesystem::path(aside) += journal;
-        if (std::filesystem::exists(from)) {
-            std::filesystem::rename(from, to);
-        } else {
-            std::filesystem::remove(to);
-        }
-    }
+    const auto aside = SetAside(file, {"-wal", "-shm", "-journal"});
+    ForgetDamage(file);
     return aside;
 }
 

@@ -27,10 +27,21 @@ public:
     using SqliteError::SqliteError;
 };
 
-/// Moves a damaged database out of the way, to the same name with ".damaged" after it, and the journals that SQLite
-/// keeps beside it along with it: a journal left behind would be played into the next database of that name. An
-/// earlier damaged one of that name is replaced. Returns where the database is now.
+/// Moves a damaged database out of the way, to the same name with ".damaged" after it, or ".damaged.2" and on beside
+/// earlier ones, with the journals that SQLite keeps beside it: a journal left behind would be played into the next
+/// database of that name. Returns where the database is now.
 std::filesystem::path SetAsideDamaged(const std::filesystem::path& file);
+
+/// Whether damage was met in the file since it was last set aside or found whole: every `DamagedDatabaseError` marks
+/// its file, so that damage met in a page that is seldom read is looked for at the next start.
+bool WasFoundDamaged(const std::filesystem::path& file);
+
+/// For a file that was marked damaged and that a thorough check has found whole.
+void ForgetDamage(const std::filesystem::path& file);
+
+/// How closely `Database::RequireWhole` looks: `Quick` reads every page of the file and its structure, `Thorough` also
+/// checks every index against its table.
+enum class Scrutiny { Quick, Thorough };
 
 /// The text of a statement. Only a constant compiles, so a value can get in no other way than by being bound.
 struct Sql {
@@ -63,6 +74,9 @@ public:
 
     /// Runs those scripts of the list that the database has not had yet. One that has had more is refused.
     void Migrate(std::initializer_list<Sql> scripts);
+
+    /// Throws `DamagedDatabaseError` with the first fault found in the file.
+    void RequireWhole(Scrutiny scrutiny);
 
 private:
     friend class Transaction;

@@ -2,6 +2,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 #include <fmt/format.h>
 #include <poll.h>
@@ -30,19 +32,35 @@ bool HasInputEnded() {
 }
 
 void Serve(const LaunchOptions& options) {
-    const DataFolder folder(options.DataFolder ? *options.DataFolder : Platform::UserDataFolder("glimora-server"));
     const auto whenDamaged = options.SetsAsideDamagedDatabase ? DamagedStorage::SetAside : DamagedStorage::Refuse;
-    if (const auto aside = CheckStorage(folder.DatabaseFile(), whenDamaged)) {
-        ReportError(
-            fmt::format("{} was damaged, and is set aside as {}.", folder.DatabaseFile().string(), aside->string()));
-        fmt::print("set-aside file={}\n", aside->string());
-    }
+    DataFolder folder(options.DataFolder ? *options.DataFolder : Platform::UserDataFolder("glimora-server"),
+                      whenDamaged);
+    const std::string creditingSecret = folder.CreditingSecret();
+    std::vector<Platform::SetAsideFile> setAside = folder.SetAside();
+    if (const auto aside = CheckStorage(folder.DatabaseFile(), whenDamaged))
+        setAside.push_back({.Path = *aside, .Reason = folder.DatabaseFile().string() + " was damaged"});
     const Platform::SystemClock clock;
-    Server server(clock, {.DatabaseFile = folder.DatabaseFile(),
-                          .CreditingSecret = folder.CreditingSecret(),
-                          .TokenLifetime = options.TokenLifetime,
-                          .SearchesChooseGames = options.SearchesChooseGames,
-                          .OnError = ReportError});
+    const auto open = [&] {
+        return std::make_unique<Server>(clock, ServerSettings{.DatabaseFile = folder.DatabaseFile(),
+                                                              .CreditingSecret = creditingSecret,
+                                                              .TokenLifetime = options.TokenLifetime,
+                                                              .SearchesChooseGames = options.SearchesChooseGames,
+                                                              .OnError = ReportError});
+    };
+    std::unique_ptr<Server> opened;
+    try {
+        opened = open();
+    } catch (const Platform::Sqlite::DamagedDatabaseError& damage) {
+        // Damage that the check could not see, met as the server read what it needs to start.
+        const auto aside = SetAsideOrRefuse(folder.DatabaseFile(), whenDamaged, damage);
+        setAside.push_back({.Path = aside, .Reason = folder.DatabaseFile().string() + " was damaged"});
+        opened = open();
+    }
+    Server& server = *opened;
+    for (const auto& file : setAside) {
+        ReportError(fmt::format("{}; it is set aside as {}.", file.Reason, file.Path.string()));
+        fmt::print("set-aside file={}\n", file.Path.string());
+    }
 
     Platform::Net::Listener listener;
     listener.StopOnSignals();

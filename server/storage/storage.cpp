@@ -102,16 +102,32 @@ Platform::Sqlite::Database OpenStorage(const std::optional<std::filesystem::path
 }
 
 std::optional<std::filesystem::path> CheckStorage(const std::filesystem::path& file, DamagedStorage whenDamaged) {
+    using namespace Platform::Sqlite;
     try {
-        OpenStorage(file);
+        // SQLite would wait on a pipe in the file's place, and read a device without end.
+        const auto status = std::filesystem::status(file);
+        if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+            throw DamagedDatabaseError("it is not a regular file");
+        const bool wasFoundDamaged = WasFoundDamaged(file);
+        auto database = OpenStorage(file);
+        // Damage in a table's page shows only when the page is read, which may be at every login or never. One
+        // player's file is read whole in a moment; a shared server's may be large, and is read whole only after
+        // damage was met in it.
+        if (whenDamaged == DamagedStorage::SetAside || wasFoundDamaged)
+            database.RequireWhole(wasFoundDamaged ? Scrutiny::Thorough : Scrutiny::Quick);
+        if (wasFoundDamaged) ForgetDamage(file);
         return std::nullopt;
-    } catch (const Platform::Sqlite::DamagedDatabaseError& error) {
-        if (whenDamaged == DamagedStorage::SetAside) return Platform::Sqlite::SetAsideDamaged(file);
-        throw std::runtime_error(
-            fmt::format("{} is damaged ({}). It holds the players' accounts, so the server does not "
-                        "start on it: put back a copy, or move it away to start with none.",
-                        file.string(), error.what()));
+    } catch (const DamagedDatabaseError& error) {
+        return SetAsideOrRefuse(file, whenDamaged, error);
     }
+}
+
+std::filesystem::path SetAsideOrRefuse(const std::filesystem::path& file, DamagedStorage whenDamaged,
+                                       const Platform::Sqlite::DamagedDatabaseError& damage) {
+    if (whenDamaged == DamagedStorage::SetAside) return Platform::Sqlite::SetAsideDamaged(file);
+    throw std::runtime_error(fmt::format("{} is damaged ({}). It holds the players' accounts, so the server does not "
+                                         "start on it: put back a copy, or move it away to start with none.",
+                                         file.string(), damage.what()));
 }
 
 } // namespace LocalServer

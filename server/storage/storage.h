@@ -14,8 +14,14 @@ Platform::Sqlite::Database OpenStorage(const std::optional<std::filesystem::path
 /// unasked; one that a player's game keeps for that player alone starts anew rather than not at all.
 enum class DamagedStorage { Refuse, SetAside };
 
-/// Opens the file as a server would, to find out whether it is whole. A damaged one is refused with a reason, or set
-/// aside, and then where it went is returned.
+/// Opens the file as a server would, to find out whether it is whole, before the server serves. A file that is not a
+/// whole database, or in which damage was met since, is refused with a reason, or set aside beside any earlier ones,
+/// and then where it went is returned. A server that sets aside reads the whole file each time; one that refuses only
+/// when damage was met in it.
 std::optional<std::filesystem::path> CheckStorage(const std::filesystem::path& file, DamagedStorage whenDamaged);
+
+/// For damage found in the file: sets it aside and returns where it went, or throws the reason for not starting.
+std::filesystem::path SetAsideOrRefuse(const std::filesystem::path& file, DamagedStorage whenDamaged,
+                                       const Platform::Sqlite::DamagedDatabaseError& damage);
 
 } // namespace LocalServer

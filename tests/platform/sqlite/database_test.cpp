@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/core/file.h"
 #include "tests/support/files/temporary_folder.h"
 
 namespace Platform::Sqlite {
@@ -90,6 +91,42 @@ TEST(SetAside, TakesTheJournalAlongSoTheNextDatabaseStartsEmpty) {
     Database anew(crashed);
     anew.Execute("PRAGMA journal_mode = WAL");
     EXPECT_EQ(anew.QueryFirst("SELECT count(*) FROM sqlite_schema").value().Integer(0), 0);
+
+    // A second damage keeps the first copy, which may hold what the second never had.
+    folder.Write("crashed.db", "second");
+    const auto second = folder.Path() / "crashed.db.damaged.2";
+    EXPECT_EQ(SetAsideDamaged(crashed), second);
+    EXPECT_EQ(ReadFile(second), "second");
+    EXPECT_TRUE(std::filesystem::exists(withJournal(second)));
+    EXPECT_TRUE(std::filesystem::exists(withJournal(aside)));
+    EXPECT_THAT(ReadFile(aside), testing::SizeIs(4096));
+}
+
+// A table's page is read only when the table is: the damage may show at every login, or once in a while.
+TEST_F(DatabaseTest, DamageInAnyPageIsFoundByACheckAndMarkedWhenMet) {
+    const auto file = Folder.Path() / "notes.db";
+    for (int number = 0; number < 500; ++number) Add(number);
+    const auto page = Store.QueryFirst("SELECT rootpage FROM sqlite_schema WHERE name = 'notes'").value().Integer(0);
+    const auto pageSize = static_cast<std::size_t>(Store.QueryFirst("PRAGMA page_size").value().Integer(0));
+    Store.RequireWhole(Scrutiny::Quick);
+    Store = Database(std::nullopt);
+    EXPECT_FALSE(WasFoundDamaged(file));
+
+    std::string content = ReadFile(file);
+    content.replace((page - 1) * pageSize, pageSize, pageSize, 'x');
+    ReplaceFile(file, content);
+    Database damaged(file);
+    EXPECT_EQ(damaged.QueryFirst("PRAGMA user_version").value().Integer(0), 1) << "Opening it finds nothing.";
+    EXPECT_FALSE(WasFoundDamaged(file));
+    for (const auto scrutiny : {Scrutiny::Quick, Scrutiny::Thorough}) {
+        EXPECT_THROW(damaged.RequireWhole(scrutiny), DamagedDatabaseError);
+        ForgetDamage(file);
+    }
+    EXPECT_THROW(damaged.Query("SELECT * FROM notes"), DamagedDatabaseError);
+    EXPECT_TRUE(WasFoundDamaged(file));
+
+    SetAsideDamaged(file);
+    EXPECT_FALSE(WasFoundDamaged(file));
 }
 
 } // namespace

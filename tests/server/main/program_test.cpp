@@ -231,6 +231,52 @@ TEST_F(ProgramTest, ADamagedDatabaseStopsASharedServerAndIsSetAsideByAPlayersOwn
     EXPECT_EQ(Platform::ReadFile(aside), garbage);
 }
 
+// Damage in a table's page shows only once that page is read: at the start, at every login, or seldom.
+TEST_F(ProgramTest, DamageInAnyPageIsFoundBeforeAPlayersOwnServerServesAndEveryCopyIsKept) {
+    const auto database = Folder.Path() / "server.db";
+    Program->CloseInput();
+    ASSERT_EQ(Program->Wait(), 0);
+    const std::string whole = Platform::ReadFile(database);
+    // Big-endian, at 16 in the header.
+    const std::size_t pageSize =
+        (static_cast<unsigned char>(whole.at(16)) << 8) | static_cast<unsigned char>(whole.at(17));
+    const auto damage = [&](std::size_t page) {
+        std::string content = whole;
+        content.replace((page - 1) * pageSize, pageSize, pageSize, '\xa5');
+        Platform::ReplaceFile(database, content);
+    };
+    const auto asideName = [&](std::size_t number) {
+        return Folder.Path() / (number == 1 ? "server.db.damaged" : fmt::format("server.db.damaged.{}", number));
+    };
+
+    for (const std::size_t page : {1, 2, 3, 4, 5}) {
+        damage(page);
+        Program.emplace(Folder.Path(), std::vector<std::string>{"--set-aside-damaged-database"});
+        EXPECT_THAT(Program->Lines, Contains("set-aside file=" + asideName(page).string())) << page;
+        Player.Connection = Program->Connect();
+        EXPECT_NE(Player.LogIn().UserId, Player.Id) << page;
+        Program->CloseInput();
+        ASSERT_EQ(Program->Wait(), 0);
+    }
+    // Opening a file writes to its header, but the damage stays as it was found.
+    for (const std::size_t page : {2, 3, 4, 5}) {
+        const std::string kept = Platform::ReadFile(asideName(page));
+        EXPECT_TRUE(kept.substr((page - 1) * pageSize, pageSize) == std::string(pageSize, '\xa5')) << page;
+    }
+
+    // A shared server reads only what it needs to start, and refuses once damage is met.
+    damage(4);
+    for (int start = 0; start < 2; ++start) {
+        Program.emplace(Folder.Path());
+        EXPECT_THAT(Program->FirstLine, AllOf(StartsWith("glimora-server: " + database.string() + " is damaged"),
+                                              HasSubstr("so the server does not start")))
+            << start;
+        EXPECT_EQ(Program->Wait(), 1);
+    }
+    EXPECT_TRUE(std::filesystem::exists(database));
+    EXPECT_FALSE(std::filesystem::exists(Folder.Path() / "server.db.damaged.6"));
+}
+
 TEST_F(ProgramTest, ItsFilesArePrivateAndHoldNoCredential) {
     const auto secrets = Platform::FromJson<Secrets>(Platform::ReadFile(Folder.Path() / "secrets.json"));
     EXPECT_THAT(secrets.TEST_BUY_GOLD_SECRET.value(), SizeIs(56));
