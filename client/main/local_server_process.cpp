@@ -37,7 +37,7 @@ ServerAddresses LocalServerProcess::AwaitAddresses() {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         const std::string line = _process.ReadLine(std::max(left, 0ms)).value_or("");
         if (line.starts_with(SetAsideLabel)) {
-            _setAside.emplace_back(line.substr(SetAsideLabel.size()));
+            _setAside.push_back({.Path = line.substr(SetAsideLabel.size()), .Reason = "its server could not use it"});
             continue;
         }
         if (auto addresses = ParseGreeting(line)) return std::move(*addresses);

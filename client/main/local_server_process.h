@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "client/net/settings/client_settings.h"
+#include "platform/core/file.h"
 #include "platform/process/child_process.h"
 
 namespace Game {
@@ -23,12 +24,12 @@ public:
     std::optional<std::string> CreditingSecret() const;
 
     /// The damaged files of its data that the server moved away before it listened, to start anew.
-    const std::vector<std::filesystem::path>& SetAside() const { return _setAside; }
+    const std::vector<SetAsideFile>& SetAside() const { return _setAside; }
 
 private:
     std::filesystem::path _dataFolder;
     ChildProcess _process;
-    std::vector<std::filesystem::path> _setAside;
+    std::vector<SetAsideFile> _setAside;
 };
 
 } // namespace Game

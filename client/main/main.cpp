@@ -9,6 +9,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/installation.h"
 #include "platform/engine/backend/main_loop.h"
+#include "platform/engine/device/device.h"
 #include "platform/engine/render/sprite_library.h"
 #include "platform/process/folder_lock.h"
 #include "platform/providers/adjust/local_adjust.h"
@@ -39,6 +40,7 @@ void Play(const LaunchOptions& options) {
     settings.ForEngine.ProfileFolder = profile;
     settings.ForEngine.IsDebug = options.IsDebug;
     settings.ProvideModules = [&](Game::Engine& engine) {
+        if (lock.SetAside()) engine.GetDevice().SetAside.push_back(*lock.SetAside());
         server.ProvideTo(engine);
         engine.Provide<Providers::IAdjustClient>(adjust);
         engine.Provide<Providers::IFirebaseClient>(firebase);

@@ -1,7 +1,10 @@
 #include "client/main/server_access.h"
 
-#include "client/app/startup/set_aside_data.h"
+#include <algorithm>
+#include <iterator>
+
 #include "client/net/connection_modules.h"
+#include "platform/engine/device/device.h"
 #include "platform/engine/engine.h"
 #include "platform/net/url/url.h"
 
@@ -28,7 +31,7 @@ void ServerAccess::ProvideTo(Engine& engine) {
     if (_localServer) {
         _settings.Servers[SelectedEnvironment] = _localServer->AwaitAddresses();
         _settings.CreditingSecret = _localServer->CreditingSecret();
-        if (!_localServer->SetAside().empty()) engine.Add<SetAsideData>(SetAsideData{_localServer->SetAside()});
+        std::ranges::copy(_localServer->SetAside(), std::back_inserter(engine.GetDevice().SetAside));
     }
     _reachability.emplace(Net::Url::TryParse(_settings.AddressesOf(SelectedEnvironment).Api).value().Host);
     Network::ProvideConnectionModules(engine, _settings, {_http, _sockets, *_reachability});

@@ -1,5 +1,7 @@
 #include "platform/engine/engine.h"
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 #include <stdexcept>
 
@@ -23,7 +25,9 @@ Engine::Engine(EngineSettings settings)
       _tasks(std::make_unique<Scheduler>(*this)),
       _lifeCycle(std::make_unique<LifeCycle>(*this)),
       _scenes(std::make_unique<SceneTree>(*this)),
-      _isDebug(settings.IsDebug) {}
+      _isDebug(settings.IsDebug) {
+    std::ranges::copy(_preferences->SetAside(), std::back_inserter(_device->SetAside));
+}
 
 Engine::~Engine() {
     _log.Guard([this] { ShuttingDown.Emit(); });

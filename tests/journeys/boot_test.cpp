@@ -1,7 +1,6 @@
 #include "client/app/names/event_names.h"
 #include "client/app/names/screen_names.h"
 #include "client/app/overlays/floating_text_event.h"
-#include "client/app/startup/set_aside_data.h"
 #include "client/framework/screen/i_single_screen_service.h"
 #include "client/ladder/definition/i_ladder_definition_service.h"
 #include "client/match/definition/i_game_definition_service.h"
@@ -47,20 +46,22 @@ TEST_F(Booting, TellsThePlayerOfDataThatWasSetAsideOnceTheHomeScreenIsOpen) {
     const auto provide = client.Settings.ProvideModules;
     client.Settings.ProvideModules = [provide](Engine& engine) {
         provide(engine);
-        engine.Add<SetAsideData>(std::vector<std::filesystem::path>{"/profile/server/server.db.damaged"});
+        engine.GetDevice().SetAside.push_back({"/profile/server/server.db.damaged", "its server could not use it"});
+        engine.GetDevice().SetAside.push_back({"/profile/lock.damaged", "/profile/lock: it is not a regular file"});
     };
     client.Start();
     const auto& told = client.Watch(EventNames::ShowFloatingText);
     StepUntil([&client] { return client.HasBooted(); });
 
-    const std::string text = "Your progress could not be read, so the game starts anew. The old file is kept as "
-                             "/profile/server/server.db.damaged.";
+    const std::string text = "Some of the game's data could not be read, so it starts anew. The old files are kept as "
+                             "/profile/server/server.db.damaged, /profile/lock.damaged.";
     ASSERT_EQ(told.size(), 1);
     EXPECT_EQ(told.front().As<Common::FloatingTextEvent>().Message, text);
     EXPECT_EQ(client.ActiveScreen(), ScreenNames::Home);
     StepFor(500ms);
     EXPECT_TRUE(client.Shows(text));
-    EXPECT_THAT(client.TakeErrors(), testing::ElementsAre(testing::HasSubstr("/profile/server/server.db.damaged")));
+    EXPECT_THAT(client.TakeErrors(), testing::ElementsAre(testing::HasSubstr("/profile/server/server.db.damaged"),
+                                                          testing::HasSubstr("not a regular file")));
 }
 
 TEST_F(Booting, CallsTheServerStepByStepAndHandsEachAnswerToItsService) {

@@ -1,12 +1,16 @@
 #include "client/app/boot/app_start_point.h"
 
+#include <string>
+#include <vector>
+
+#include <fmt/ranges.h>
+
 #include "client/app/audio/i_audio_service.h"
 #include "client/app/boot/boot_commands.h"
 #include "client/app/localization/i_localization_service.h"
 #include "client/app/names/event_names.h"
 #include "client/app/overlays/floating_text_event.h"
 #include "client/app/screens/register_screens_command.h"
-#include "client/app/startup/set_aside_data.h"
 #include "client/app/update_required/check_client_version_command.h"
 #include "client/framework/async/i_async_service.h"
 #include "client/framework/command/command_chain.h"
@@ -131,14 +135,18 @@ void AppStartPoint::OnBootFinished() {
 }
 
 void AppStartPoint::TellOfSetAsideData() {
-    const auto* aside = GetEngine().Find<SetAsideData>();
-    if (!aside) return;
-    const auto& localization = GetService<Localization::ILocalizationService>();
-    for (const auto& file : aside->Files) {
-        LogError(fmt::format("The game's data could not be read, and is set aside in {}.", file.string()));
-        Fire(EventNames::ShowFloatingText,
-             Common::FloatingTextEvent{.Message = localization.Format(SetAsideDataKey, file.string())});
+    const auto& setAside = GetEngine().GetDevice().SetAside;
+    if (setAside.empty()) return;
+    std::vector<std::string> paths;
+    for (const auto& file : setAside) {
+        LogError(fmt::format("The game's data could not be read ({}), and is set aside in {}.", file.Reason,
+                             file.Path.string()));
+        paths.push_back(file.Path.string());
     }
+    // One line for all, which a second would cover up.
+    const std::string message = GetService<Localization::ILocalizationService>().Format(
+        SetAsideDataKey, fmt::format("{}", fmt::join(paths, ", ")));
+    Fire(EventNames::ShowFloatingText, Common::FloatingTextEvent{.Message = message});
 }
 
 } // namespace Game

@@ -1,5 +1,8 @@
 #include "client/services/local_layers/local_layers.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "client/net/settings/client_settings.h"
 #include "platform/engine/device/device.h"
 #include "platform/engine/engine.h"
@@ -22,6 +25,7 @@ void LocalLayers::ProvideTo(Engine& engine) {
     Facebook.emplace(FileIn(engine, "facebook_session.json"), settings.Facebook,
                      Game::Facebook::GraphHostOf(settings) + std::string(PicturePath));
     Notifications.emplace(engine.Get<IClock>(), FileIn(engine, "notifications.json"));
+    std::ranges::copy(Notifications->SetAside(), std::back_inserter(engine.GetDevice().SetAside));
     engine.Provide<Providers::IFacebookClient>(*Facebook);
     engine.Provide<Providers::INotificationCentre>(*Notifications);
 }

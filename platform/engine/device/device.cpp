@@ -11,13 +11,23 @@
 namespace Platform::Engine {
 namespace {
 
-Guid StoredId(const std::filesystem::path& profileFolder) {
+/// Far longer than an id with its line's end.
+constexpr std::size_t MaxIdFileSize = 4096;
+
+Guid StoredId(const std::filesystem::path& profileFolder, std::vector<SetAsideFile>& setAside) {
     std::filesystem::create_directories(profileFolder);
     const auto file = profileFolder / "device-id";
-    if (!std::filesystem::exists(file)) ReplaceFile(file, Guid::NewGuid().ToString() + '\n');
-
-    // A fresh id would sign the player in to a fresh account, so a damaged one is not replaced.
-    if (const auto id = Guid::TryParse(Trim(ReadFile(file)))) return *id;
+    std::optional<std::string> text;
+    LoadOwnFile(
+        file, MaxIdFileSize, [&text](const std::string& content) { text = content; }, setAside);
+    if (!text) {
+        const Guid id = Guid::NewGuid();
+        ReplaceFile(file, id.ToString() + '\n');
+        return id;
+    }
+    // A fresh id would sign the player in to a fresh account, so an id that was written and then damaged is not
+    // replaced. A pipe, a device or a folder in its place never held one.
+    if (const auto id = Guid::TryParse(Trim(*text))) return *id;
     throw std::runtime_error(fmt::format("{} holds no device id. Delete it to start as a new player.", file.string()));
 }
 
@@ -38,7 +48,7 @@ std::string SystemLanguage() {
 
 Device::Device(const std::optional<std::filesystem::path>& profileFolder)
     : ProfileFolder(profileFolder),
-      UniqueId((profileFolder ? StoredId(*profileFolder) : Guid::NewGuid()).ToString()),
+      UniqueId((profileFolder ? StoredId(*profileFolder, SetAside) : Guid::NewGuid()).ToString()),
       Language(SystemLanguage()) {
     utsname system{};
     uname(&system);

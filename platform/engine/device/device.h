@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/core/file.h"
 #include "platform/engine/device/graphics_card.h"
 #include "platform/engine/lifetime/signal.h"
 
@@ -23,6 +25,9 @@ public:
     void CopyToClipboard(std::string_view text) { ClipboardWritten.Emit(text); }
     void OpenUrl(std::string_view url) { UrlOpened.Emit(url); }
 
+    /// The files of the profile that could not be used in this run, and were moved aside so that the game could
+    /// start anew. Whoever finds one adds it; the game tells the player of each. First, since the id may add one.
+    std::vector<SetAsideFile> SetAside;
     /// Where files that outlast the run belong; none when nothing is to be kept.
     const std::optional<std::filesystem::path> ProfileFolder;
     /// Random, and the same in every run with this profile.

@@ -34,30 +34,17 @@ PreferenceStore::PreferenceStore(const std::optional<std::filesystem::path>& pro
     : _log(log) {
     if (!profileFolder) return;
     _file = *profileFolder / "preferences.json";
-    if (std::filesystem::exists(*_file)) Load(*_file);
-}
-
-void PreferenceStore::Load(const std::filesystem::path& file) {
-    try {
-        // A byte too many is enough to refuse it, however much more there is.
-        const std::string text = ReadFile(file, MaxFileSize + 1);
-        if (text.size() > MaxFileSize) throw JsonError(fmt::format("the file is longer than {} bytes", MaxFileSize));
-        const auto stored = FromJson<PreferenceFile>(text);
-        ForEachField(stored, [this](FieldInfo, const auto& values) { _values.insert(values.begin(), values.end()); });
-    } catch (const JsonError& error) {
-        SetAside(file, error);
-    } catch (const std::system_error& error) {
-        // A pipe or a device in the file's place holds no preferences. A file that cannot be read is no mistake of
-        // its content, and stops the start.
-        if (error.code().category() != FileCategory()) throw;
-        SetAside(file, error);
-    }
-}
-
-void PreferenceStore::SetAside(const std::filesystem::path& file, const std::exception& error) {
-    const auto aside = std::filesystem::path(file) += ".damaged";
-    std::filesystem::rename(file, aside);
-    _log.Error(fmt::format("The preferences could not be read ({}) and are now in {}.", error.what(), aside.string()));
+    LoadOwnFile(
+        *_file, MaxFileSize,
+        [this](const std::string& text) {
+            const auto stored = FromJson<PreferenceFile>(text);
+            ForEachField(stored,
+                         [this](FieldInfo, const auto& values) { _values.insert(values.begin(), values.end()); });
+        },
+        _setAside);
+    for (const auto& aside : _setAside)
+        _log.Error(fmt::format("The preferences could not be read ({}) and are now in {}.", aside.Reason,
+                               aside.Path.string()));
 }
 
 void PreferenceStore::SetFloat(std::string_view key, float value) {

@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
+#include "platform/core/file.h"
 #include "platform/engine/device/log.h"
 
 namespace Platform::Engine {
@@ -22,6 +24,9 @@ public:
 
     /// A file that cannot be understood, or is too long, is logged and set aside under another name.
     PreferenceStore(const std::optional<std::filesystem::path>& profileFolder, EngineLog& log);
+
+    /// The file that could not be read in this run, if any, and where it went.
+    const std::vector<SetAsideFile>& SetAside() const { return _setAside; }
 
     bool HasKey(std::string_view key) const { return _values.contains(key); }
 
@@ -52,12 +57,11 @@ private:
     }
 
     void Set(std::string_view key, Value value);
-    void Load(const std::filesystem::path& file);
-    void SetAside(const std::filesystem::path& file, const std::exception& error);
 
     std::optional<std::filesystem::path> _file;
     EngineLog& _log;
     std::map<std::string, Value, std::less<>> _values;
+    std::vector<SetAsideFile> _setAside;
     double _nextSave = 0;
     bool _hasChanges = false;
     bool _isFailing = false;

@@ -18,12 +18,10 @@ void RemoveId(std::vector<SystemNotification>& notifications, int id) {
 
 LocalNotificationCentre::LocalNotificationCentre(const IClock& clock, std::filesystem::path file)
     : _clock(clock), _file(std::move(file)) {
-    try {
-        if (!_file.empty() && std::filesystem::exists(_file)) _state = FromJson<State>(ReadFile(_file));
-    } catch (const std::exception&) {
-        // A centre that cannot be read starts empty, as after a reinstall.
-        _state = {};
-    }
+    // A centre that cannot be read starts empty, as after a reinstall.
+    if (!_file.empty())
+        LoadOwnFile(
+            _file, MaxFileSize, [this](const std::string& text) { _state = FromJson<State>(text); }, _setAside);
 }
 
 void LocalNotificationCentre::RegisterChannel(NotificationChannel channel) {

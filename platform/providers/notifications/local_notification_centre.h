@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/clock.h"
+#include "platform/core/file.h"
 #include "platform/providers/notifications/notification_centre.h"
 
 namespace Platform::Providers {
@@ -13,8 +14,14 @@ namespace Platform::Providers {
 /// nothing to anyone; a notification that falls due while the game runs is only reported.
 class LocalNotificationCentre final : public INotificationCentre {
 public:
-    /// Without a file, nothing lasts.
+    /// Far more than the game ever schedules.
+    static constexpr std::size_t MaxFileSize = 1 << 20;
+
+    /// Without a file, nothing lasts. One that cannot be read is set aside, and the centre starts empty.
     LocalNotificationCentre(const IClock& clock, std::filesystem::path file);
+
+    /// The file that could not be read, if any, and where it went.
+    const std::vector<SetAsideFile>& SetAside() const { return _setAside; }
 
     void RegisterChannel(NotificationChannel channel) override;
     int SendNotification(SystemNotification notification) override;
@@ -57,6 +64,7 @@ private:
     State _state;
     std::function<void(const SystemNotification&)> _listener;
     std::vector<std::function<void()>> _due;
+    std::vector<SetAsideFile> _setAside;
 };
 
 } // namespace Platform::Providers

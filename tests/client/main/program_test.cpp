@@ -1,4 +1,5 @@
 #include <csignal>
+#include <functional>
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
@@ -13,6 +14,7 @@ namespace Platform {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -100,6 +102,39 @@ TEST(Program, OpensOnDamagedFilesOfItsProfileAndSaysWhatItSetAside) {
     EXPECT_THAT(
         RunningGame(piped.Path()).ReadUntil("settings.yaml"),
         HasSubstr("glimora: Cannot read " + (piped.Path() / "settings.yaml").string() + ": it is not a regular file"));
+}
+
+// Whatever stands in place of a file that the game keeps for itself is set aside, and the game plays on a new one. A
+// pipe would hold the start before the window opens, a device would be read without end, and a folder cannot be
+// replaced.
+TEST(Program, OpensWhateverStandsInPlaceOfTheFilesThatItKeepsAndSaysWhatItSetAside) {
+    const std::vector<std::string> files{"device-id",        "preferences.json",    "notifications.json", "lock",
+                                         "server/server.db", "server/secrets.json", "server/lock"};
+    using Make = std::function<void(const std::filesystem::path&)>;
+    const std::vector<std::pair<std::string, Make>> kinds{
+        {"a pipe", [](const auto& file) { ASSERT_EQ(mkfifo(file.c_str(), S_IRUSR | S_IWUSR), 0); }},
+        {"a folder", [](const auto& file) { std::filesystem::create_directories(file / "inside"); }},
+        {"a device", [](const auto& file) { std::filesystem::create_symlink("/dev/zero", file); }}};
+    for (const auto& [kind, make] : kinds) {
+        const Testing::TemporaryFolder profile;
+        std::filesystem::create_directories(profile.Path() / "server");
+        for (const auto& file : files) make(profile.Path() / file);
+        RunningGame game(profile.Path());
+        const std::string output = game.ReadUntil(BootFinished);
+        EXPECT_THAT(output, HasSubstr(BootFinished)) << kind;
+        for (const auto& file : files) {
+            const auto aside = (profile.Path() / file).string() + ".damaged";
+            EXPECT_THAT(output, HasSubstr(aside)) << kind;
+            EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(aside))) << kind << ": " << file;
+        }
+    }
+
+    const Testing::TemporaryFolder profile;
+    profile.Write("server", "no folder");
+    RunningGame game(profile.Path());
+    EXPECT_THAT(game.ReadUntil(BootFinished),
+                AllOf(HasSubstr((profile.Path() / "server.damaged").string()), HasSubstr(BootFinished)));
+    EXPECT_EQ(ReadFile(profile.Path() / "server.damaged"), "no folder");
 }
 
 TEST(Program, RefusesAnAddressThatItCannotUse) {

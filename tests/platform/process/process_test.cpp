@@ -1,6 +1,8 @@
 #include <csignal>
+#include <functional>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "platform/process/child_process.h"
 #include "platform/process/folder_lock.h"
@@ -44,6 +46,28 @@ TEST(FolderLock, HasOneHolderAndPassesToNoChild) {
     lock.reset();
     EXPECT_TRUE(FolderLock::TryTake(folder));
     EXPECT_THROW(FolderLock::TryTake(parent.Write("a file", "")), std::system_error);
+}
+
+// A lock on a pipe or a device would not keep two games apart, or would keep apart every profile that leads there.
+TEST(FolderLock, SetsAsideWhatIsNoFileAndStillHasOneHolder) {
+    const Testing::TemporaryFolder parent;
+    const auto lockFile = parent.Path() / "lock";
+    const std::vector<std::pair<std::function<void()>, std::string>> cases{
+        {[&] { ASSERT_EQ(mkfifo(lockFile.c_str(), S_IRUSR | S_IWUSR), 0); }, "a pipe"},
+        {[&] { std::filesystem::create_symlink("/dev/zero", lockFile); }, "a device"},
+        {[&] { std::filesystem::create_directories(lockFile / "inside"); }, "a folder"}};
+    for (const auto& [make, kind] : cases) {
+        std::filesystem::remove(lockFile);
+        make();
+        const auto lock = FolderLock::TryTake(parent.Path());
+        ASSERT_TRUE(lock && lock->SetAside()) << kind;
+        EXPECT_EQ(lock->SetAside()->Reason, lockFile.string() + ": it is not a regular file");
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(lockFile))) << kind;
+        EXPECT_FALSE(FolderLock::TryTake(parent.Path())) << kind;
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(parent.Path() / "lock.damaged"));
+    EXPECT_TRUE(std::filesystem::is_symlink(parent.Path() / "lock.damaged.2"));
+    EXPECT_TRUE(std::filesystem::is_directory(parent.Path() / "lock.damaged.3"));
 }
 
 } // namespace
