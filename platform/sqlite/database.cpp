@@ -110,6 +110,11 @@ void Database::Close::operator()(sqlite3* connection) const {
 Database::Database(const std::optional<std::filesystem::path>& file) {
     // An absolute path cannot be taken for a URI, or for the name of the database in memory.
     const std::string name = file ? std::filesystem::absolute(*file).string() : ":memory:";
+    // SQLite would wait on a pipe in the file's place, and read a device without end.
+    std::error_code unknown;
+    if (const auto status = std::filesystem::status(name, unknown);
+        file && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        throw DamagedDatabaseError(fmt::format("Database error: {} is not a regular file", name));
     sqlite3* connection = nullptr;
     const int status = sqlite3_open(name.c_str(), &connection);
     _connection.reset(connection);

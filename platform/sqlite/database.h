@@ -64,7 +64,8 @@ struct Row {
 /// A connection to an SQLite database, for one thread at a time. Every failure throws `SqliteError`.
 class Database {
 public:
-    /// Opens the file, or makes it. Without a file the database lives in memory.
+    /// Opens the file, or makes it. Without a file the database lives in memory. A pipe, a device or a folder in the
+    /// file's place is refused as damaged.
     explicit Database(const std::optional<std::filesystem::path>& file = {});
 
     /// Runs one statement, and returns the number of rows that it inserted, changed or deleted.

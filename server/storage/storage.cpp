@@ -104,10 +104,6 @@ Platform::Sqlite::Database OpenStorage(const std::optional<std::filesystem::path
 std::optional<std::filesystem::path> CheckStorage(const std::filesystem::path& file, DamagedStorage whenDamaged) {
     using namespace Platform::Sqlite;
     try {
-        // SQLite would wait on a pipe in the file's place, and read a device without end.
-        const auto status = std::filesystem::status(file);
-        if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
-            throw DamagedDatabaseError("it is not a regular file");
         const bool wasFoundDamaged = WasFoundDamaged(file);
         auto database = OpenStorage(file);
         // Damage in a table's page shows only when the page is read, which may be at every login or never. One

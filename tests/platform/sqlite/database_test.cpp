@@ -1,6 +1,7 @@
 #include "platform/sqlite/database.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "platform/core/file.h"
 #include "tests/support/files/temporary_folder.h"
@@ -127,6 +128,11 @@ TEST_F(DatabaseTest, DamageInAnyPageIsFoundByACheckAndMarkedWhenMet) {
 
     SetAsideDamaged(file);
     EXPECT_FALSE(WasFoundDamaged(file));
+
+    // SQLite would wait on a pipe until someone wrote to it, and read a device without end.
+    const auto pipe = Folder.Path() / "pipe.db";
+    ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+    for (const auto& path : {pipe, Folder.Path()}) EXPECT_THROW(Database{path}, DamagedDatabaseError) << path;
 }
 
 } // namespace
