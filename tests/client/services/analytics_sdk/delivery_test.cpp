@@ -119,7 +119,9 @@ TEST_F(Delivery, AStoreOfAnotherShapeIsSetAsideForANewOne) {
 
         EXPECT_THAT(DeliveredNames(), Contains(fmt::format("After{}", shape)));
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("damaged, and is set aside")));
-        EXPECT_EQ(Sqlite::Database(std::filesystem::path(DatabaseFile()) += ".damaged")
+        // Each copy is kept beside the earlier ones.
+        const std::string ending = shape == 0 ? ".damaged" : fmt::format(".damaged.{}", shape + 1);
+        EXPECT_EQ(Sqlite::Database(std::filesystem::path(DatabaseFile()) += ending)
                       .Query("SELECT count(*) FROM sqlite_schema")
                       .at(0)
                       .Integer(0),
