@@ -111,6 +111,7 @@ void MemoryOverMatches(benchmark::State& state, Rival rival) {
         client.Backend().SetLive(true);
         world.Boot(client);
         double atlasPeak = 0;
+        Platform::Engine::AtlasUse atlasAtPeak;
         const int framesBetweenTrims = static_cast<int>(std::chrono::seconds(HeapKeeping::Period) / world.FrameTime);
         int frame = 0;
         world.AfterFrame = [&] {
@@ -118,7 +119,11 @@ void MemoryOverMatches(benchmark::State& state, Rival rival) {
             if (!client.IsRunning()) return;
             auto& renderer = client.GetEngine().Get<Renderer>();
             benchmark::DoNotOptimize(renderer.Build());
-            atlasPeak = std::max(atlasPeak, static_cast<double>(renderer.GetAtlas().Bytes()) / Megabyte);
+            const auto& atlas = renderer.GetAtlas();
+            if (const double bytes = static_cast<double>(atlas.Bytes()) / Megabyte; bytes > atlasPeak) {
+                atlasPeak = bytes;
+                atlasAtPeak = atlas.Use();
+            }
         };
         world.StepFor(std::chrono::seconds(5));
         ResetPeak();
@@ -145,6 +150,11 @@ void MemoryOverMatches(benchmark::State& state, Rival rival) {
         state.counters["rivals' names"] = static_cast<double>(rivalNames.size());
         state.counters["peak MB"] = StatusMegabytes("VmHWM");
         state.counters["atlas peak MB"] = atlasPeak;
+        const auto megabytes = [](std::size_t bytes) { return static_cast<double>(bytes) / Megabyte; };
+        state.counters["atlas peak in use MB"] = megabytes(atlasAtPeak.InUse);
+        state.counters["atlas peak ahead MB"] = megabytes(atlasAtPeak.Ahead);
+        state.counters["atlas peak idle MB"] = megabytes(atlasAtPeak.Idle + atlasAtPeak.Leaving);
+        state.counters["atlas peak unfilled MB"] = megabytes(atlasAtPeak.Unfilled);
         world.AfterFrame = {};
         if (const auto errors = world.End(); !errors.empty()) state.SkipWithError(errors.front().c_str());
     }
