@@ -66,7 +66,7 @@ struct Sample {
     }
 };
 
-/// Rivals' names in the scripts that players write them in, one of each, as the server's bots take them.
+/// Rivals' names in ten scripts, and one with an emoji of joined characters, as the server's bots take them.
 const char* const NamesInTenScripts[] = {
     "Amélie Laurent", "Şükrü İğde", "می‌خواهم", "ليلى", "נועה", "क्षमा", "অর্পিতা", "ജയൻ",
     "สมชาย",          "김민지",     "Ann👩‍💻",
@@ -111,8 +111,8 @@ void MemoryOverMatches(benchmark::State& state, Rival rival) {
         client.Backend().SetLive(true);
         world.Boot(client);
         double atlasPeak = 0;
-        Platform::Engine::AtlasUse atlasAtPeak;
-        const int framesBetweenTrims = static_cast<int>(std::chrono::seconds(HeapKeeping::Period) / world.FrameTime);
+        AtlasUse atlasAtPeak;
+        const int framesBetweenTrims = static_cast<int>(HeapKeeping::Period / world.FrameTime);
         int frame = 0;
         world.AfterFrame = [&] {
             if (++frame % framesBetweenTrims == 0) HeapKeeping::GiveBackFreeMemory();
