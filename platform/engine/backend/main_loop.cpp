@@ -5,9 +5,8 @@
 #include <thread>
 #include <utility>
 
-#include <malloc.h>
-
 #include "platform/engine/backend/backend.h"
+#include "platform/engine/backend/heap_keeping.h"
 #include "platform/engine/device/device.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/render/renderer.h"
@@ -19,26 +18,18 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto NetworkReadingPeriod = std::chrono::milliseconds(1);
 
-/// Left alone, the allocator keeps the memory of the large bitmaps that pass through on their way to a texture.
-void ReturnLargeBlocksToTheSystem() {
-    constexpr int LargeBlock = 1 << 20;
-    mallopt(M_MMAP_THRESHOLD, LargeBlock);
-}
-
-/// A screen that closes leaves much of the heap free, and the allocator keeps it: fifteen megabytes after a match.
-/// Giving it back takes a millisecond or two, so it is done now and then, in the time that a frame leaves over. Where
-/// frames leave none, as with a graphics driver that draws in software on a busy machine, a frame pays for it now
-/// and then.
+/// Gives the heap's free memory back now and then, in the time that a frame leaves over. Where frames leave none, as
+/// with a graphics driver that draws in software on a busy machine, a frame pays for it now and then.
 class HeapTrimming {
 public:
     void WhenIdle(Clock::time_point nextFrame) {
-        constexpr auto Period = std::chrono::seconds(5);
         constexpr auto LongestPeriod = std::chrono::seconds(15);
         constexpr auto LeastSpareTime = std::chrono::milliseconds(6);
         const Clock::time_point now = Clock::now();
-        if (now - _last < Period || (nextFrame - now < LeastSpareTime && now - _last < LongestPeriod)) return;
+        if (now - _last < HeapKeeping::Period || (nextFrame - now < LeastSpareTime && now - _last < LongestPeriod))
+            return;
         _last = now;
-        malloc_trim(0);
+        HeapKeeping::GiveBackFreeMemory();
     }
 
 private:
@@ -53,7 +44,7 @@ Clock::duration FramePeriodOf(const Device& device) {
 } // namespace
 
 void RunInRealTime(Engine& engine) {
-    ReturnLargeBlocksToTheSystem();
+    HeapKeeping::ReturnLargeBlocksToTheSystem();
     auto& backend = engine.Get<IBackend>();
     auto& renderer = engine.Get<Renderer>();
     const Device& device = engine.GetDevice();

@@ -91,6 +91,25 @@ std::size_t Atlas::Bytes() const {
     return bytes;
 }
 
+AtlasUse Atlas::Use() const {
+    AtlasUse use;
+    std::size_t taken = 0;
+    for (const auto& [key, entry] : _entries) {
+        const PixelSize size = entry.Region.Size;
+        const auto bytes = static_cast<std::size_t>(AreaOf({size.Width + 2, size.Height + 2})) * sizeof(Pixel);
+        taken += bytes;
+        if (entry.Home->IsLeaving) {
+            use.Leaving += bytes;
+        } else if (entry.IsAwaited) {
+            use.Ahead += bytes;
+        } else {
+            (IsIdle(entry) ? use.Idle : use.InUse) += bytes;
+        }
+    }
+    use.Unfilled = Bytes() - taken;
+    return use;
+}
+
 std::size_t Atlas::BudgetFor(std::size_t budget) const {
     const PixelSize size = _display.Size();
     const float density =

@@ -40,6 +40,20 @@ struct AtlasRegion {
     bool IsLeaving = false;
 };
 
+/// What the atlas's bytes hold, each picture with its frame. Together they are `Atlas::Bytes()`.
+struct AtlasUse {
+    /// Drawn within the last `Atlas::IdleFrames` frames.
+    std::size_t InUse = 0;
+    /// Made ahead of a first use that has not come yet.
+    std::size_t Ahead = 0;
+    /// Out of use, and kept while the budgets allow.
+    std::size_t Idle = 0;
+    /// On pages let go of, serving until made again elsewhere.
+    std::size_t Leaving = 0;
+    /// Room on the pages that no picture takes.
+    std::size_t Unfilled = 0;
+};
+
 /// Packs sprites and glyphs into a few large textures, and lets go of those that have fallen out of use.
 class Atlas {
 public:
@@ -86,6 +100,8 @@ public:
     /// Counts `BeginFrame`s. A region found in one frame stays good throughout it.
     std::int64_t Frame() const { return _frame; }
     std::size_t Bytes() const;
+    /// Walks every picture: for a benchmark, not for each frame.
+    AtlasUse Use() const;
     /// Pictures are made at the display's density, so on a smaller display each takes that density's square of the
     /// room it takes on one of the screen's own size, and a budget shrinks alike: the atlas keeps as many pictures.
     /// It never grows past the figure that holds for the screen's own size.

@@ -6,15 +6,27 @@
 
 namespace Testing {
 
-World::World()
+namespace {
+
+LocalServer::ServerSettings Adjusted(LocalServer::ServerSettings settings,
+                                     const std::function<void(LocalServer::ServerSettings&)>& adjust) {
+    if (adjust) adjust(settings);
+    return settings;
+}
+
+} // namespace
+
+World::World(const std::function<void(LocalServer::ServerSettings&)>& adjust)
     : Clock(Platform::DateTime::Parse("2026-03-01T12:00:00Z")),
       // A journey's seed gives one game, also between two clients.
-      Server(Clock, {.CreditingSecret = CreditingSecret,
-                     .Seed = 1,
-                     .SearchesChooseGames = true,
-                     .OnError = [this](std::string_view error) {
-                         _errors.push_back(fmt::format("The server failed: {}", error));
-                     }}) {}
+      Server(Clock, Adjusted({.CreditingSecret = CreditingSecret,
+                              .Seed = 1,
+                              .SearchesChooseGames = true,
+                              .OnError =
+                                  [this](std::string_view error) {
+                                      _errors.push_back(fmt::format("The server failed: {}", error));
+                                  }},
+                             adjust)) {}
 
 TestClient& World::AddClient() {
     const std::string name = fmt::format("client {}", _clients.size() + 1);

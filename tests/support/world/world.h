@@ -18,7 +18,8 @@ public:
 
     static constexpr const char* CreditingSecret = "the crediting secret";
 
-    World();
+    /// `adjust` may change the server's settings before it is made, such as the catalog it reads.
+    explicit World(const std::function<void(LocalServer::ServerSettings&)>& adjust = {});
 
     /// A new player's device, not yet started: the time to change its `Settings` or its `Link`.
     TestClient& AddClient();

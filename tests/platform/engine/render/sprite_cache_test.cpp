@@ -129,6 +129,25 @@ TEST_F(SpriteCacheTest, OverItsBudgetTheAtlasKeepsAPictureMadeAheadUntilItHasBee
     EXPECT_EQ(Pages.Find(key(0)), nullptr);
 }
 
+TEST_F(SpriteCacheTest, TheAtlasTellsWhatItsBytesHold) {
+    const auto key = [](std::uint32_t subject) {
+        return AtlasKey{.Kind = AtlasKey::Family::Sprite, .Subject = subject};
+    };
+    constexpr std::size_t Framed100 = 102 * 102 * sizeof(Pixel);
+    Pages.Add(key(1), Bitmap({100, 100}));
+    for (int frame = 0; frame <= Atlas::IdleFrames; ++frame) Pages.BeginFrame();
+    Pages.Add(key(2), Bitmap({100, 100}));
+    Pages.AddFramed(key(3), Framed(Bitmap({100, 100})), {}, true);
+    Pages.AddFramed(key(4), Framed(Bitmap({1000, 1000})), {}, true);
+
+    const AtlasUse use = Pages.Use();
+    EXPECT_EQ(use.Idle, Framed100);
+    EXPECT_EQ(use.InUse, Framed100);
+    EXPECT_EQ(use.Ahead, Framed100 + 1002 * 1002 * sizeof(Pixel));
+    EXPECT_EQ(use.Leaving, 0u);
+    EXPECT_EQ(use.InUse + use.Ahead + use.Idle + use.Leaving + use.Unfilled, Pages.Bytes());
+}
+
 /// Shared pages past their budget, each with one picture in use: the first of them is the one let go of.
 class SharedPagesTest : public SpriteCacheTest {
 protected:
