@@ -18,6 +18,8 @@ private:
 
     void SubscribeToOutages() override;
     void OnExpired() override;
+    std::string_view CountdownTitle() const override;
+    bool IsServerAway() const;
 
     void OnReconnectInitiated();
     void OnReconnectFinished();
@@ -28,6 +30,7 @@ private:
 
     /// Runs while the panel lingers after a reconnect.
     Task _closing;
+    mutable std::string _serverAwayTitle;
 };
 
 } // namespace Game::Screens
