@@ -23,6 +23,7 @@ void GameReconnectPanelMediator::SubscribeToOutages() {
 
 void GameReconnectPanelMediator::OnReconnectInitiated() {
     _closing.Stop();
+    _isServerOutage = false;
     View().Show();
     SetCounting(true);
     ReportPanel(AnalyticsConstants::TechnicalLossOpened);
@@ -64,8 +65,11 @@ std::string_view GameReconnectPanelMediator::CountdownTitle() const {
     return _serverAwayTitle;
 }
 
+// The hub that reaches a server that is back is ready a moment before that server's end of the match arrives: an outage
+// that the server caused stays the server's until it ends.
 bool GameReconnectPanelMediator::IsServerAway() const {
-    return GetService<Network::ISocketService>().IsServerAway();
+    if (GetService<Network::ISocketService>().IsServerAway()) _isServerOutage = true;
+    return _isServerOutage;
 }
 
 void GameReconnectPanelMediator::StartRedirectProcedure() {

@@ -31,6 +31,8 @@ private:
     /// Runs while the panel lingers after a reconnect.
     Task _closing;
     mutable std::string _serverAwayTitle;
+    /// The hub has found no server in this outage.
+    mutable bool _isServerOutage = false;
 };
 
 } // namespace Game::Screens

@@ -79,8 +79,12 @@ TEST_F(Outage, AServerThatIsAwayIsWaitedForWithoutAForfeit) {
     Hub.IsServerGone = true;
     FireAndWait(EventNames::GameReconnectInitiated, 1.5f);
     EXPECT_EQ(Countdown("Reconnect"), "Waiting for the server: 33 s");
+    // Back, the server has ended the match: its end is on its way.
+    Hub.IsServerGone = false;
+    StepSeconds(1);
+    EXPECT_EQ(Countdown("Reconnect"), "Waiting for the server: 32 s");
 
-    StepSeconds(34);
+    StepSeconds(33);
     EXPECT_EQ(At("Reconnect").Child("Popup/Panel/Content/Expired/Hint").Get<Text>().GetText(),
               "The server is not back yet. A match that it cannot finish costs you nothing.");
     EXPECT_TRUE(Sees("GoHome"));
