@@ -27,7 +27,8 @@ Server::Server(const Platform::IClock& clock, ServerSettings settings)
       _hub(std::make_unique<Hub>(*this)) {
     AddCalls(_router, *this);
     AddPictures(_pictureRouter, *this);
-    SettleMatchesInPlay();
+    // What a server that died left in play: nobody is connected yet.
+    GamesInPlay.SettleAll(Departure::OnlyTheAway, Settings.OnError);
 }
 
 Server::~Server() = default;
@@ -41,6 +42,7 @@ Platform::Net::Endpoint Server::HubEndpoint() {
 }
 
 void Server::SettleMatchesInPlay(Departure departure) {
+    _hub->Stop();
     GamesInPlay.SettleAll(departure, Settings.OnError);
 }
 

@@ -55,7 +55,9 @@ public:
     Platform::Net::Endpoint HubEndpoint();
 
     /// Pays every match that still runs as the server ends it for those who have gone: for a server that stops. What
-    /// one that dies has left in play, its next start pays, with only those whose connection it saw close as gone.
+    /// one that dies has left in play, its next start pays, with only those whose connection it saw close as gone. A
+    /// connection that closes after this is no departure, so a match that could not be paid here costs nobody anything
+    /// at the next start either.
     void SettleMatchesInPlay(Departure departure = Departure::OnlyTheAway);
     /// A player who is away from a match and starts the game again cannot go back into it: the match is forfeited, and
     /// paid before this returns, so that what the player is told next is true.

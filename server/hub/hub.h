@@ -23,6 +23,8 @@ public:
     void Tick();
     /// See `Server::Return`.
     void Return(Platform::Guid userId);
+    /// See `Rooms::Stop`.
+    void Stop() { _rooms.Stop(); }
 
 private:
     void OnConnected(HubConnection& connection) override;

@@ -33,6 +33,8 @@ GameFinishedDto EndOf(const FinishedGame& game) {
     end.GameResultType = game.ResultType;
     end.WinnerUserId = game.WinnerId;
     end.Players = game.Players;
+    // Told only to players who were still there: nobody had gone, and the server could not go on.
+    if (game.ResultType == GameResultType::ServerError) end.IsServerFailure = true;
     return end;
 }
 
@@ -71,9 +73,7 @@ void GamesInPlay::SettleAll(Departure departure, const std::function<void(std::s
             Pay(left);
             // Their game has stopped under them without a word: they hear of its end when they connect again.
             for (const PlayerModel& player : game.Players) {
-                if (!IsStillThere(game, player, departure)) continue;
-                _database.Execute("INSERT OR REPLACE INTO unheard_ends VALUES (?, ?, ?)",
-                                  {player.UserId.ToString(), row.Text(0), Platform::ToJson(EndOf(left))});
+                if (IsStillThere(game, player, departure)) KeepUnheardEnd(player.UserId, roomId, EndOf(left));
             }
             transaction.Commit();
         } catch (const std::exception& error) {
@@ -99,6 +99,11 @@ std::vector<UnheardEnd> GamesInPlay::TakeUnheardEnds(Platform::Guid userId) {
     ForgetUnheardEnds(userId);
     transaction.Commit();
     return ends;
+}
+
+void GamesInPlay::KeepUnheardEnd(Platform::Guid userId, Platform::Guid roomId, const GameFinishedDto& end) {
+    _database.Execute("INSERT OR REPLACE INTO unheard_ends VALUES (?, ?, ?)",
+                      {userId.ToString(), roomId.ToString(), Platform::ToJson(end)});
 }
 
 void GamesInPlay::ForgetUnheardEnds(Platform::Guid userId) {

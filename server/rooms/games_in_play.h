@@ -54,6 +54,8 @@ public:
     /// The games that the server ended under the user, with what they brought as the user stands now; they are then
     /// told. Throws when the storage fails, and then keeps them.
     std::vector<UnheardEnd> TakeUnheardEnds(Platform::Guid userId);
+    /// Keeps the end of a game that was paid while the user's game was away from it, to be told at the next connection.
+    void KeepUnheardEnd(Platform::Guid userId, Platform::Guid roomId, const Shared::GameFinishedDto& end);
     /// A user who starts the game again learns the true holdings at the login, and is in no game to end.
     void ForgetUnheardEnds(Platform::Guid userId);
     /// Whether the hub opened a room with this id. Only the hub pays those.

@@ -58,6 +58,16 @@ void Room::Leave(Guid playerId) {
     _host.Disconnect(playerId);
 }
 
+void Room::KeepEndFor(Guid playerId) {
+    const auto& result = _host.Result();
+    if (!result) return;
+    try {
+        _services.GamesInPlay.KeepUnheardEnd(playerId, _id, *result);
+    } catch (const std::exception& error) {
+        Report(fmt::format("The end could not be kept for {}: {}", playerId, error.what()));
+    }
+}
+
 void Room::Tick() {
     const TimeSpan now = _services.Clock.Elapsed();
     if (now - _playedUntil >= Batch) RunUntil(now);

@@ -41,6 +41,8 @@ public:
     void Disconnect(Platform::Guid playerId);
     /// For good. A game that still runs is forfeited, and paid before this returns.
     void Leave(Platform::Guid playerId);
+    /// Keeps the end of a game that is over for the player's next connection, which would otherwise hear nothing.
+    void KeepEndFor(Platform::Guid playerId);
     void Tick();
 
     /// Whether the game goes on, and the player is still on the connection on which it was announced.

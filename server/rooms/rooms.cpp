@@ -29,6 +29,7 @@ void Rooms::Rejoin(Guid userId) {
 }
 
 void Rooms::Disconnect(Guid userId) {
+    if (_isStopping) return;
     if (Room* room = RoomOf(userId)) room->Disconnect(userId);
 }
 
@@ -38,10 +39,20 @@ void Rooms::Leave(Guid userId) {
 }
 
 void Rooms::Return(Guid userId) {
-    const Room* room = RoomOf(userId);
-    if (room && room->IsAwayFrom(userId)) Leave(userId);
     // A game that still plays logs in again only for a refused token, and waits for the end of a game it was in.
     if (!_services.Switchboard.IsConnected(userId)) _services.GamesInPlay.ForgetUnheardEnds(userId);
+
+    const auto seat = _seats.find(userId);
+    if (seat == _seats.end() || !seat->second->IsAwayFrom(userId)) return;
+    const std::shared_ptr<Room> room = seat->second;
+    Leave(userId);
+    // The game that was away may still show the board, and come back: with its token, when the login was another
+    // device's, or with a new one, when its own token was retired under it.
+    room->KeepEndFor(userId);
+}
+
+void Rooms::Stop() {
+    _isStopping = true;
 }
 
 void Rooms::Tick() {

@@ -23,7 +23,11 @@ public:
     /// Forfeits a game that still runs.
     void Leave(Platform::Guid userId);
     /// Forfeits a game that still runs without the user, who has come back by another way than the connection.
+    /// The match is paid at once, and its end is told to the user's next connection.
     void Return(Platform::Guid userId);
+    /// The server is settling every game in play as it stops: the connections that close from now on are no
+    /// departure, or a game that could not be settled would be forfeited by the next start.
+    void Stop();
     void Tick();
 
     /// Whether the user's present connection was told of a game that still runs.
@@ -36,6 +40,7 @@ private:
     RoomServices _services;
     /// A room lives as long as somebody sits in it.
     std::unordered_map<Platform::Guid, std::shared_ptr<Room>> _seats;
+    bool _isStopping = false;
 };
 
 } // namespace LocalServer

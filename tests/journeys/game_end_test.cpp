@@ -76,11 +76,12 @@ protected:
 
     /// Opens the screen on a made-up game against the bot, whose id is all zeros.
     void Show(TestClient& client, std::vector<PlayerRewardItemModel> lines, bool isWin = true,
-              GameResultType type = GameResultType::Normal) {
+              GameResultType type = GameResultType::Normal, std::optional<bool> isServerFailure = {}) {
         CloseScreen(client);
         const Guid userId = client.GetService<IUserDataService>().UserId().value();
         GameFinishedDto finished;
         finished.GameResultType = type;
+        finished.IsServerFailure = isServerFailure;
 
         auto& session = client.GetService<IGameSessionService>();
         session.SetGameFinishedDto(finished);
@@ -315,6 +316,15 @@ TEST_F(GameEnd, TheRibbonTellsHowItEnded) {
         Show(ada, {Line("Default", 0, 0)}, isWin, type);
         EXPECT_EQ(ada.TextOf("Ribbon"), words);
     }
+}
+
+// A server that could not go on says so, and that nobody lost anything: neither a defeat nor a booster is shown.
+TEST_F(GameEnd, AServersFailureSaysThatItCostNothing) {
+    TestClient& ada = BootRegular();
+    Show(ada, {Line("Default", 0, 0)}, false, GameResultType::ServerError, true);
+    EXPECT_EQ(ada.TextOf("Ribbon"), "Ended by the server");
+    EXPECT_EQ(ada.TextOf("Rewards"), "Rewards The server failed: this match cost you nothing.");
+    EXPECT_FALSE(ada.IsShown("LostBooster"));
 }
 
 TEST_F(GameEnd, BonusesPlayInTurnAndOnlyEverCountUp) {

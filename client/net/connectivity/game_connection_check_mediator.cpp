@@ -9,6 +9,7 @@
 #include "client/net/socket/i_socket_service.h"
 #include "client/services/analytics/i_analytics_service.h"
 #include "platform/core/truth_text.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/scene/scene_object.h"
 #include "platform/engine/task/waits.h"
 
@@ -16,6 +17,8 @@ namespace Game::Network {
 namespace {
 
 constexpr Seconds PingInterval = 6s;
+/// How often a hub that has given up on a server that is away is opened again, for as long as the outage lasts.
+constexpr double ServerRetrySeconds = 5;
 
 bool IsDown(const ISocketService& socket) {
     return socket.GetState() == HubState::Closed || socket.GetState() == HubState::Initial;
@@ -41,6 +44,17 @@ void GameConnectionCheckMediator::OnFrame() {
     if (_isReconnecting) return;
     if (wasHubReady && !isHubReady) RaiseOutage();
     if (isHubReady && _isOutage) EndOutage();
+    if (_isOutage) TryServerAgain();
+}
+
+// The hub stops trying after its last delay, well before a server that restarts may be back. Such a server has ended
+// the match as its own failure and tells its end at the next connection: without one, the board would wait for good.
+void GameConnectionCheckMediator::TryServerAgain() {
+    auto& socket = GetService<ISocketService>();
+    const double now = GetEngine().Time().Now(Timeline::Real);
+    if (!socket.IsServerAway() || !IsDown(socket) || now < _nextServerTry) return;
+    _nextServerTry = now + ServerRetrySeconds;
+    Refresh();
 }
 
 void GameConnectionCheckMediator::OnConnectionLost() {

@@ -18,6 +18,7 @@ class GameConnectionCheckMediator final : public BaseMediator {
     void OnConnectionLost();
     void RaiseOutage();
     void EndOutage();
+    void TryServerAgain();
     void OnConnectionSuccess(const NetworkConnectionChangedEvent& change);
     void OnReachabilityChanged(const NetworkConnectionChangedEvent& change);
     bool CallsForRefresh(const NetworkConnectionChangedEvent& change) const;
@@ -31,6 +32,8 @@ class GameConnectionCheckMediator final : public BaseMediator {
     /// The reconnect panel has been raised, and no snapshot has been asked for since.
     bool _isOutage = false;
     bool _wasHubReady = false;
+    /// On the real timeline.
+    double _nextServerTry = 0;
     Task _pingLoop;
 
     RECORD(GameConnectionCheckMediator, BaseMediator);

@@ -33,6 +33,9 @@ public:
     /// The hub has closed without being asked, and nothing will open it again before the next `Connect`: the server
     /// cannot be reached, or refuses every token that the session can get.
     virtual bool IsOutOfReach() const = 0;
+    /// The hub's last connection or attempt found no server at its address: the server has stopped or died, rather
+    /// than the way to it failing. While it is so, the server forfeits no match of this client's.
+    virtual bool IsServerAway() const = 0;
     /// No new token is coming for the hub whose token was refused: it stays closed.
     virtual void GiveUpOnToken() = 0;
 

@@ -117,6 +117,10 @@ void SocketService::SendReadyMessage() {
     if (_hub) _hub->Invoke(SignalRMethods::SEND_GAME_MESSAGE, GameMessageTag::PlayerReady, SocketMessageDto{});
 }
 
+bool SocketService::IsServerAway() const {
+    return _hub && _hub->IsServerAbsent();
+}
+
 HubState SocketService::GetState() const {
     return _hub ? _hub->State() : HubState::Initial;
 }

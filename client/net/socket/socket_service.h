@@ -28,6 +28,7 @@ public:
     bool IsReady() const override { return GetState() == HubState::Connected; }
     void Reconnect(bool isForced) override;
     bool IsOutOfReach() const override { return _isOutOfReach; }
+    bool IsServerAway() const override;
     void GiveUpOnToken() override;
 
     void FindMatch(const MatchMakingRequestDto& request) override;

@@ -93,6 +93,7 @@ bool HubClient::ReceiveEvent() {
         _link->Records.Append(message->Text);
         if (_state == HubState::Connected) SetDeadline(_options.PingTimeout);
     } else if (const auto* closed = std::get_if<SocketClosed>(&*event)) {
+        _isServerAbsent = closed->IsServerAbsent;
         const bool isUnauthorized = closed->RefusalStatus == HttpStatus::Unauthorized;
         if (isUnauthorized && _state != HubState::CloseInitiated) Notify(_callbacks.OnUnauthorized);
         _state == HubState::CloseInitiated
@@ -117,6 +118,7 @@ bool HubClient::KeepTime() {
     } else if (!_link) {
         Open();
     } else {
+        _isServerAbsent = false;
         Lose(_state == HubState::Connected ? "The hub has fallen silent." : "Connecting to the hub timed out.");
     }
     return true;
@@ -127,6 +129,7 @@ void HubClient::CompleteHandshake(std::string_view record) {
 
     Notify(_state == HubState::Reconnecting ? _callbacks.OnReconnected : _callbacks.OnConnected);
     _state = HubState::Connected;
+    _isServerAbsent = false;
     _reconnectAttempts = 0;
     _nextPing = _clock.Elapsed() + _options.PingInterval;
     SetDeadline(_options.PingTimeout);

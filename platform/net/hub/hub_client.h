@@ -60,6 +60,9 @@ public:
     HubClient& operator=(const HubClient&) = delete;
 
     HubState State() const { return _state; }
+    /// Whether the last connection or attempt ended because no server was at the address (`SocketClosed`), rather
+    /// than on the way to it. False while connected.
+    bool IsServerAbsent() const { return _isServerAbsent; }
 
     /// Handles the server's calls of a method, whose name ignores ASCII case. Calls of other methods are ignored.
     void On(std::string_view target, Handler handler);
@@ -116,6 +119,7 @@ private:
     std::optional<Link> _link;
     std::vector<std::string> _waitingRecords;
     std::size_t _reconnectAttempts = 0;
+    bool _isServerAbsent = false;
     /// When the link is given up or, without one, when the next attempt begins.
     TimeSpan _deadline{};
     TimeSpan _nextPing{};

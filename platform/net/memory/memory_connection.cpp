@@ -47,8 +47,12 @@ std::optional<SocketEvent> MemoryConnection::Take() {
 }
 
 void MemoryConnection::Drop(std::string error) {
+    Drop(SocketClosed{std::move(error)});
+}
+
+void MemoryConnection::Drop(SocketClosed closed) {
     _toClient = {.IsEnded = true};
-    ReachClient(SocketClosed{std::move(error)});
+    ReachClient(std::move(closed));
 }
 
 void MemoryConnection::Push(Direction& direction, SocketEvent event) {

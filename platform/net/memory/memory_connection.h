@@ -27,6 +27,7 @@ public:
 
     /// Loses what is on its way. The server hears of it in the next `Advance`.
     void Drop(std::string error);
+    void Drop(SocketClosed closed);
 
     bool IsAccepted() const { return _receiver != nullptr; }
     bool IsOver() const { return _hasClientHeardClose && !_receiver; }

@@ -44,6 +44,7 @@ void MemoryNetwork::Serve(std::string_view baseUrl, Endpoint endpoint) {
     const auto url = Url::TryParse(baseUrl);
     if (!url) throw std::invalid_argument(fmt::format("\"{}\" is no base URL.", WithoutQuery(baseUrl)));
     _endpoints.insert_or_assign(url->Authority(), std::move(endpoint));
+    _stopped.erase(url->Authority());
 }
 
 HttpCall MemoryNetwork::Send(HttpRequest request, HttpCallback onResult) {
@@ -58,7 +59,7 @@ std::unique_ptr<IClientSocket> MemoryNetwork::Connect(std::string_view address) 
     const auto* endpoint = url ? FindEndpoint(*url) : nullptr;
     auto connection = std::make_shared<MemoryConnection>(_clock, Conditions, endpoint ? *endpoint : Endpoint{},
                                                          RequestFor(url.value_or(Url{})));
-    if (!endpoint) connection->Drop("The server cannot be reached.");
+    if (!endpoint) connection->Drop(SocketClosed::NobodyListens());
     _connections.push_back(connection);
     return std::make_unique<ClientEnd>(std::move(connection));
 }
@@ -70,6 +71,16 @@ void MemoryNetwork::Poll() {
 
     for (const auto& transfer : std::vector(_transfers)) Advance(*transfer);
     std::erase_if(_transfers, [](const auto& transfer) { return !transfer->Completion.IsAwaited(); });
+}
+
+void MemoryNetwork::StopServing(std::string_view baseUrl, bool isStopped) {
+    const auto url = Url::TryParse(baseUrl);
+    if (!url) throw std::invalid_argument(fmt::format("\"{}\" is no base URL.", WithoutQuery(baseUrl)));
+    if (isStopped) {
+        _stopped.insert(url->Authority());
+    } else {
+        _stopped.erase(url->Authority());
+    }
 }
 
 void MemoryNetwork::DropSockets() {
@@ -84,7 +95,7 @@ void MemoryNetwork::InjectText(const std::string& text) {
 
 const Endpoint* MemoryNetwork::FindEndpoint(const Url& url) const {
     const auto found = _endpoints.find(url.Authority());
-    return found == _endpoints.end() ? nullptr : &found->second;
+    return found == _endpoints.end() || _stopped.contains(url.Authority()) ? nullptr : &found->second;
 }
 
 IncomingRequest MemoryNetwork::RequestFor(const Url& url) const {

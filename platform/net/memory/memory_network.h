@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,12 @@ public:
     MemoryNetwork(const MemoryNetwork&) = delete;
     MemoryNetwork& operator=(const MemoryNetwork&) = delete;
 
-    /// Serves the host and port of a URL such as "http://api.test". Every other address is unreachable.
+    /// Serves the host and port of a URL such as "http://api.test". A call to any other address finds it unreachable,
+    /// and a socket finds nobody listening there.
     void Serve(std::string_view baseUrl, Endpoint endpoint);
+    /// From now on nothing listens at the host and port of the URL, as when its server has stopped, or it serves again.
+    /// The sockets that are open stay open.
+    void StopServing(std::string_view baseUrl, bool isStopped = true);
 
     HttpCall Send(HttpRequest request, HttpCallback onResult) override;
     std::unique_ptr<IClientSocket> Connect(std::string_view url) override;
@@ -51,6 +56,7 @@ private:
 
     const IClock& _clock;
     std::map<std::string, Endpoint> _endpoints;
+    std::set<std::string> _stopped;
     std::vector<std::shared_ptr<Transfer>> _transfers;
     std::vector<std::shared_ptr<MemoryConnection>> _connections;
 };

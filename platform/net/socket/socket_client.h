@@ -19,13 +19,20 @@ struct SocketText {
 /// The last event of every socket, also of one that never opened.
 struct SocketClosed {
     static SocketClosed Refused(int status) {
-        return {"The server refused the connection with status " + std::to_string(status) + ".", status};
+        constexpr int BadGateway = 502;
+        constexpr int GatewayTimeout = 504;
+        return {"The server refused the connection with status " + std::to_string(status) + ".", status,
+                status >= BadGateway && status <= GatewayTimeout};
     }
+    static SocketClosed NobodyListens() { return {"No server listens at the address.", std::nullopt, true}; }
 
     /// None after an orderly close. It never quotes the address.
     std::optional<std::string> Error;
     /// The HTTP status with which the server refused to open the connection.
     std::optional<int> RefusalStatus;
+    /// The server's host answered that no server is there: nothing listens at the address, or a gateway has found no
+    /// server behind it (502, 503, 504). A line that is down or silent never says so.
+    bool IsServerAbsent = false;
 };
 
 using SocketEvent = std::variant<SocketOpened, SocketText, SocketClosed>;

@@ -67,6 +67,7 @@ private:
                                          SocketClosed refusal = SocketClosed::Refused(response->result_int());
                                          self->_error = std::move(refusal.Error);
                                          self->_refusalStatus = refusal.RefusalStatus;
+                                         self->_isServerAbsent = refusal.IsServerAbsent;
                                      }
                                      self->Opened(error);
                                  });
@@ -132,9 +133,12 @@ private:
     void End(ErrorCode cause) {
         const bool isOrderly = _isClosing || cause == Beast::websocket::error::closed;
         if (!_error && !isOrderly) _error = "The connection failed: " + cause.message();
+        // The host is there, and nothing listens: the server has stopped, or has not started yet.
+        if (cause == boost::asio::error::connection_refused) _isServerAbsent = true;
         _stream->Close();
         _watchdog.cancel();
-        if (const auto onEvent = std::exchange(_onEvent, nullptr)) onEvent(SocketClosed{_error, _refusalStatus});
+        if (const auto onEvent = std::exchange(_onEvent, nullptr))
+            onEvent(SocketClosed{_error, _refusalStatus, _isServerAbsent});
     }
 
     std::shared_ptr<Stream> _stream;
@@ -152,6 +156,7 @@ private:
     bool _isClosing = false;
     std::optional<std::string> _error;
     std::optional<int> _refusalStatus;
+    bool _isServerAbsent = false;
 };
 
 } // namespace

@@ -21,6 +21,9 @@ struct GameFinishedDto : BaseDto {
     FIELD(int, StarCount);
     FIELD(std::optional<std::vector<PlayerModel>>, Players);
     FIELD(Shared::GameResultType, GameResultType);
+    /// True when the game ended because the server could not go on with it, which costs nobody anything. A server
+    /// that does not say so leaves it out.
+    FIELD(std::optional<bool>, IsServerFailure);
 
     GameFinishedDto() { MessageTag = GameMessageTag::GameEnd; }
 

@@ -70,4 +70,18 @@ TEST_F(GamesInPlayTest, AGamePaidAtItsEndIsNotPaidAgainAsLeft) {
     EXPECT_EQ(Ada.User().Progress.value().Trophy, 25);
 }
 
+// Ada's game was still on its board when the server stopped, and hears the end when it connects; a game that starts
+// anew learns her holdings at the login, and is in no match to end.
+TEST_F(GamesInPlayTest, TheEndOfAStoppedGameWaitsForTheGameThatWasInItAlone) {
+    for (const bool startsAnew : {false, true}) {
+        SCOPED_TRACE(startsAnew);
+        Server.GamesInPlay.Open(Guid::NewGuid(), {Seat(Ada), Seat(Ben)});
+        Server.SettleMatchesInPlay();
+        if (startsAnew) Server.Return(Ada.Id);
+        const auto ends = Server.GamesInPlay.TakeUnheardEnds(Ada.Id);
+        ASSERT_EQ(ends.size(), startsAnew ? 0U : 1U);
+        for (const auto& end : ends) EXPECT_EQ(end.End.IsServerFailure, true);
+    }
+}
+
 } // namespace

@@ -228,6 +228,40 @@ TEST_F(RoomTest, APlayerWhoStartsTheGameAgainHasLeftTheMatch) {
     EXPECT_EQ(TrophiesOf(Ada), 25);
 }
 
+// Ben's game is away from the match when his account logs in elsewhere, which forfeits it; the game comes back with its
+// own token, still on the board, and must hear the end there.
+TEST_F(RoomTest, AMatchForfeitedByALoginEndsOnTheGameThatWasAway) {
+    RunToFirstTurn();
+    Ben.Network.Conditions.IsCut = true;
+    Run(1s);
+    Ben.Account.LogIn();
+    RunUntil(Ada, Tag::GameEndResult);
+    EXPECT_EQ(ResultOf(Ada).WinnerId, Ada.Player.Id);
+
+    Ben.Network.Conditions.IsCut = false;
+    RunUntil(Ben, Tag::GameEndResult);
+    EXPECT_EQ(Ben.Last<GameFinishedDto>(Tag::GameEnd).WinnerUserId, Ada.Player.Id);
+    EXPECT_EQ(ResultOf(Ben).GetPlayer(Ben.Player.Id)->UpdatedUserInfo.value().Boosters.value().at(0).Quantity, 4);
+    Run(1s);
+    EXPECT_EQ(Ben.Count(Tag::GameEnd), 1);
+}
+
+// A stop settles the matches in play before the connections close; one that it could not pay is paid by the next start,
+// and the connections that closed in between must not have made its players seem gone.
+TEST_F(RoomTest, AMatchThatAStopCouldNotPayCostsNobodyAtTheNextStart) {
+    RunToFirstTurn();
+    Server.Database.Execute("PRAGMA query_only = ON");
+    Server.SettleMatchesInPlay();
+    EXPECT_THAT(std::exchange(Errors, {}), Contains(HasSubstr("could not be paid")));
+    Server.Database.Execute("PRAGMA query_only = OFF");
+    Ben.Player.Hub.Close();
+    Run(1s);
+
+    Server.GamesInPlay.SettleAll(LocalServer::Departure::OnlyTheAway, {});
+    EXPECT_EQ(TrophiesOf(Ada), 0);
+    EXPECT_EQ(BoostersOf(Ben), 5);
+}
+
 TEST_F(RoomTest, ASurrenderIsPaidOnceHoweverOftenItIsToldAndTheRoomLingersForAWhile) {
     RunToFirstTurn();
     Ada.Player.Send({Tag::GameSurrender});

@@ -26,7 +26,7 @@ void MemoryLink::InjectGameMessage(int tag, std::string_view payloadJson) {
 }
 
 std::optional<NetworkReachability> MemoryLink::Check() {
-    return Conditions().IsCut && !_isServerAway ? NetworkReachability::NotReachable : Reachability;
+    return Conditions().IsCut ? NetworkReachability::NotReachable : Reachability;
 }
 
 } // namespace Testing

@@ -24,10 +24,11 @@ public:
 
     Platform::Net::NetworkConditions& Conditions() { return Network.Conditions; }
 
-    /// Cuts the link, or mends it, as a server that stops and starts again would: the client's reachability stays.
+    /// Stops the server, or starts it again: its connections drop and nothing listens at its addresses meanwhile. The
+    /// client's reachability stays.
     void TakeServerAway(bool isAway) {
-        _isServerAway = isAway;
-        Conditions().IsCut = isAway;
+        for (const std::string_view url : {ApiUrl, HubUrl}) Network.StopServing(url, isAway);
+        if (isAway) Network.DropSockets();
     }
 
     Platform::Net::MemoryNetwork Network;
@@ -37,8 +38,6 @@ public:
     Platform::Net::NetworkReachability Reachability = Platform::Net::NetworkReachability::ReachableViaLocalAreaNetwork;
 
 private:
-    bool _isServerAway = false;
-
     std::optional<Platform::Net::NetworkReachability> Check() override;
 };
 

@@ -14,6 +14,7 @@ class RecordingHub final : public Game::Network::ISocketService {
 public:
     std::vector<ZQ::Tessaro::SharedSimulation::HubMessage> Sent;
     bool IsOpen = true;
+    bool IsServerGone = false;
 
 private:
     void SendGameMessage(Game::GameMessageTag tag, Game::SocketMessageDto message) override {
@@ -34,6 +35,7 @@ private:
     void Ping() override {}
     void Reconnect(bool) override {}
     bool IsOutOfReach() const override { return false; }
+    bool IsServerAway() const override { return IsServerGone; }
     void GiveUpOnToken() override {}
     void FindMatch(const Game::MatchMakingRequestDto&) override {}
     void CancelMatch() override {}

@@ -10,6 +10,7 @@ const std::vector<std::string>& SocketLog::Poll() {
             IsClosed = true;
             Error = closed->Error.value_or("");
             RefusalStatus = closed->RefusalStatus;
+            IsServerAbsent = closed->IsServerAbsent;
             Events.emplace_back(closed->Error ? "<failed>" : "<closed>");
         } else {
             const auto* message = std::get_if<SocketText>(&*event);

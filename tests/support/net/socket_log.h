@@ -19,6 +19,7 @@ struct SocketLog {
     std::vector<std::string> Events;
     std::string Error;
     std::optional<int> RefusalStatus;
+    bool IsServerAbsent = false;
     bool IsClosed = false;
 };
 

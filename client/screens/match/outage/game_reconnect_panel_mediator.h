@@ -18,6 +18,8 @@ private:
 
     void SubscribeToOutages() override;
     void OnExpired() override;
+    std::string_view CountdownTitle() const override;
+    bool IsServerAway() const;
 
     void OnReconnectInitiated();
     void OnReconnectFinished();
@@ -28,6 +30,9 @@ private:
 
     /// Runs while the panel lingers after a reconnect.
     Task _closing;
+    mutable std::string _serverAwayTitle;
+    /// The hub has found no server in this outage.
+    mutable bool _isServerOutage = false;
 };
 
 } // namespace Game::Screens

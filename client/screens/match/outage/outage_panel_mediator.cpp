@@ -27,7 +27,8 @@ void OutagePanelMediator::OnFrame() {
     if (_remainingTime <= 0) return OnExpired();
 
     _remainingTime -= GetEngine().Time().Delta(Timeline::Scaled);
-    View().UpdateTexts(fmt::format("{}{}{}", _titleString, static_cast<int>(std::abs(_remainingTime)), _secondStrings));
+    View().UpdateTexts(
+        fmt::format("{}{}{}", CountdownTitle(), static_cast<int>(std::abs(_remainingTime)), _secondStrings));
 }
 
 void OutagePanelMediator::StartRedirectProcedure() {

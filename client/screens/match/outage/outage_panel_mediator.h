@@ -22,6 +22,8 @@ protected:
     virtual void SubscribeToOutages() = 0;
     /// In each frame that counts when no time is left.
     virtual void OnExpired() = 0;
+    /// The words before the seconds, in this frame.
+    virtual std::string_view CountdownTitle() const { return _titleString; }
 
     void SetCounting(bool isCounting) { _isCounting = isCounting; }
     void RestoreBudget() { _remainingTime = _budget; }

@@ -12,7 +12,8 @@ void OutagePanelViewController::Hide() {
     _panel->SetActive(false);
 }
 
-void OutagePanelViewController::ShowRedirectToHome() {
+void OutagePanelViewController::ShowRedirectToHome(std::optional<std::string_view> hintKey) {
+    if (hintKey) _redirectHintText->SetKey(std::string(*hintKey));
     _countdownContainer->SetActive(false);
     _redirectToHomeContainer->SetActive(true);
 }

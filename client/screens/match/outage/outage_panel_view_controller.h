@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "client/app/game_namespace.h"
@@ -14,8 +15,8 @@ public:
     void Show();
     void Hide();
     void UpdateTexts(std::string text) { _countdownText->SetText(std::move(text)); }
-    /// Takes the countdown away for good.
-    void ShowRedirectToHome();
+    /// Takes the countdown away for good. The key, when given, says why in place of the panel's own words.
+    void ShowRedirectToHome(std::optional<std::string_view> hintKey = std::nullopt);
     Button& RedirectButton() const { return *_redirectButton; }
 
 private:
@@ -24,6 +25,7 @@ private:
     FIELD(Handle<SceneObject>, _countdownContainer);
     FIELD(Handle<Text>, _countdownText);
     FIELD(Handle<SceneObject>, _redirectToHomeContainer);
+    FIELD(Handle<Text>, _redirectHintText);
     FIELD(Handle<Button>, _redirectButton);
 };
 

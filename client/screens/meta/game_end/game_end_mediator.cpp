@@ -67,13 +67,23 @@ void GameEndMediator::ShowResult() {
     // A result without the game's own line has paid nothing that could be shown, but its bonuses still count.
     const auto reward = outcome.RewardFrom(RewardSources::Default);
     const Earnings earnings = reward ? Earnings::Of(*reward) : Earnings{};
-    if (reward) ShowRewards(outcome, earnings);
+    if (IsServerFailure()) {
+        _gameEndViewController->ShowNotice("ServerFailureCost");
+    } else if (reward) {
+        ShowRewards(outcome, earnings);
+    }
     ShowBonuses(outcome, earnings);
+}
+
+bool GameEndMediator::IsServerFailure() const {
+    const auto& finished = GetService<IGameSessionService>().GameFinishedDto();
+    return finished && finished->IsServerFailure.value_or(false);
 }
 
 void GameEndMediator::AdjustRibbons(const GameOutcome& outcome) {
     const auto& finished = GetService<IGameSessionService>().GameFinishedDto();
     const GameResultType type = finished ? finished->GameResultType : GameResultType::Normal;
+    if (IsServerFailure()) return _ribbonViewController->SetServerFailure();
     if (type == GameResultType::ServerError) return;
 
     _ribbonViewController->SetRibbon(outcome.IsWin(), type == GameResultType::Surrender,

@@ -31,6 +31,8 @@ class GameEndMediator final : public SingleSceneMediator {
     void QueueBadges(const Sequence& badges);
     RarityType RarityOf(BoosterType booster) const;
     bool HasJustUnlockedWinStreak() const;
+    /// The server ended the game because it could not go on, and says so: it cost nothing.
+    bool IsServerFailure() const;
 
     Task SetButtons();
     /// The event that opens a screen which must be seen before the next game. None when the player may choose.

@@ -44,6 +44,14 @@ void GameEndViewController::ShowTrophy(int trophy, bool isWin) {
     SetResultTrophy(trophy);
 }
 
+void GameEndViewController::ShowNotice(std::string_view key) {
+    _noRewardsNotice->Get<Text>().SetKey(std::string(key));
+    _noRewardsNotice->SetActive(true);
+    _trophyContainer->SetActive(false);
+    _goldContainer->SetActive(false);
+    _boosterLostContainer->SetActive(false);
+}
+
 void GameEndViewController::ShowGold(int amount) {
     SpringIn(*_goldContainer, SlowSpring);
     _boosterLostContainer->SetActive(false);

@@ -22,6 +22,8 @@ public:
     void UpdateBottomPanelTitle(std::string_view title) { _bottomPanelTitle->SetText(title); }
     void ShowTrophy(int trophy, bool isWin);
     void ShowGold(int amount);
+    /// In place of the amounts: the words of the key, for a game that brought nothing and took nothing.
+    void ShowNotice(std::string_view key);
     /// In the gold's place.
     Task ShowBoosterLost(BoosterType boosterType, RarityType boosterRarity);
 

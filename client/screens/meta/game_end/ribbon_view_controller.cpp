@@ -32,4 +32,13 @@ void RibbonViewController::SetRibbon(bool isWin, bool isSurrender, bool isTechni
     _loseBgObject->SetActive(isLoss);
 }
 
+void RibbonViewController::SetServerFailure() {
+    _loseTextObject->SetKey("ServerFailureHeader");
+    _winTextObject->SetText("");
+    _winTextObject->Object().SetActive(false);
+    _winBgObject->SetActive(false);
+    _loseTextObject->Object().SetActive(true);
+    _loseBgObject->SetActive(true);
+}
+
 } // namespace Game::Screens

@@ -10,6 +10,8 @@ namespace Game::Screens {
 class RibbonViewController final : public Component {
 public:
     void SetRibbon(bool isWin, bool isSurrender, bool isTechnicalWin, bool isDraw);
+    /// Neither won nor lost: the server could not go on.
+    void SetServerFailure();
 
 private:
     RECORD(RibbonViewController, Component);

@@ -128,6 +128,24 @@ TEST_F(Connectivity, AServerThatGoesAwayRaisesOneReconnectAndIsAskedForASnapshot
     EXPECT_THAT(Sent(), ElementsAre("SnapshotRequest"));
 }
 
+// The hub gives up after its last delay; a server that restarts later has ended the match, and tells how at once.
+TEST_F(Connectivity, AServerThatStaysAwayIsTriedAgainUntilItIsBack) {
+    Connect();
+    ShowMatch();
+    Link.TakeServerAway(true);
+    StepSeconds(70);
+    TakeErrors();
+    EXPECT_EQ(Socket().GetState(), HubState::Closed);
+    EXPECT_TRUE(Socket().IsServerAway());
+
+    Link.TakeServerAway(false);
+    StepSeconds(6);
+    TakeErrors();
+    EXPECT_TRUE(Socket().IsReady());
+    EXPECT_FALSE(Socket().IsServerAway());
+    EXPECT_THAT(Sent(), testing::Contains("SnapshotRequest"));
+}
+
 TEST_F(Connectivity, ARefreshSurvivesAClosedHubAndARefusal) {
     Connect();
     ShowMatch();

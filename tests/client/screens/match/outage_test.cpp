@@ -72,6 +72,25 @@ TEST_F(Outage, WithoutTheHubOrTheInternetTheWayHomeIsOffered) {
     EXPECT_EQ(CountReports("TechnicalLossClosedByContinueButton"), 1);
 }
 
+// A server that is not there forfeits nobody, and the panel does not say that it will; the budget stays the same.
+TEST_F(Outage, AServerThatIsAwayIsWaitedForWithoutAForfeit) {
+    OpenIdleScreen();
+    Hub.IsOpen = false;
+    Hub.IsServerGone = true;
+    FireAndWait(EventNames::GameReconnectInitiated, 1.5f);
+    EXPECT_EQ(Countdown("Reconnect"), "Waiting for the server: 33 s");
+    // Back, the server has ended the match: its end is on its way.
+    Hub.IsServerGone = false;
+    StepSeconds(1);
+    EXPECT_EQ(Countdown("Reconnect"), "Waiting for the server: 32 s");
+
+    StepSeconds(33);
+    EXPECT_EQ(At("Reconnect").Child("Popup/Panel/Content/Expired/Hint").Get<Text>().GetText(),
+              "The server is not back yet. A match that it cannot finish costs you nothing.");
+    EXPECT_TRUE(Sees("GoHome"));
+    EXPECT_EQ(CountSent(GameMessageTag::GameSurrender), 0);
+}
+
 TEST_F(Outage, TheRivalIsMissedAfterABufferForAsLongAsTheServerWaitsAtEachTurnsEnd) {
     OpenIdleScreen();
     FireAndWait(EventNames::TechnicalWinInitiated, 2);

@@ -121,6 +121,24 @@ TEST_F(HubClientTest, RetriesAfterEachDelayThenCloses) {
     EXPECT_EQ(Hub->State(), HubState::Closed);
 }
 
+// A line that is down cannot tell what became of the server; a host where nothing listens any more can.
+TEST_F(HubClientTest, TellsAServerThatHasGoneFromALineThatIsDown) {
+    Connect();
+    Network.Conditions.IsCut = true;
+    After(0s);
+    EXPECT_FALSE(Hub->IsServerAbsent());
+
+    Network.Conditions.IsCut = false;
+    Network.StopServing("http://hub.test");
+    After(2s);
+    EXPECT_EQ(Hub->State(), HubState::Reconnecting);
+    EXPECT_TRUE(Hub->IsServerAbsent());
+
+    Network.StopServing("http://hub.test", false);
+    EXPECT_THAT(After(10s), ElementsAre("reconnected"));
+    EXPECT_FALSE(Hub->IsServerAbsent());
+}
+
 TEST_F(HubClientTest, ATokenThatIsRefusedIsNotTriedAgain) {
     Server.Refuses = true;
     Hub->Connect();

@@ -35,15 +35,17 @@ TEST_F(WebSocketTest, CarriesMessagesInOrderAndFlushesBeforeEitherSideCloses) {
 
 TEST_F(WebSocketTest, AFailureSaysWhyWithoutTheQuery) {
     Server.Refuses = true;
-    const std::tuple<std::string, const char*, std::optional<int>> cases[] = {
-        {BaseUrl, "401", 401},
-        {Testing::RawPort().Url(), "refused", std::nullopt},
-        {"ftp://a", "address", std::nullopt}};
-    for (const auto& [url, reason, status] : cases) {
+    // Only a port where nothing listens says that the server is not there.
+    const std::tuple<std::string, const char*, std::optional<int>, bool> cases[] = {
+        {BaseUrl, "401", 401, false},
+        {Testing::RawPort().Url(), "refused", std::nullopt, true},
+        {"ftp://a", "address", std::nullopt, false}};
+    for (const auto& [url, reason, status, isServerAbsent] : cases) {
         const auto client = Open(url + "/?access_token=secret");
         EXPECT_THAT(client.Events, ElementsAre("<failed>"));
         EXPECT_THAT(client.Error, testing::AllOf(HasSubstr(reason), testing::Not(HasSubstr("secret"))));
         EXPECT_EQ(client.RefusalStatus, status) << reason;
+        EXPECT_EQ(client.IsServerAbsent, isServerAbsent) << reason;
     }
 }
 
