@@ -18,7 +18,7 @@ Server::Server(const Platform::IClock& clock, ServerSettings settings)
       Database(OpenStorage(Settings.DatabaseFile)),
       Accounts(Database, Catalog, Clock, Chance),
       Credentials(Database, Clock, Settings.TokenLifetime),
-      Login(Accounts, Credentials, Catalog, UpdateDataVersions(Catalog, Database, Clock.UtcNow())),
+      Login(Accounts, Credentials, Catalog, UpdateDataVersions(Catalog, Database, Clock.UtcNow()), Clock),
       Cashier(Database, Accounts, Credentials, Catalog, Clock, Chance),
       GamesInPlay(Database, Cashier),
       Analytics(Database),

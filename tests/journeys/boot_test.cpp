@@ -12,6 +12,7 @@
 #include "platform/engine/scene/scene_tree.h"
 #include "platform/engine/ui/controls/button.h"
 #include "platform/engine/ui/text.h"
+#include "server/login/registrations.h"
 #include "tests/support/journey/journey_fixture.h"
 
 namespace Game {
@@ -128,6 +129,19 @@ TEST_F(Booting, StopsAtADemandForAnUpdate) {
 
     // The shipped scene names no store page, and so offers no button that would lead nowhere.
     EXPECT_THAT(client.GetEngine().Scenes().FindAll<Button>(), testing::IsEmpty());
+    client.Quit();
+}
+
+TEST_F(Booting, FailsToLogInWhenTheServerWillNotOpenAnotherAccountForItsNetwork) {
+    TestClient& client = AddClient();
+    client.Link.Conditions().IsLoopback = false;
+    for (int account = 0; account < LocalServer::RegistrationRate.Burst; ++account)
+        Server.Login.LogIn({.AccountId = fmt::format("device {}", account)}, {client.Link.Conditions().Address});
+
+    client.Start();
+    StepFor(5s);
+    EXPECT_FALSE(client.GetService<Network::IUserDataService>().UserInfo()) << "The login failed.";
+    EXPECT_THAT(client.TakeErrors(), testing::Contains(testing::HasSubstr("Try again later.")));
     client.Quit();
 }
 
