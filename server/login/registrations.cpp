@@ -51,10 +51,10 @@ std::string NetworkOf(std::string_view address) {
     return network + ":/64";
 }
 
-void Registrations::Open(Peer peer) {
-    if (peer.IsLoopback || peer.Address.empty()) return;
+void Registrations::Open(std::string_view peerAddress) {
+    if (!_isShared) return;
     const Platform::TimeSpan now = _clock.Elapsed();
-    const std::string network = NetworkOf(peer.Address);
+    const std::string network = NetworkOf(peerAddress);
     if (!_networks.contains(network) && _networks.size() >= MostNetworksKept)
         std::erase_if(_networks, [&](const auto& entry) { return entry.second.IsRested(now); });
     const bool isKept = _networks.contains(network) || _networks.size() < MostNetworksKept;

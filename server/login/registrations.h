@@ -16,25 +16,20 @@ inline constexpr Platform::Net::Rate RegistrationRate{.PerSecond = 1.0 / 20, .Bu
 /// The networks whose allowance is not whole, that are kept at once: about a megabyte.
 inline constexpr std::size_t MostNetworksKept = 10'000;
 
-/// Where a request comes from, as its connection tells: never what a header says, which a client can set.
-struct Peer {
-    std::string_view Address;
-    bool IsLoopback = false;
-};
-
-/// Holds back the new accounts of a network that opens too many. A login to an account that exists is never its
-/// business, nor is the server's own machine: a player's own server is nobody else's, and behind a proxy on the same
-/// machine, where every player seems to be on loopback, only the proxy can tell them apart.
+/// Holds back the new accounts of a network that opens too many, on a server that others share. A login to an account
+/// that exists is never its business. The game's own server is its player's alone, and is not held back at all.
 class Registrations {
 public:
-    explicit Registrations(const Platform::IClock& clock) : _clock(clock) {}
+    Registrations(const Platform::IClock& clock, bool isShared) : _clock(clock), _isShared(isShared) {}
 
-    /// Counts a new account of the peer, or throws a `Refusal` that says to try again later. A peer on loopback, or of
-    /// no address, always may.
-    void Open(Peer peer);
+    /// Counts a new account of the peer, or throws a `Refusal` that says to try again later. The address is the one
+    /// that the connection has, never what a header says, which a client can set: on loopback too, since behind a
+    /// proxy on the same machine every player comes from there.
+    void Open(std::string_view peerAddress);
 
 private:
     const Platform::IClock& _clock;
+    const bool _isShared;
     std::unordered_map<std::string, Platform::Net::RateLimiter> _networks;
 };
 

@@ -42,6 +42,7 @@ void Serve(const LaunchOptions& options) {
                           .CreditingSecret = folder.CreditingSecret(),
                           .TokenLifetime = options.TokenLifetime,
                           .SearchesChooseGames = options.SearchesChooseGames,
+                          .IsShared = options.IsShared,
                           .OnError = ReportError});
 
     Platform::Net::Listener listener;

@@ -133,10 +133,13 @@ TEST_F(Booting, StopsAtADemandForAnUpdate) {
 }
 
 TEST_F(Booting, FailsToLogInWhenTheServerWillNotOpenAnotherAccountForItsNetwork) {
+    LocalServer::Server shared(Clock, {.IsShared = true});
     TestClient& client = AddClient();
+    client.Link.Network.Serve(Testing::MemoryLink::ApiUrl, shared.ApiEndpoint());
+    client.Link.Network.Serve(Testing::MemoryLink::HubUrl, shared.HubEndpoint());
     client.Link.Conditions().IsLoopback = false;
     for (int account = 0; account < LocalServer::RegistrationRate.Burst; ++account)
-        Server.Login.LogIn({.AccountId = fmt::format("device {}", account)}, {client.Link.Conditions().Address});
+        shared.Login.LogIn({.AccountId = fmt::format("device {}", account)}, client.Link.Conditions().Address);
 
     client.Start();
     StepFor(5s);

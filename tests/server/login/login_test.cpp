@@ -213,16 +213,17 @@ TEST_F(LoginTest, NothingThatARivalSeesHoldsACredential) {
     EXPECT_EQ(Ada.User().Picture, "http://a.test/me");
 }
 
-// A class that starts the game together gets its accounts at once; a script that makes up device ids does not fill the
-// server. Whoever has an account, and the server's own machine, are never held back.
-TEST_F(LoginTest, ANetworkOpensAccountsOnlySoFast) {
-    const auto school = Testing::ConnectTo(Server, false, "203.0.113.9");
+// A class that starts the game together gets its accounts at once; a script that makes up device ids does not fill a
+// shared server. Whoever has an account is never held back, and the game's own server holds back nobody.
+TEST_F(LoginTest, ANetworkOpensAccountsOnlySoFastOnASharedServer) {
+    LocalServer::Server shared(Clock, {.Seed = 1, .IsShared = true});
+    const auto school = Testing::ConnectTo(shared, false, "203.0.113.9");
     const auto loginOf = [](const std::string& device) { return AccountModel{.AccountId = device}; };
     RestPlayer pupil(school, "pupil 0");
     for (int device = 1; device < LocalServer::RegistrationRate.Burst; ++device)
         ASSERT_EQ(pupil.RefusalOf("account/loginOrRegister-v3", loginOf(fmt::format("pupil {}", device))), "");
 
-    const auto accounts = [this] { return Server.Database.QueryFirst("SELECT count(*) FROM accounts")->Integer(0); };
+    const auto accounts = [&] { return shared.Database.QueryFirst("SELECT count(*) FROM accounts")->Integer(0); };
     const std::int64_t before = accounts();
     const auto refused = pupil.Send("account/loginOrRegister-v3", ToJson(loginOf("script")));
     EXPECT_THAT(refused.Body, HasSubstr(R"("code":"try_later")"));
@@ -230,11 +231,14 @@ TEST_F(LoginTest, ANetworkOpensAccountsOnlySoFast) {
     EXPECT_EQ(accounts(), before);
 
     EXPECT_EQ(pupil.LogIn().UserId, pupil.Id);
-    EXPECT_NO_THROW(RestPlayer(Ada.Connection, "device on the server's own machine"));
-    EXPECT_NO_THROW(RestPlayer(Testing::ConnectTo(Server, false, "198.51.100.20"), "a neighbour"));
+    EXPECT_NO_THROW(RestPlayer(Testing::ConnectTo(shared, false, "198.51.100.20"), "a neighbour"));
     Clock.Advance(std::chrono::seconds(20));
     EXPECT_EQ(pupil.RefusalOf("account/loginOrRegister-v3", loginOf("a latecomer")), "");
     EXPECT_EQ(pupil.RefusalOf("account/loginOrRegister-v3", loginOf("one too many")), "try_later");
+
+    const RestPlayer own(Testing::ConnectTo(Server, false, "203.0.113.9"), "the game's own server");
+    for (int device = 0; device < LocalServer::RegistrationRate.Burst; ++device)
+        EXPECT_EQ(own.RefusalOf("account/loginOrRegister-v3", loginOf(fmt::format("pupil {}", device))), "");
 }
 
 TEST(Registrations, OneMachineCannotEscapeByItsManyIpv6Addresses) {
@@ -255,18 +259,17 @@ TEST(Registrations, OneMachineCannotEscapeByItsManyIpv6Addresses) {
 // Every network that opened an account in the last ten minutes is remembered, up to a bound.
 TEST(Registrations, AFullMemoryOfNetworksHoldsBackNewOnesUntilOthersAreRested) {
     Platform::ManualClock clock{Platform::DateTime::Parse("2026-03-01T12:00:00Z")};
-    LocalServer::Registrations registrations(clock);
+    LocalServer::Registrations registrations(clock, true);
     const auto address = [](std::size_t network) {
         return fmt::format("10.{}.{}.{}", network >> 16, (network >> 8) & 0xFF, network & 0xFF);
     };
     for (std::size_t network = 0; network < LocalServer::MostNetworksKept; ++network)
-        registrations.Open({address(network)});
-    EXPECT_THROW(registrations.Open({"192.0.2.1"}), LocalServer::Refusal);
-    EXPECT_NO_THROW(registrations.Open({address(0)}));
-    EXPECT_NO_THROW(registrations.Open({"127.0.0.1", true}));
+        registrations.Open(address(network));
+    EXPECT_THROW(registrations.Open("192.0.2.1"), LocalServer::Refusal);
+    EXPECT_NO_THROW(registrations.Open(address(0)));
 
     clock.Advance(std::chrono::minutes(10));
-    EXPECT_NO_THROW(registrations.Open({"192.0.2.1"}));
+    EXPECT_NO_THROW(registrations.Open("192.0.2.1"));
 }
 
 } // namespace
