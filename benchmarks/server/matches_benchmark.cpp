@@ -117,7 +117,7 @@ public:
             for (auto due = std::chrono::steady_clock::now(); !stop.stop_requested();) {
                 bool isAnswered = false;
                 const auto call = http.Send(login, [&](const Platform::Net::HttpResult&) { isAnswered = true; });
-                for (; !isAnswered; std::this_thread::yield()) http.Poll();
+                for (; !isAnswered; std::this_thread::sleep_for(1ms)) http.Poll();
                 ++Logins;
                 std::this_thread::sleep_until(due += std::chrono::microseconds(1s) / loginsPerSecond);
             }
