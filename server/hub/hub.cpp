@@ -1,7 +1,6 @@
 #include "server/hub/hub.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "platform/net/hub/hub_protocol.h"
 #include "server/login/bearer_token.h"
@@ -80,10 +79,9 @@ void Hub::Tick() {
 void Hub::CloseRetired() {
     for (const Platform::Guid userId : _server.Credentials.TakeRetirements()) {
         const auto [first, last] = _connections.equal_range(userId);
-        std::vector<HubConnection*> retired;
         for (auto entry = first; entry != last; ++entry)
-            if (_server.Credentials.IsRetired(entry->second->Token())) retired.push_back(entry->second.get());
-        for (HubConnection* connection : retired) connection->Release("The token has been retired.");
+            if (_server.Credentials.IsRetired(entry->second->Token()))
+                entry->second->Release("The token has been retired.");
     }
 }
 
