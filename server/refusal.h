@@ -13,6 +13,7 @@ inline constexpr std::string_view InvalidName = "invalid_name";
 inline constexpr std::string_view InvalidPicture = "invalid_picture";
 inline constexpr std::string_view NotAllowed = "not_allowed";
 inline constexpr std::string_view NothingToClaim = "nothing_to_claim";
+inline constexpr std::string_view TryLater = "try_later";
 } // namespace RefusalCodes
 
 /// A player asked for something that the rules do not allow. The player is told the code and the text.

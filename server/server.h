@@ -37,6 +37,9 @@ struct ServerSettings {
     /// For testing: the first search's seed and mode bind a game between two people too, as they always bind one
     /// against a bot, and with a seed that player starts.
     bool SearchesChooseGames = false;
+    /// For a server that players of other machines share: one network opens new accounts only so fast
+    /// (`RegistrationRate`). The game's own server, and a test's, are nobody else's.
+    bool IsShared = false;
     /// Hears of the server's own failures.
     std::function<void(std::string_view message)> OnError;
 };

@@ -1,6 +1,7 @@
 #include <ctime>
 #include <fstream>
 #include <list>
+#include <thread>
 
 #include <benchmark/benchmark.h>
 
@@ -100,6 +101,35 @@ private:
     std::unordered_map<Guid, std::deque<TimeSpan>> _unheardMoves;
 };
 
+/// A device that starts the game again and again beside the matches, on a thread of its own: from its sixth login on,
+/// each retires one of its tokens.
+class RestartingDevice {
+public:
+    RestartingDevice(const std::string& apiUrl, int loginsPerSecond) {
+        if (loginsPerSecond == 0) return;
+        _thread = std::jthread([this, apiUrl, loginsPerSecond](const std::stop_token& stop) {
+            Platform::Net::CurlHttpClient http;
+            const Platform::Net::HttpRequest login{
+                .Method = "POST",
+                .Url = apiUrl + "/api/app/account/loginOrRegister-v3",
+                .Headers = {{"Content-Type", "application/json"}},
+                .Body = Platform::ToJson(AccountModel{.AccountId = "device that starts again and again"})};
+            for (auto due = std::chrono::steady_clock::now(); !stop.stop_requested();) {
+                bool isAnswered = false;
+                const auto call = http.Send(login, [&](const Platform::Net::HttpResult&) { isAnswered = true; });
+                for (; !isAnswered; std::this_thread::sleep_for(1ms)) http.Poll();
+                ++Logins;
+                std::this_thread::sleep_until(due += std::chrono::microseconds(1s) / loginsPerSecond);
+            }
+        });
+    }
+
+    std::atomic<int> Logins = 0;
+
+private:
+    std::jthread _thread;
+};
+
 double PercentileInMilliseconds(std::vector<TimeSpan> times, std::size_t percent) {
     std::ranges::sort(times);
     return std::chrono::duration<double, std::milli>(times.at((times.size() - 1) * percent / 100)).count();
@@ -123,13 +153,15 @@ double ProcessorSecondsOf(pid_t process) {
         .count();
 }
 
-/// The budget for 500 matches is 200 MB, and 40 ms for a move at the 99th percentile.
+/// The budget for 500 matches is 200 MB, and 40 ms for a move at the 99th percentile, with or without a device that
+/// logs in so many times a second meanwhile.
 void MatchesAtOnce(benchmark::State& state) {
     const Testing::TemporaryFolder folder;
     // Between two people only a server started for testing plays the mode that a search asks for, here each in turn.
     Testing::ServerProcess server(folder.Path(), {"--searches-choose-games"});
-    const auto playerCount = static_cast<std::size_t>(2 * state.range());
+    const auto playerCount = static_cast<std::size_t>(2 * state.range(0));
     Crowd crowd(server, playerCount);
+    RestartingDevice device(server.ApiUrl, static_cast<int>(state.range(1)));
     for (auto _ : state) crowd.Play();
 
     const auto playedOut = static_cast<std::size_t>(std::ranges::count(crowd.Results, GameResultType::Normal));
@@ -141,9 +173,10 @@ void MatchesAtOnce(benchmark::State& state) {
                       {"RelayMsMedian", PercentileInMilliseconds(crowd.RelayTimes, 50)},
                       {"RelayMs99", PercentileInMilliseconds(crowd.RelayTimes, 99)},
                       {"ServerPeakMB", PeakMegabytesOf(server.Id())},
-                      {"ServerCpuSeconds", ProcessorSecondsOf(server.Id())}};
+                      {"ServerCpuSeconds", ProcessorSecondsOf(server.Id())},
+                      {"RetiringLogins", device.Logins.load()}};
 }
 
-BENCHMARK(MatchesAtOnce)->Arg(500)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(MatchesAtOnce)->Args({500, 0})->Args({500, 20})->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 } // namespace

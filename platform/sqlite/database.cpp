@@ -129,6 +129,7 @@ std::int64_t Database::Execute(Sql statement, Arguments arguments) {
 }
 
 std::vector<Row> Database::Query(Sql statement, Arguments arguments) {
+    ++_statementsRun;
     std::vector<Row> rows;
     for (Statement running(_connection.get(), statement, arguments); running.Step();)
         rows.push_back(running.CurrentRow());

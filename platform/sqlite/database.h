@@ -73,6 +73,9 @@ public:
     std::vector<Row> Query(Sql statement, Arguments arguments = {});
     std::optional<Row> QueryFirst(Sql statement, Arguments arguments = {});
 
+    /// How many statements have run: what a caller's work costs the database, in a figure that repeats.
+    std::uint64_t StatementsRun() const { return _statementsRun; }
+
     /// Runs those scripts of the list that the database has not had yet. One that has had more is refused.
     void Migrate(std::initializer_list<Sql> scripts);
 
@@ -89,6 +92,7 @@ private:
     void RunScript(const char* script);
 
     std::unique_ptr<sqlite3, Close> _connection;
+    std::uint64_t _statementsRun = 0;
 };
 
 /// Undoes what was done in its lifetime, unless it is committed. Transactions nest: the outermost has the last word.

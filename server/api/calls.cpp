@@ -48,7 +48,7 @@ struct Call {
 
 LoginResult LogIn(const Call& call) {
     // A game that starts again is not in the match that it left, so the match ends before the user is read.
-    return call.Server.Login.LogIn(call.Read<AccountModel>(),
+    return call.Server.Login.LogIn(call.Read<AccountModel>(), call.Request.PeerAddress,
                                    [&](Platform::Guid userId) { call.Server.Return(userId); });
 }
 

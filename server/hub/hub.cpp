@@ -1,5 +1,7 @@
 #include "server/hub/hub.h"
 
+#include <algorithm>
+
 #include "platform/net/hub/hub_protocol.h"
 #include "server/login/bearer_token.h"
 #include "server/server.h"
@@ -54,7 +56,7 @@ UpgradeAnswer Hub::Upgrade(const IncomingRequest& request, std::shared_ptr<ISock
     const auto connection =
         std::make_shared<HubConnection>(static_cast<IHub&>(*this), _server.Clock, std::move(socket),
                                         HubConnection::Caller{*userId, OriginOf(request), std::move(token)});
-    _connections.emplace(connection.get(), connection);
+    _connections.emplace(*userId, connection);
     return connection;
 }
 
@@ -72,12 +74,15 @@ void Hub::Tick() {
 }
 
 // A reset makes a newcomer of the account: a connection of the account before it must not play on as the newcomer.
-// The tokens are looked up only after a retirement, since that asks the database once for each connection.
+// Each token costs the database a query, so only the tokens of the accounts that lost some are looked up: a login that
+// retires one costs the same however many others are connected.
 void Hub::CloseRetired() {
-    const std::uint64_t retirements = _server.Credentials.Retirements();
-    if (std::exchange(_retirementsSeen, retirements) == retirements) return;
-    for (const auto& entry : _connections)
-        if (_server.Credentials.IsRetired(entry.second->Token())) entry.second->Release("The token has been retired.");
+    for (const Platform::Guid userId : _server.Credentials.TakeRetirements()) {
+        const auto [first, last] = _connections.equal_range(userId);
+        for (auto entry = first; entry != last; ++entry)
+            if (_server.Credentials.IsRetired(entry->second->Token()))
+                entry->second->Release("The token has been retired.");
+    }
 }
 
 void Hub::Return(Platform::Guid userId) {
@@ -109,7 +114,13 @@ bool Hub::Invoke(HubConnection& connection, const HubInvocation& invocation) {
 }
 
 void Hub::OnDisconnected(HubConnection& connection) {
-    const auto lastHold = _connections.extract(&connection);
+    const auto [first, last] = _connections.equal_range(connection.UserId());
+    const auto entry = std::find_if(first, last, [&](const auto& entry) { return entry.second.get() == &connection; });
+    std::shared_ptr<HubConnection> lastHold;
+    if (entry != last) {
+        lastHold = std::move(entry->second);
+        _connections.erase(entry);
+    }
     if (!_switchboard.Unplug(connection)) return;
     _rooms.Disconnect(connection.UserId());
     _matchmaker.Suspend(connection.UserId());

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <unordered_map>
 
@@ -35,9 +34,9 @@ private:
     void CloseRetired();
 
     Server& _server;
-    std::map<const HubConnection*, std::shared_ptr<HubConnection>> _connections;
+    /// By user, so that a retirement looks at the connections of its own account only.
+    std::unordered_multimap<Platform::Guid, std::shared_ptr<HubConnection>> _connections;
     std::unordered_map<Platform::Guid, Platform::Net::RateLimiter> _connectionRates;
-    std::uint64_t _retirementsSeen = 0;
     Switchboard _switchboard;
     Rooms _rooms;
     Matchmaker _matchmaker;

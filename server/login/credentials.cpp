@@ -1,7 +1,5 @@
 #include "server/login/credentials.h"
 
-#include <vector>
-
 #include "platform/core/json.h"
 #include "platform/crypto/digest.h"
 #include "platform/crypto/secret.h"
@@ -43,7 +41,7 @@ std::string Credentials::IssueToken(Guid userId) {
                           " SELECT digest FROM credentials WHERE kind = ? AND account_id = ? AND issued >= ?"
                           " ORDER BY issued DESC LIMIT ?)",
                           {TokenKind, accountId, TokenKind, accountId, OldestValidIssue(), MostLiveTokens - 1});
-    if (retired > 0) ++_retirements;
+    if (retired > 0) _retiredSince.insert(userId);
     std::string token = Platform::Crypto::RandomToken();
     Store(TokenKind, token, userId, _clock.UtcNow().Ticks());
     return token;
@@ -55,7 +53,13 @@ std::optional<Guid> Credentials::UserOfToken(std::string_view token) const {
 
 void Credentials::RetireTokens(Guid userId) {
     if (_database.Execute("DELETE FROM credentials WHERE kind = ? AND account_id = ?", {TokenKind, userId.ToString()}))
-        ++_retirements;
+        _retiredSince.insert(userId);
+}
+
+std::vector<Guid> Credentials::TakeRetirements() {
+    std::vector<Guid> users(_retiredSince.begin(), _retiredSince.end());
+    _retiredSince.clear();
+    return users;
 }
 
 bool Credentials::IsRetired(std::string_view token) const {

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
+#include <vector>
 
 #include "platform/core/clock.h"
 #include "platform/core/guid.h"
@@ -34,8 +36,9 @@ public:
     /// Whether the token has been retired since it was issued, or was never issued. An expired token is retired with
     /// the next login to its account.
     bool IsRetired(std::string_view token) const;
-    /// Changes whenever a token may have been retired, so that whoever keeps tokens knows when to look again.
-    std::uint64_t Retirements() const { return _retirements; }
+    /// The users of whom a token may have been retired since the last call, so that whoever keeps tokens knows whose
+    /// to look at again. Each user once, however often.
+    std::vector<Platform::Guid> TakeRetirements();
 
     /// From now on this id logs in to this user, and to no other.
     void Link(Shared::LoginType type, std::string_view accountId, Platform::Guid userId);
@@ -55,7 +58,7 @@ private:
     Platform::Sqlite::Database& _database;
     const Platform::IClock& _clock;
     const Platform::TimeSpan _tokenLifetime;
-    std::uint64_t _retirements = 0;
+    std::unordered_set<Platform::Guid> _retiredSince;
 };
 
 } // namespace LocalServer

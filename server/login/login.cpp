@@ -22,7 +22,8 @@ const std::string& CheckedId(const std::optional<std::string>& accountId) {
 
 } // namespace
 
-LoginResult Login::LogIn(const AccountModel& request, const std::function<void(Guid userId)>& onReturn) {
+LoginResult Login::LogIn(const AccountModel& request, std::string_view peerAddress,
+                         const std::function<void(Guid userId)>& onReturn) {
     const std::string& accountId = CheckedId(request.AccountId);
     const LoginType type = request.LoginType.value_or(LoginType::DeviceUniqueId);
     if (!Platform::IsDefined(type)) throw Refusal(RefusalCodes::InvalidRequest, "The login type is unknown.");
@@ -32,6 +33,7 @@ LoginResult Login::LogIn(const AccountModel& request, const std::function<void(G
         return Admit(_accounts.Load(*userId));
     }
 
+    _registrations.Open(peerAddress);
     const Account account = _accounts.Create(Guid::NewGuid());
     _credentials.Link(type, accountId, account.Id);
     return Admit(account);

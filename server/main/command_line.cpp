@@ -23,7 +23,10 @@ std::variant<LaunchOptions, ExitCode> ParseCommandLine(int argumentCount, const 
     program.Add("--data", options.DataFolder, "Keep the accounts in DIR, not in the XDG data folder").Shows("DIR");
     program.Add("--api-port", options.Api.Port, "The port of the REST API; 0 picks a free one").Shows("N");
     program.Add("--hub-port", options.Hub.Port, "The port of the hub; 0 picks a free one").Shows("N");
-    program.Add("--bind", options.Api.Host, "The IP address to listen on").Shows("ADDRESS");
+    auto bind = program.Add("--bind", options.Api.Host,
+                            "The IP address to listen on, for a server that others share: one network may then open "
+                            "only so many new accounts");
+    bind.Shows("ADDRESS");
     auto certificate = program.Add("--cert", tls.CertificateChain, "Speak HTTPS and WSS with this PEM chain");
     auto key = program.Add("--key", tls.PrivateKey, "The certificate's private key");
     certificate.Shows("FILE").ShowsDefault("").Needs(key);
@@ -48,6 +51,7 @@ std::variant<LaunchOptions, ExitCode> ParseCommandLine(int argumentCount, const 
     if (const auto exitCode = program.Parse(argumentCount, arguments)) return ExitCode{*exitCode};
 
     options.Hub.Host = options.Api.Host;
+    options.IsShared = static_cast<bool>(bind);
     if (tokenSeconds > 0) options.TokenLifetime = std::chrono::seconds(tokenSeconds);
     if (certificate) options.Api.Tls = options.Hub.Tls = tls;
     return options;

@@ -18,6 +18,8 @@ struct LaunchOptions {
     bool SetsAsideDamagedDatabase = false;
     Platform::TimeSpan TokenLifetime = DefaultTokenLifetime;
     bool SearchesChooseGames = false;
+    /// Given `--bind`: players of other machines may share it.
+    bool IsShared = false;
 };
 
 struct ExitCode {

@@ -45,6 +45,7 @@ void Serve(const LaunchOptions& options) {
                                                               .CreditingSecret = creditingSecret,
                                                               .TokenLifetime = options.TokenLifetime,
                                                               .SearchesChooseGames = options.SearchesChooseGames,
+                                                              .IsShared = options.IsShared,
                                                               .OnError = ReportError});
     };
     std::unique_ptr<Server> opened;

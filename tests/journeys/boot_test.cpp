@@ -11,6 +11,7 @@
 #include "platform/engine/scene/scene_tree.h"
 #include "platform/engine/ui/controls/button.h"
 #include "platform/engine/ui/text.h"
+#include "server/login/registrations.h"
 #include "tests/support/journey/journey_fixture.h"
 
 namespace Game {
@@ -129,6 +130,22 @@ TEST_F(Booting, StopsAtADemandForAnUpdate) {
 
     // The shipped scene names no store page, and so offers no button that would lead nowhere.
     EXPECT_THAT(client.GetEngine().Scenes().FindAll<Button>(), testing::IsEmpty());
+    client.Quit();
+}
+
+TEST_F(Booting, FailsToLogInWhenTheServerWillNotOpenAnotherAccountForItsNetwork) {
+    LocalServer::Server shared(Clock, {.IsShared = true});
+    TestClient& client = AddClient();
+    client.Link.Network.Serve(Testing::MemoryLink::ApiUrl, shared.ApiEndpoint());
+    client.Link.Network.Serve(Testing::MemoryLink::HubUrl, shared.HubEndpoint());
+    client.Link.Conditions().IsLoopback = false;
+    for (int account = 0; account < LocalServer::RegistrationRate.Burst; ++account)
+        shared.Login.LogIn({.AccountId = fmt::format("device {}", account)}, client.Link.Conditions().Address);
+
+    client.Start();
+    StepFor(5s);
+    EXPECT_FALSE(client.GetService<Network::IUserDataService>().UserInfo()) << "The login failed.";
+    EXPECT_THAT(client.TakeErrors(), testing::Contains(testing::HasSubstr("Try again later.")));
     client.Quit();
 }
 

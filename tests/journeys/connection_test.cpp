@@ -218,7 +218,7 @@ TEST_F(Connecting, AClientWhoseTokenIsRetiredLogsInAgainByItself) {
     for (const std::function<void()>& retire : std::initializer_list<std::function<void()>>{
              [&] {
                  for (std::int64_t login = 0; login < LocalServer::MostLiveTokens; ++login)
-                     Server.Login.LogIn({.LoginType = LoginType::DeviceUniqueId, .AccountId = deviceId});
+                     Server.Login.LogIn({.LoginType = LoginType::DeviceUniqueId, .AccountId = deviceId}, "");
              },
              [&] { Server.Credentials.RetireTokens(UserOf(ada).UserId().value()); }}) {
         const std::string first = session.Token();

@@ -1,5 +1,7 @@
 #include "platform/core/text/unicode.h"
 
+#include <cstdint>
+
 #include <unicode/uchar.h>
 #include <unicode/uscript.h>
 
@@ -46,6 +48,11 @@ bool IsDefaultIgnorable(char32_t character) {
 
 bool IsVariationSelector(char32_t character) {
     return u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_VARIATION_SELECTOR);
+}
+
+bool IsVirama(char32_t character) {
+    constexpr std::uint8_t ViramaClass = 9;
+    return u_getCombiningClass(static_cast<UChar32>(character)) == ViramaClass;
 }
 
 bool IsEmoji(char32_t character) {

@@ -29,6 +29,10 @@ bool IsDefaultIgnorable(char32_t character);
 /// Chooses one of the looks of the character before it.
 bool IsVariationSelector(char32_t character);
 
+/// Kills the vowel of the letter before it, so that the letter joins the next one: the Indian scripts' virama and
+/// the like, of combining class 9.
+bool IsVirama(char32_t character);
+
 /// Has a look as a picture: the emoji, and the digits and signs of the keycaps.
 bool IsEmoji(char32_t character);
 

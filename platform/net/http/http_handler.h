@@ -21,6 +21,8 @@ struct IncomingRequest {
     std::string Body;
     /// Known from the connection, never from a header.
     bool IsFromLoopback = false;
+    /// The peer's IP address, from the connection too.
+    std::string PeerAddress;
     bool IsSecure = false;
 };
 

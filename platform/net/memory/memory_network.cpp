@@ -99,8 +99,10 @@ const Endpoint* MemoryNetwork::FindEndpoint(const Url& url) const {
 }
 
 IncomingRequest MemoryNetwork::RequestFor(const Url& url) const {
-    IncomingRequest request{
-        .Headers = {{"Host", url.Authority()}}, .IsFromLoopback = Conditions.IsLoopback, .IsSecure = url.IsSecure};
+    IncomingRequest request{.Headers = {{"Host", url.Authority()}},
+                            .IsFromLoopback = Conditions.IsLoopback,
+                            .PeerAddress = Conditions.IsLoopback ? "127.0.0.1" : Conditions.Address,
+                            .IsSecure = url.IsSecure};
     request.SetTarget(url.Target);
     return request;
 }

@@ -20,6 +20,8 @@ struct NetworkConditions {
     TimeSpan Delay{};
     /// What the server is told of this client.
     bool IsLoopback = true;
+    /// The client's address when it is not on loopback.
+    std::string Address = "192.0.2.1";
 
     /// Sees every request that was answered, and may change the result: its status, its body, or to a failure.
     std::function<void(const HttpRequest& request, HttpResult& result)> AlterResult;

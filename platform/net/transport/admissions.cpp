@@ -8,7 +8,7 @@ std::shared_ptr<Admission> Admissions::Admit(const std::string& address, bool is
     if (!isLoopback && count->second >= _limits.MaxConnectionsPerAddress) return nullptr;
 
     ++count->second;
-    const auto place = _admissions.insert(_admissions.end(), {.IsFromLoopback = isLoopback});
+    const auto place = _admissions.insert(_admissions.end(), {.IsFromLoopback = isLoopback, .Address = address});
     const auto release = [this, place, count](Admission*) {
         _admissions.erase(place);
         if (--count->second == 0) _countsByAddress.erase(count);

@@ -13,6 +13,7 @@ namespace Platform::Net {
 /// A connection's place in a listener. It is given up when the last pointer to it goes.
 struct Admission {
     bool IsFromLoopback = false;
+    std::string Address;
     /// Called when the listener stops. It must not end the admission before it returns.
     std::function<void()> OnStop;
 };

@@ -112,6 +112,7 @@ private:
         IncomingRequest incoming{.Method = request.method_string(),
                                  .Body = std::move(request.body()),
                                  .IsFromLoopback = _connection.Place->IsFromLoopback,
+                                 .PeerAddress = _connection.Place->Address,
                                  .IsSecure = _connection.Tls != nullptr};
         incoming.SetTarget(request.target());
         for (const auto& field : request) incoming.Headers.Set(field.name_string(), field.value());

@@ -14,6 +14,8 @@ using Platform::CharacterKind;
 /// Join or part the letters around them, as Persian, the Indian scripts and emoji sequences need.
 constexpr char32_t ZeroWidthNonJoiner = U'\u200C';
 constexpr char32_t ZeroWidthJoiner = U'\u200D';
+/// Parts a final vowel from the Mongolian letter before it, which then takes another form.
+constexpr char32_t MongolianVowelSeparator = U'\u180E';
 /// Followed by tags that spell a region and a cancel tag, it is that region's flag.
 constexpr char32_t BlackFlag = U'\U0001F3F4';
 constexpr char32_t CancelTag = U'\U000E007F';
@@ -72,6 +74,7 @@ public:
 private:
     bool TakeCharacter(char32_t character) {
         if (character == ZeroWidthJoiner || character == ZeroWidthNonJoiner) return TakeJoiner();
+        if (character == MongolianVowelSeparator) return TakeVowelSeparator();
         if (Platform::IsVariationSelector(character))
             return std::exchange(_mayBeSelected, false) && SelectsALookOf(character, _base);
         if (character == BlackFlag && TakeRegionTags()) return true;
@@ -89,11 +92,31 @@ private:
         }
     }
 
-    /// A joiner needs a character that is seen on both sides of it.
+    /// A joiner needs a character that is seen on both sides of it. Next to a virama it belongs to the syllable on
+    /// either side: it asks for the half or the final form of a consonant, as in Malayalam's older spelling of the
+    /// chillus at the end of a word, or in Bengali's ra-phala and khanda ta.
     bool TakeJoiner() {
-        const bool isBetweenSeen = _afterSeen && _at + 1 < _characters.size() && IsSeen(_characters[_at + 1]);
+        const bool isAfterVirama = _at > 0 && Platform::IsVirama(_characters[_at - 1]);
+        const bool isBeforeVirama = IsFollowedBy(Platform::IsVirama);
+        const bool isTaken = _afterSeen && (isAfterVirama || isBeforeVirama || IsFollowedBy(IsSeen));
         StartCharacter(false);
-        return isBetweenSeen;
+        return isTaken;
+    }
+
+    /// The separator stands between two Mongolian letters.
+    bool TakeVowelSeparator() {
+        const auto isMongolianLetter = [](char32_t character) {
+            return Platform::KindOf(character) == CharacterKind::Letter &&
+                   Platform::AreOfOneScript(character, MongolianVowelSeparator);
+        };
+        const bool isBetweenLetters = _afterSeen && isMongolianLetter(_base) && IsFollowedBy(isMongolianLetter);
+        StartCharacter(false);
+        return isBetweenLetters;
+    }
+
+    template <typename Test>
+    bool IsFollowedBy(Test test) const {
+        return _at + 1 < _characters.size() && test(_characters[_at + 1]);
     }
 
     /// Reads the flag with the tags after it, which must end in a cancel tag. False, having read nothing, when they do

@@ -96,6 +96,23 @@ TEST_F(HubTest, ClosesAConnectionWhoseTokenIsRetired) {
     EXPECT_EQ(ben.Player.Hub.State(), HubState::Closed);
 }
 
+// Each token that the hub looks up is a query, on the thread that relays the moves.
+TEST_F(HubTest, ARetiringLoginCostsTheSameHoweverManyAreConnected) {
+    for (std::int64_t login = 0; login < LocalServer::MostLiveTokens; ++login)
+        Testing::RestPlayer(Testing::ConnectTo(Server), "ben");
+    const auto statementsOfARetiringLogin = [&] {
+        const std::uint64_t before = Server.Database.StatementsRun();
+        Testing::RestPlayer(Testing::ConnectTo(Server), "ben");
+        Run(LocalServer::Server::TickInterval);
+        return Server.Database.StatementsRun() - before;
+    };
+    const std::uint64_t alone = statementsOfARetiringLogin();
+
+    for (int guest = 0; guest < 40; ++guest) Join(fmt::format("guest {}", guest));
+    Run(1s);
+    EXPECT_EQ(statementsOfARetiringLogin(), alone);
+}
+
 TEST_F(HubTest, CompletesEveryCallThatHasAnId) {
     Line line = Dial();
     // The first record comes in two parts, and the second on its heels.

@@ -1,4 +1,6 @@
 #include "server/accounts/user_info.h"
+#include "server/login/registrations.h"
+#include "server/refusal.h"
 #include "shared/state/user/update_profile_input_dto.h"
 #include "tests/support/server/server_fixture.h"
 
@@ -209,6 +211,65 @@ TEST_F(LoginTest, NothingThatARivalSeesHoldsACredential) {
         EXPECT_THAT(seen, Not(HasSubstr("%2D")));
     }
     EXPECT_EQ(Ada.User().Picture, "http://a.test/me");
+}
+
+// A class that starts the game together gets its accounts at once; a script that makes up device ids does not fill a
+// shared server. Whoever has an account is never held back, and the game's own server holds back nobody.
+TEST_F(LoginTest, ANetworkOpensAccountsOnlySoFastOnASharedServer) {
+    LocalServer::Server shared(Clock, {.Seed = 1, .IsShared = true});
+    const auto school = Testing::ConnectTo(shared, false, "203.0.113.9");
+    const auto loginOf = [](const std::string& device) { return AccountModel{.AccountId = device}; };
+    RestPlayer pupil(school, "pupil 0");
+    for (int device = 1; device < LocalServer::RegistrationRate.Burst; ++device)
+        ASSERT_EQ(pupil.RefusalOf("account/loginOrRegister-v3", loginOf(fmt::format("pupil {}", device))), "");
+
+    const auto accounts = [&] { return shared.Database.QueryFirst("SELECT count(*) FROM accounts")->Integer(0); };
+    const std::int64_t before = accounts();
+    const auto refused = pupil.Send("account/loginOrRegister-v3", ToJson(loginOf("script")));
+    EXPECT_THAT(refused.Body, HasSubstr(R"("code":"try_later")"));
+    EXPECT_THAT(refused.Body, HasSubstr("Try again later."));
+    EXPECT_EQ(accounts(), before);
+
+    EXPECT_EQ(pupil.LogIn().UserId, pupil.Id);
+    EXPECT_NO_THROW(RestPlayer(Testing::ConnectTo(shared, false, "198.51.100.20"), "a neighbour"));
+    Clock.Advance(std::chrono::seconds(20));
+    EXPECT_EQ(pupil.RefusalOf("account/loginOrRegister-v3", loginOf("a latecomer")), "");
+    EXPECT_EQ(pupil.RefusalOf("account/loginOrRegister-v3", loginOf("one too many")), "try_later");
+
+    const RestPlayer own(Testing::ConnectTo(Server, false, "203.0.113.9"), "the game's own server");
+    for (int device = 0; device < LocalServer::RegistrationRate.Burst; ++device)
+        EXPECT_EQ(own.RefusalOf("account/loginOrRegister-v3", loginOf(fmt::format("pupil {}", device))), "");
+}
+
+TEST(Registrations, OneMachineCannotEscapeByItsManyIpv6Addresses) {
+    const struct {
+        std::string Address;
+        std::string Network;
+    } cases[] = {
+        {"203.0.113.9", "203.0.113.9"},
+        {"2001:db8:a:b::1", "2001:db8:a:b::/64"},
+        {"2001:db8:a:b:ffff:1:2:3", "2001:db8:a:b::/64"},
+        {"2001:db8::7", "2001:db8:0:0::/64"},
+        {"::1", "0:0:0:0::/64"},
+        {"fe80::1%eth0", "fe80:0:0:0::/64"},
+    };
+    for (const auto& test : cases) EXPECT_EQ(LocalServer::NetworkOf(test.Address), test.Network) << test.Address;
+}
+
+// Every network that opened an account in the last ten minutes is remembered, up to a bound.
+TEST(Registrations, AFullMemoryOfNetworksHoldsBackNewOnesUntilOthersAreRested) {
+    Platform::ManualClock clock{Platform::DateTime::Parse("2026-03-01T12:00:00Z")};
+    LocalServer::Registrations registrations(clock, true);
+    const auto address = [](std::size_t network) {
+        return fmt::format("10.{}.{}.{}", network >> 16, (network >> 8) & 0xFF, network & 0xFF);
+    };
+    for (std::size_t network = 0; network < LocalServer::MostNetworksKept; ++network)
+        registrations.Open(address(network));
+    EXPECT_THROW(registrations.Open("192.0.2.1"), LocalServer::Refusal);
+    EXPECT_NO_THROW(registrations.Open(address(0)));
+
+    clock.Advance(std::chrono::minutes(10));
+    EXPECT_NO_THROW(registrations.Open("192.0.2.1"));
 }
 
 } // namespace

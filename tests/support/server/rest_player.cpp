@@ -5,12 +5,14 @@ namespace Testing {
 using namespace Platform::Net;
 using namespace ZQ::Tessaro::Shared;
 
-ApiConnection ConnectTo(LocalServer::Server& server, bool isFromLoopback) {
-    return [&server, isFromLoopback](const HttpRequest& request) {
+ApiConnection ConnectTo(LocalServer::Server& server, bool isFromLoopback, std::string peerAddress) {
+    if (isFromLoopback) peerAddress = "127.0.0.1";
+    return [&server, isFromLoopback, peerAddress](const HttpRequest& request) {
         IncomingRequest incoming{.Method = request.Method,
                                  .Headers = request.Headers,
                                  .Body = request.Body,
-                                 .IsFromLoopback = isFromLoopback};
+                                 .IsFromLoopback = isFromLoopback,
+                                 .PeerAddress = peerAddress};
         incoming.SetTarget(request.Url);
         return server.ApiEndpoint().Answer(incoming);
     };

@@ -14,8 +14,9 @@ namespace Testing {
 /// A way to a server's API. The request's URL is only its path.
 using ApiConnection = std::function<Platform::Net::HttpResponse(const Platform::Net::HttpRequest& request)>;
 
-/// Straight into a server in this process.
-ApiConnection ConnectTo(LocalServer::Server& server, bool isFromLoopback = true);
+/// Straight into a server in this process, from loopback or from the address.
+ApiConnection ConnectTo(LocalServer::Server& server, bool isFromLoopback = true,
+                        std::string peerAddress = "198.51.100.7");
 
 /// A player who makes REST calls as the client does, and waits for each reply.
 class RestPlayer {
