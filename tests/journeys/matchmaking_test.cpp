@@ -80,6 +80,8 @@ TEST_F(Matchmaking, EachPlayerLooksToTheRivalAsToItself) {
     Reach(bob, "Versus/Clash");
     EXPECT_EQ(spriteOf(ada, "Opponent/Flag"), "flags/turkey");
     EXPECT_EQ(spriteOf(bob, "Opponent/Flag"), "flags/united_states");
+    EXPECT_EQ(spriteOf(ada, "PlayerProfile/Flag"), spriteOf(bob, "Opponent/Flag"));
+    EXPECT_EQ(spriteOf(bob, "PlayerProfile/Flag"), spriteOf(ada, "Opponent/Flag"));
     EXPECT_EQ(spriteOf(bob, "Opponent/Avatar/Picture"), "avatars/default");
 
     AwaitGame(ada);
