@@ -3,8 +3,10 @@
 #include "client/match/turns/turn_queries.h"
 #include "client/tutorial/progress/i_game_tutorial_service.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "shared/state/context/server_context.h"
 #include "tests/support/journey/journey_fixture.h"
+#include "tests/support/play/shown.h"
 #include "tests/support/world/matches.h"
 
 namespace Game::Gameplay {
@@ -99,6 +101,42 @@ TEST_F(MatchScreenJourney, AgreesWithTheRulesOnlineAlsoAfterASnapshotInTheMiddle
         ada.Match().Driver().Reconnect();
     });
     EXPECT_GE(catchUps.size(), 3u);
+}
+
+TEST_F(MatchScreenJourney, ItsSoundSwitchesLookAsThoseAtHome) {
+    // Each shown image of a switch with its sprite and size, and each shown text; a row's icon is not the switch.
+    const auto lookOf = [](TestClient& client, std::string_view path) {
+        std::vector<std::string> look;
+        for (const Image* image : client.Find(path).FindAllInChildren<Image>()) {
+            const Vector2 size = RectTransform::Of(image->Object()).Size();
+            if (Testing::IsShown(image->Object()) && image->Object().Name() != "Icon")
+                look.push_back(fmt::format("{} {}x{}", image->GetSprite().Name(), size.X, size.Y));
+        }
+        for (const std::string& text : Testing::ShownTexts(client.Find(path))) look.push_back(text);
+        return look;
+    };
+    TestClient& ada = BootPlayer();
+    const auto atHome = [&](const char* tapped) {
+        StepUntil([&] { return ada.IsShown(tapped); });
+        ada.Tap(tapped);
+        StepFor(1s);
+        return lookOf(ada, "Music/Switch");
+    };
+    const auto inMatch = [&](const char* tapped, const char* shown) {
+        StepUntil([&] { return ada.IsShown(tapped); });
+        ada.Tap(tapped);
+        StepFor(1s);
+        return lookOf(ada, shown);
+    };
+    const auto homeOn = atHome("SettingsButton");
+    const auto homeOff = atHome("Music/Switch");
+    atHome("Music/Switch");
+    ada.Tap("CloseButton");
+
+    Testing::StartSinglePlayerMatch(*this, ada);
+    EXPECT_EQ(inMatch("SettingsButton", "Music/Lit"), homeOn);
+    EXPECT_EQ(inMatch("Content/Music", "Music/Unlit"), homeOff);
+    EXPECT_NE(homeOn, homeOff);
 }
 
 } // namespace

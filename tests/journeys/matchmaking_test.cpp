@@ -7,7 +7,9 @@
 #include "client/match/definition/i_game_definition_service.h"
 #include "client/net/user/i_user_data_service.h"
 #include "client/screens/meta/matchmaking/single_player_choice.h"
+#include "platform/engine/particles/particles.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "tests/journeys/play_loop_fixture.h"
 #include "tests/support/world/matches.h"
 
@@ -78,6 +80,8 @@ TEST_F(Matchmaking, EachPlayerLooksToTheRivalAsToItself) {
     Reach(bob, "Versus/Clash");
     EXPECT_EQ(spriteOf(ada, "Opponent/Flag"), "flags/turkey");
     EXPECT_EQ(spriteOf(bob, "Opponent/Flag"), "flags/united_states");
+    EXPECT_EQ(spriteOf(ada, "PlayerProfile/Flag"), spriteOf(bob, "Opponent/Flag"));
+    EXPECT_EQ(spriteOf(bob, "PlayerProfile/Flag"), spriteOf(ada, "Opponent/Flag"));
     EXPECT_EQ(spriteOf(bob, "Opponent/Avatar/Picture"), "avatars/default");
 
     AwaitGame(ada);
@@ -134,6 +138,17 @@ TEST_F(Matchmaking, CanBeLeftWhileTheHubCannotBeReached) {
         Search(ada);
         Reach(ada, "Status");
         StepUntil([&ada] { return ada.TextOf("Status") == "Server out of reach"; }, 60s);
+        // Nothing goes on searching under that.
+        const auto searchShown = [&ada] {
+            return std::tuple(ada.Find("Glass").Get<RectTransform>().AnchoredPosition(),
+                              ada.Find("Reel").Get<RectTransform>().AnchoredPosition(),
+                              ada.Find("Radar").Get<UiParticles>().InFlight().size());
+        };
+        StepFor(2.5s);
+        const auto held = searchShown();
+        StepFor(1s);
+        EXPECT_EQ(searchShown(), held);
+        EXPECT_EQ(std::get<2>(held), 0u);
         ada.Tap("CancelButton");
 
         ada.Link.Conditions().*fault = false;

@@ -80,6 +80,9 @@ Tween TweenFontSize(const Handle<Text>& text, float to, float seconds) {
 }
 
 Tween TweenTyping(const Handle<Text>& text, std::string_view to, float seconds, std::string_view scramble) {
+    // Typed in from nothing: what the text said before must not show through a delay, nor in the frame that is drawn
+    // before the tween's first step.
+    text->SetText("");
     return StartTween(*text, seconds, std::make_unique<Typing>(text, Typewriter(to, scramble))).Target(text);
 }
 

@@ -26,8 +26,8 @@ Tween TweenAnchorMax(TweenTarget target, Vector2 to, float seconds);
 Tween TweenFill(const Handle<Image>& image, float to, float seconds);
 Tween TweenFontSize(const Handle<Text>& text, float to, float seconds);
 
-/// Types a text in, letter by letter; a rich-text tag is never cut. The letters still to come show as random ones out
-/// of `scramble`, or not at all if that is empty.
+/// Types a text in from nothing, letter by letter; a rich-text tag is never cut. The text is empty from the call until
+/// the typing begins. The letters still to come show as random ones out of `scramble`, or not at all if that is empty.
 Tween TweenTyping(const Handle<Text>& text, std::string_view to, float seconds, std::string_view scramble = {});
 
 } // namespace Platform::Engine

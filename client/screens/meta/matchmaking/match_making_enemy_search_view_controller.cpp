@@ -1,5 +1,7 @@
 #include "client/screens/meta/matchmaking/match_making_enemy_search_view_controller.h"
 
+#include <utility>
+
 #include "platform/engine/tween/tweens.h"
 
 namespace Game::Screens {
@@ -26,6 +28,23 @@ void MatchMakingEnemySearchViewController::StartSearchingAnimations() {
     _magnifyingGlassSequence = TweenAround(_magnifyingGlassImage, center, Clockwise, GlassLapSeconds)
                                    .Ease(Ease::Linear)
                                    .LoopForever(Loop::Incremental);
+    if (!std::exchange(_isSearching, true)) _radar->Play();
+}
+
+void MatchMakingEnemySearchViewController::SetSearching(bool isSearching) {
+    if (std::exchange(_isSearching, isSearching) == isSearching) return;
+    for (const Tween& search : {_characterSheetSequence, _magnifyingGlassSequence}) {
+        if (isSearching) {
+            search.Play();
+        } else {
+            search.Pause();
+        }
+    }
+    if (isSearching) {
+        _radar->Play();
+    } else {
+        _radar->Stop();
+    }
 }
 
 void MatchMakingEnemySearchViewController::PlayMatchFoundAnimation() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/app/game_namespace.h"
+#include "platform/engine/particles/particle_emitter.h"
 #include "platform/engine/tween/tween.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
@@ -13,6 +14,8 @@ public:
     /// Starts afresh if they are running.
     void StartSearchingAnimations();
     void PlayMatchFoundAnimation();
+    /// Holds the reel, the glass and the radar while nothing is being looked for, and lets them go on where they were.
+    void SetSearching(bool isSearching);
 
 private:
     void OnStart() override { StartSearchingAnimations(); }
@@ -23,10 +26,12 @@ private:
     FIELD(Handle<RectTransform>, _magnifyingGlassImage);
     FIELD(Handle<RectTransform>, _magnifyingGlassRotatingCircleCenter);
     FIELD(Handle<Image>, _matchFoundShineImage);
+    FIELD(Handle<ParticleEmitter>, _radar);
 
     Tween _characterSheetSequence;
     Tween _magnifyingGlassSequence;
     Tween _matchFoundSequence;
+    bool _isSearching = true;
 };
 
 } // namespace Game::Screens

@@ -40,6 +40,7 @@ constexpr Seconds FoundTime = 1s;
 constexpr Seconds VersusLead = 1s;
 constexpr Seconds LongestSilence = 5s;
 constexpr float VanishSeconds = 0.125f;
+constexpr std::string_view OutOfReachKey = "ServerOutOfReach";
 
 } // namespace
 
@@ -74,10 +75,14 @@ void MatchMakingMediator::WillDisappear(bool willDestroy) {
 }
 
 void MatchMakingMediator::OnFrame() {
-    if (_search == Search::Over) return;
-    const auto& socket = GetService<ISocketService>();
-    ShowOutOfReach(socket.IsOutOfReach());
-    SetCancelButton(_search != Search::AwaitingServer || !socket.IsReady());
+    if (_search != Search::Over) {
+        const auto& socket = GetService<ISocketService>();
+        ShowOutOfReach(socket.IsOutOfReach());
+        SetCancelButton(_search != Search::AwaitingServer || !socket.IsReady());
+    }
+    // The status is what the player reads, whichever way it came to say so: under it nothing may seem to be searching.
+    const std::string outOfReach = GetService<Localization::ILocalizationService>().GetWord(OutOfReachKey);
+    _matchMakingEnemySearchViewController->SetSearching(_searchingText->GetText() != outOfReach);
 }
 
 void MatchMakingMediator::OnPause(bool isPaused) {
@@ -242,7 +247,7 @@ void MatchMakingMediator::ShowTrophies() {
 // Nothing will reach the server before the player tries again, so the search would go on for nothing.
 void MatchMakingMediator::ShowOutOfReach(bool isOutOfReach) {
     if (std::exchange(_isOutOfReach, isOutOfReach) == isOutOfReach) return;
-    _searchingText->SetKey(isOutOfReach ? "ServerOutOfReach" : "SearchingForOpponent");
+    _searchingText->SetKey(isOutOfReach ? std::string(OutOfReachKey) : "SearchingForOpponent");
 }
 
 void MatchMakingMediator::SetCancelButton(bool isOn) {

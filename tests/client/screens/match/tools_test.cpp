@@ -108,6 +108,22 @@ TEST_F(ToolButtons, FollowASnapshotAndARunningShuffle) {
     EXPECT_EQ(Rows(), ".x -x");
 }
 
+TEST_F(ToolButtons, TheHammersTitleIsTypedInFromNothing) {
+    OpenInMyTurn();
+    const Text& title = At("SafeArea/FocusPanels/Above/Title").Get<Text>();
+    Fire(EventNames::ToolEnteredInputState, MyHammer);
+    for (int frame = 0; frame < 40; ++frame) {
+        SCOPED_TRACE(fmt::format("frame {}", frame));
+        if (frame < 4) {
+            EXPECT_EQ(title.GetText(), "");
+        }
+        EXPECT_NE(title.GetText(), "Pick a piece!");
+        Step();
+    }
+    StepSeconds(1);
+    EXPECT_EQ(title.GetText(), "Pick a piece!");
+}
+
 TEST_F(ToolButtons, TheFocusPanelsSurviveAQuickSecondPickAndEndWithTheTurn) {
     OpenInMyTurn();
     Fire(EventNames::ToolEnteredInputState, MyHammer);

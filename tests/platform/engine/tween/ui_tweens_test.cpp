@@ -67,5 +67,15 @@ TEST_F(UiTweensTest, TypingKeepsTagsAndLettersWhole) {
     EXPECT_EQ(Testing::AllocationsOf([this] { StepSeconds(1); }), 0u);
 }
 
+TEST_F(UiTweensTest, TypingBeginsFromNothingAlsoBehindADelay) {
+    Title.SetText("Pick a piece!");
+    TweenTyping(Title, "Pick a piece!", 1).Delay(0.1f).Ease(Ease::Linear);
+    EXPECT_EQ(Title.GetText(), "");
+    StepSeconds(0.05f);
+    EXPECT_EQ(Title.GetText(), "");
+    StepSeconds(0.45f);
+    EXPECT_EQ(Title.GetText(), "Pick ");
+}
+
 } // namespace
 } // namespace Platform::Engine
