@@ -160,6 +160,7 @@ Net::HttpRequest NetworkService::BuildRequest(const RestCallBase& call) const {
         .Body = BodyText(source),
         .Timeout = RequestTimeout};
     for (const auto& [name, value] : call.Headers) request.Headers.Set(name, value);
+    if (!call.CarriesToken) request.Headers.Remove(Authorization);
     return request;
 }
 
@@ -183,6 +184,7 @@ void NetworkService::Receive(const Exchange& exchange, const Net::HttpResult& re
         if (isTokenRefused) Fire(FrameworkEventNames::TokenRefused, TokenRefusedEvent{exchange.Token});
         return;
     }
+    if (!exchange.Token.empty()) Fire(FrameworkEventNames::TokenAccepted, TokenAcceptedEvent{exchange.Token});
     try {
         AnnounceReply(exchange, result.Response.Body);
         HandleReply(exchange.Call, result.Response.Body);
