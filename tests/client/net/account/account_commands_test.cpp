@@ -90,6 +90,10 @@ TEST_F(Login, SignsTheDeviceIn) {
     EXPECT_EQ(Session().Token(), "open-sesame");
     EXPECT_EQ(GetService<IUserDataService>().UserInfo().value().Name, "Ada");
     EXPECT_EQ(GetService<IClientVersionService>().Versions().value().BoosterDataVersion, Version(1, 2, 0, 0));
+
+    // The login brings a token, and carries none: a refusal of it is no token's.
+    LogIn();
+    EXPECT_FALSE(Server.Requests.back().Headers.Find("Authorization"));
 }
 
 TEST_F(Login, UsesFacebookOnlyOnceItIsLinked) {
