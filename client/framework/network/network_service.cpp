@@ -176,8 +176,9 @@ void NetworkService::TraceRequest(const RestCallBase& call, std::string_view url
 }
 
 void NetworkService::Receive(const Exchange& exchange, const Net::HttpResult& result) {
+    // Also a call sent before any login gave a token: it waits for the first.
     const bool isTokenRefused =
-        !result.Failure && result.Response.Status == Net::HttpStatus::Unauthorized && !exchange.Token.empty();
+        !result.Failure && result.Response.Status == Net::HttpStatus::Unauthorized && exchange.Call.CarriesToken;
     if (isTokenRefused && !exchange.IsResent) return HoldRefused(exchange, RequestErrorOf(result));
     if (!result.IsSuccess()) {
         HandleError(exchange, RequestErrorOf(result));

@@ -75,13 +75,14 @@ bool HandshakeUserCommand::UsesFacebook() const {
 // The calls refused for the token go again after a login that gives another; after a login that fails, or none, they
 // end as refused. A run of refusals that nothing working has ended starts a bounded number of logins, each after a
 // longer wait, whatever their timing; given up, the session stays as it is, as when the hub cannot be reached, until
-// the run is over or the player's Play logs in again. A session that has no token yet logs in for any refused one.
+// the run is over or the player's Play logs in again. A session that has no token yet logs in for any refusal: of a
+// call that carried none, or the stored token of an earlier run.
 Task LogInAgainCommand::Run(Payload event) {
     auto& session = GetService<IAuthenticationDataService>();
     const auto& refusal = event.As<TokenRefusedEvent>();
     const std::string refused = refusal.Token;
     const bool isTheSessions = refused == session.Token() || session.Token().empty();
-    if (refused.empty() || !isTheSessions || session.IsLoggingIn()) co_return;
+    if (!isTheSessions || session.IsLoggingIn()) co_return;
 
     RefusalRun& run = session.Refusals();
     run.Refused(refusal.IsByHub);

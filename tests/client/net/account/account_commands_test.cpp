@@ -56,10 +56,14 @@ protected:
 
     IAuthenticationDataService& Session() { return GetService<IAuthenticationDataService>(); }
 
-    /// From now on each login gives a token of its own, and every other call is answered with success.
+    /// From now on each login gives a token of its own, and every other call is answered with success if it carries
+    /// one.
     const int& IssueTokens() {
         Server.OnRequest = [this](const Net::IncomingRequest& request) {
-            if (!request.Path.ends_with("loginOrRegister-v3")) return Net::HttpResponse{.Body = R"({"data":true})"};
+            if (!request.Path.ends_with("loginOrRegister-v3")) {
+                if (!request.Headers.Find("Authorization")) return Net::HttpResponse{.Status = 401};
+                return Net::HttpResponse{.Body = R"({"data":true})"};
+            }
             return Net::HttpResponse{
                 .Body = fmt::format(R"({{"data":{{"result":1,"token":"token-{}","userInfo":{{}}}}}})", ++_logins)};
         };
@@ -202,6 +206,16 @@ TEST_F(Login, ACallThatWorksEndsTheRunOfRefusals) {
     }
     EXPECT_EQ(logins, 1 + 2 * RefusalRun::MostLogins);
     EXPECT_EQ(CountLogged("waiting before the next login"), 0);
+}
+
+// A call that needs a token, made before any login has given one, logs in first and goes with the token it brings.
+TEST_F(Login, ACallMadeBeforeAnyLoginLogsInFirst) {
+    const int& logins = IssueTokens();
+    GetService<INetworkService>().ApiCall(ResetMeCall());
+    Step(6);
+    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(Server.Requests.back().Path, "/api/app/user/reset-me");
+    EXPECT_EQ(Server.Requests.back().Headers.Find("Authorization"), "Bearer token-1");
 }
 
 // After a run has given up, a login that the player asks for gives one more token, whose refusal ends its logins.
