@@ -224,6 +224,7 @@ TEST_F(Matchmaking, AGameThatCouldNotLogInAtItsStartLogsInOnPlay) {
         {"too large", {.AlterResult = onLogin({.Failure = Net::HttpFailure::TooLarge})}},
         {"empty token",
          {.AlterResult = onLogin({.Response = {.Body = R"({"data":{"result":1,"token":"","userInfo":{}}})"}})}},
+        {"refused", {.AlterResult = onLogin({.Response = {.Body = R"({"messages":[{"text":"Later.","type":2}]})"}})}},
     };
     for (const auto& [fault, conditions] : faults) {
         SCOPED_TRACE(fault);

@@ -100,6 +100,12 @@ void NetworkService::SetEnvironment(Environments environment) {
 }
 
 void NetworkService::TokenUpdated() {
+    CarryStoredToken();
+    // Also without a stored token: the calls refused before any login end once one has failed.
+    SettleRefused();
+}
+
+void NetworkService::CarryStoredToken() {
     const auto& store = GetService<IPersistenceService>();
     if (!store.HasKey(FrameworkPersistenceKeys::TOKEN)) return;
 
@@ -108,7 +114,6 @@ void NetworkService::TokenUpdated() {
     } else {
         LogError("The stored token cannot be read, and is ignored.");
     }
-    SettleRefused();
 }
 
 // Each goes again once, with a token other than the one refused; without one, it ends as refused.

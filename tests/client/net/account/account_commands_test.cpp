@@ -210,9 +210,20 @@ TEST_F(Login, ACallThatWorksEndsTheRunOfRefusals) {
 
 // A call that needs a token, made before any login has given one, logs in first and goes with the token it brings.
 TEST_F(Login, ACallMadeBeforeAnyLoginLogsInFirst) {
+    // While no login can be had, the call ends as refused as soon as the login has failed.
+    Server.OnRequest = [](const Net::IncomingRequest&) { return Net::HttpResponse{.Status = 401}; };
+    bool hasEnded = false;
+    auto refused = ResetMeCall();
+    refused.OnEnd = [&hasEnded](const Payload& outcome) { hasEnded = outcome.Find<NetworkError>() != nullptr; };
+    GetService<INetworkService>().ApiCall(refused);
+    Step(6);
+    EXPECT_TRUE(hasEnded);
+    EXPECT_EQ(CountLogged("logging in again"), 1);
+    TakeErrors();
+
     const int& logins = IssueTokens();
     GetService<INetworkService>().ApiCall(ResetMeCall());
-    Step(6);
+    StepSeconds(2);
     EXPECT_EQ(logins, 1);
     EXPECT_EQ(Server.Requests.back().Path, "/api/app/user/reset-me");
     EXPECT_EQ(Server.Requests.back().Headers.Find("Authorization"), "Bearer token-1");
