@@ -223,16 +223,82 @@ TEST_F(Matchmaking, AMatchThatCannotBePlayedIsRefusedAndLeadsHome) {
     }
 }
 
-TEST_F(Matchmaking, LeadsBackHomeAfterAFailedLogin) {
-    TestClient& ada = AddClient();
-    ada.Link.AnswerWith(500, "oops");
-    Boot(ada);
-    Reach(ada, "PlayButton");
-    ada.TakeErrors();
+// A game started while its server is down, silent, or answering the login with an error comes home without a user.
+// Its Play logs in first: while the server cannot be reached the search screen says so, and the first Play after the
+// server is up plays a match.
+TEST_F(Matchmaking, AGameThatCouldNotLogInAtItsStartLogsInOnPlay) {
+    const auto onLogin = [](Net::HttpResult failed) {
+        return [failed](const Net::HttpRequest& request, Net::HttpResult& result) {
+            if (request.Url.find("loginOrRegister") != std::string::npos) result = failed;
+        };
+    };
+    const std::vector<std::pair<std::string, Net::NetworkConditions>> faults{
+        {"down", {.IsCut = true}},
+        {"silent", {.IsStalled = true}},
+        {"500", {.AlterResult = onLogin({.Response = {.Status = 500, .Body = "oops"}})}},
+        {"too large", {.AlterResult = onLogin({.Failure = Net::HttpFailure::TooLarge})}},
+        {"empty token",
+         {.AlterResult = onLogin({.Response = {.Body = R"({"data":{"result":1,"token":"","userInfo":{}}})"}})}},
+        {"refused", {.AlterResult = onLogin({.Response = {.Body = R"({"messages":[{"text":"Later.","type":2}]})"}})}},
+    };
+    for (const auto& [fault, conditions] : faults) {
+        SCOPED_TRACE(fault);
+        TestClient& ada = AddClient();
+        ada.Link.TakeServerAway(conditions.IsCut);
+        ada.Link.Conditions() = conditions;
+        ada.Start();
+        StepUntil([&ada] { return ada.HasBooted(); }, 90s);
+        Reach(ada, "PlayButton");
+        StepFor(15s);
 
-    ada.Fire(EventNames::OpenMatchmakingScreen);
-    StepUntil([&ada] { return ada.Shows("Something went wrong."); }, 1s);
-    ExpectHome(ada);
+        ada.Tap("PlayButton");
+        Reach(ada, "Status");
+        StepUntil([&ada] { return ada.TextOf("Status") == "Server out of reach"; }, 15s);
+        ada.Tap("CancelButton");
+        Reach(ada, "PlayButton");
+
+        ada.Link.TakeServerAway(false);
+        ada.Link.Conditions() = {};
+        ada.Tap("PlayButton");
+        StepUntil([&ada] { return ada.ActiveScreen() == ScreenNames::Game; }, 10s);
+        EXPECT_TRUE(ada.GetService<Network::IUserDataService>().UserId());
+        ada.TakeErrors();
+        ada.Quit();
+    }
+}
+
+// A server that refuses every token that it issues makes the session give up after a few logins. Play then says that
+// the server is out of reach, after one more login each time, and plays once the tokens work.
+TEST_F(Matchmaking, PlaySaysTheServerIsOutOfReachOnceTheLoginsHaveGivenUp) {
+    TestClient& ada = AddClient();
+    int logins = 0;
+    ada.Link.Conditions().AlterResult = [&logins](const Net::HttpRequest& request, Net::HttpResult& result) {
+        if (request.Url.find("loginOrRegister") == std::string::npos) return;
+        ++logins;
+        result.Response.Body =
+            std::regex_replace(result.Response.Body, std::regex(R"("token":"[^"]*")"), R"("token":"never-known")");
+    };
+    Boot(ada);
+    StepFor(60s);
+    EXPECT_THAT(ada.TakeErrors(), Contains(HasSubstr("no more logins")));
+    Reach(ada, "PlayButton");
+
+    for (int play = 1; play <= 2; ++play) {
+        const int before = logins;
+        ada.Tap("PlayButton");
+        Reach(ada, "Status");
+        StepUntil([&ada] { return ada.TextOf("Status") == "Server out of reach"; }, 15s);
+        EXPECT_EQ(logins, before + 1);
+        ada.Tap("CancelButton");
+        Reach(ada, "PlayButton");
+        StepFor(60s);
+        EXPECT_EQ(logins, before + 1);
+        ada.TakeErrors();
+    }
+
+    ada.Link.Conditions().AlterResult = {};
+    ada.Tap("PlayButton");
+    StepUntil([&ada] { return ada.ActiveScreen() == ScreenNames::Game; }, 10s);
 }
 
 TEST_F(Matchmaking, ALongAbsenceEndsTheSequenceAtHome) {

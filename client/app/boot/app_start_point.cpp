@@ -7,6 +7,7 @@
 
 #include "client/app/audio/i_audio_service.h"
 #include "client/app/boot/boot_commands.h"
+#include "client/app/boot/late_login_command.h"
 #include "client/app/localization/i_localization_service.h"
 #include "client/app/names/event_names.h"
 #include "client/app/overlays/floating_text_event.h"
@@ -23,7 +24,6 @@
 #include "client/net/progressive_events/get_progressive_event_definition_command.h"
 #include "client/net/settings/client_settings.h"
 #include "client/net/settings/environment_commands.h"
-#include "client/net/user/i_user_data_service.h"
 #include "client/screens/meta/home/home_commands.h"
 #include "client/services/analytics/analytics_environment_commands.h"
 #include "client/services/facebook/facebook_commands.h"
@@ -125,10 +125,7 @@ void AppStartPoint::Execute(const Payload&) {
 void AppStartPoint::OnBootFinished() {
     Fire(EventNames::PlayAudio, Audio::AudioEvent{Audio::AudioKey::MainMenuMusic, Audio::AudioMixerType::MUSIC});
 
-    const auto language = GetService<Localization::ILocalizationService>().GetLanguage();
-    GetService<Network::IUserDataService>().EditUserInfo(
-        [language](UserInfoModel& user) { user.CountryCode = language; });
-
+    KeepLanguage(*this);
     TellOfSetAsideData();
     LogInfo("Boot finished.");
     Completed();

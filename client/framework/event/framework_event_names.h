@@ -18,6 +18,7 @@ inline constexpr std::string_view NextScreenEvent = "NextScreen";
 inline constexpr std::string_view PreviousScreenEvent = "PreviousScreen";
 inline constexpr std::string_view UpdateToken = "UpdateToken";
 inline constexpr std::string_view TokenRefused = "TokenRefused";
+inline constexpr std::string_view TokenAccepted = "TokenAccepted";
 inline constexpr std::string_view ScreenGroupLoaded = "ScreenGroupLoaded";
 inline constexpr std::string_view ScreenLoaded = "ScreenLoaded";
 inline constexpr std::string_view ApiResponseReceived = "ApiResponseReceived";

@@ -36,6 +36,13 @@ struct UpdateTokenEvent {
 /// The server would not take the token that a request carried: it has expired, or was retired.
 struct TokenRefusedEvent {
     std::string Token;
+    /// The hub refused it, not a call.
+    bool IsByHub = false;
+};
+
+/// A call that carried the token has been answered with success.
+struct TokenAcceptedEvent {
+    std::string Token;
 };
 
 } // namespace Com::Orbelin::Framework

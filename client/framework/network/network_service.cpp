@@ -100,6 +100,12 @@ void NetworkService::SetEnvironment(Environments environment) {
 }
 
 void NetworkService::TokenUpdated() {
+    CarryStoredToken();
+    // Also without a stored token: the calls refused before any login end once one has failed.
+    SettleRefused();
+}
+
+void NetworkService::CarryStoredToken() {
     const auto& store = GetService<IPersistenceService>();
     if (!store.HasKey(FrameworkPersistenceKeys::TOKEN)) return;
 
@@ -108,7 +114,6 @@ void NetworkService::TokenUpdated() {
     } else {
         LogError("The stored token cannot be read, and is ignored.");
     }
-    SettleRefused();
 }
 
 // Each goes again once, with a token other than the one refused; without one, it ends as refused.
@@ -160,6 +165,7 @@ Net::HttpRequest NetworkService::BuildRequest(const RestCallBase& call) const {
         .Body = BodyText(source),
         .Timeout = RequestTimeout};
     for (const auto& [name, value] : call.Headers) request.Headers.Set(name, value);
+    if (!call.CarriesToken) request.Headers.Remove(Authorization);
     return request;
 }
 
@@ -175,14 +181,16 @@ void NetworkService::TraceRequest(const RestCallBase& call, std::string_view url
 }
 
 void NetworkService::Receive(const Exchange& exchange, const Net::HttpResult& result) {
+    // Also a call sent before any login gave a token: it waits for the first.
     const bool isTokenRefused =
-        !result.Failure && result.Response.Status == Net::HttpStatus::Unauthorized && !exchange.Token.empty();
+        !result.Failure && result.Response.Status == Net::HttpStatus::Unauthorized && exchange.Call.CarriesToken;
     if (isTokenRefused && !exchange.IsResent) return HoldRefused(exchange, RequestErrorOf(result));
     if (!result.IsSuccess()) {
         HandleError(exchange, RequestErrorOf(result));
         if (isTokenRefused) Fire(FrameworkEventNames::TokenRefused, TokenRefusedEvent{exchange.Token});
         return;
     }
+    if (!exchange.Token.empty()) Fire(FrameworkEventNames::TokenAccepted, TokenAcceptedEvent{exchange.Token});
     try {
         AnnounceReply(exchange, result.Response.Body);
         HandleReply(exchange.Call, result.Response.Body);

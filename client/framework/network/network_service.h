@@ -31,6 +31,7 @@ private:
 
     void Initialized() override;
 
+    void CarryStoredToken();
     void Send(RestCallBase call, bool isResent);
     void SendAgain(RestCallBase call);
     void HoldRefused(const Exchange& exchange, NetworkError error);

@@ -50,6 +50,8 @@ struct RestCallBase {
     /// Is fired with a `NetworkError`, unless it is empty.
     std::string OnErrorEvent;
     Net::HttpHeaders Headers;
+    /// A call that brings the token, the login, carries none: its refusal is no token's, and its success proves none.
+    bool CarriesToken = true;
     /// Hears how this very call ended, after any listeners: the event of an `Event` call, a `NetworkError`, or nothing.
     std::function<void(const Payload& outcome)> OnEnd;
 };

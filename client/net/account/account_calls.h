@@ -16,9 +16,11 @@ struct UserAuthenticatedEvent {
 
 /// Logs in, and registers an account that the server does not know.
 inline auto AuthUserCall(AccountModel account) {
-    return CallWithEventHandle(Post("/api/app/account/loginOrRegister-v3", std::move(account)),
-                               EventNames::UserAuthenticated, &UserAuthenticatedEvent::AuthResponse,
-                               OnError::FireTheSameEvent);
+    auto call = CallWithEventHandle(Post("/api/app/account/loginOrRegister-v3", std::move(account)),
+                                    EventNames::UserAuthenticated, &UserAuthenticatedEvent::AuthResponse,
+                                    OnError::FireTheSameEvent);
+    call.CarriesToken = false;
+    return call;
 }
 
 struct LinkedToAccountEvent {

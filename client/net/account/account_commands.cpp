@@ -17,11 +17,7 @@
 namespace Game::Network {
 namespace {
 
-/// A token refused so soon after it came was not refused for its age: the hub belongs to another server, or refuses
-/// everyone. Another login would only bring another such token.
-constexpr double QuickRefusalSeconds = 10;
-/// The logins for tokens that are refused at once, each after twice the wait of the last, before the session gives up.
-constexpr int MostFruitlessLogins = 3;
+/// The wait before the second login of a run of refusals; each further one waits twice as long as the last.
 constexpr float FirstBackOffSeconds = 1;
 
 } // namespace
@@ -77,31 +73,38 @@ bool HandshakeUserCommand::UsesFacebook() const {
 
 // One refused token starts one login; the refusals of the calls still on their way start none while it is under way.
 // The calls refused for the token go again after a login that gives another; after a login that fails, or none, they
-// end as refused. Given up, the session stays as it is, as when the hub cannot be reached; a refusal that comes later
-// than the quick ones tries again.
+// end as refused. A run of refusals that nothing working has ended starts a bounded number of logins, each after a
+// longer wait, whatever their timing; given up, the session stays as it is, as when the hub cannot be reached, until
+// the run is over or the player's Play logs in again. A session that has no token yet logs in for any refusal: of a
+// call that carried none, or the stored token of an earlier run.
 Task LogInAgainCommand::Run(Payload event) {
     auto& session = GetService<IAuthenticationDataService>();
-    const std::string refused = event.As<TokenRefusedEvent>().Token;
-    if (refused.empty() || refused != session.Token() || session.IsLoggingIn()) co_return;
+    const auto& refusal = event.As<TokenRefusedEvent>();
+    const std::string refused = refusal.Token;
+    const bool isTheSessions = refused == session.Token() || session.Token().empty();
+    if (!isTheSessions || session.IsLoggingIn()) co_return;
 
-    const bool isQuick = session.TokenAge().value_or(QuickRefusalSeconds) < QuickRefusalSeconds;
-    const int fruitless = isQuick ? session.FruitlessLogins() + 1 : 0;
-    session.SetFruitlessLogins(fruitless);
-    if (fruitless >= MostFruitlessLogins) {
-        LogError("The server refuses each new token as soon as it is issued: no more logins for now.");
+    RefusalRun& run = session.Refusals();
+    run.Refused(refusal.IsByHub);
+    if (!run.MayLogIn()) {
+        if (!run.IsGivenUp()) LogError("The server refuses each new token that it issues: no more logins for now.");
+        run.GiveUp();
         EndWithoutToken();
         co_return;
     }
 
-    session.SetIsLoggingIn(true);
-    if (fruitless > 0) {
-        LogInfo("The server refused a token that it had just issued: waiting before the next login.");
-        co_await Delay(FirstBackOffSeconds * static_cast<float>(1 << (fruitless - 1)), Timeline::Unscaled);
+    // Kept in the frame, so that the mark goes also with a command destroyed in the middle of a wait.
+    auto login = session.MarkLogin();
+    const int earlier = run.Logins();
+    run.CountLogin();
+    if (earlier > 0) {
+        LogInfo("The server refused a token again: waiting before the next login.");
+        co_await Delay(FirstBackOffSeconds * static_cast<float>(1 << (earlier - 1)), Timeline::Unscaled);
     }
     LogInfo("The server refused the token: logging in again.");
     co_await RunAndWait<HandshakeUserCommand>(*this);
-    session.SetIsLoggingIn(false);
-    if (session.Token() == refused) EndWithoutToken();
+    login.reset();
+    if (session.Token() == refused || session.Token().empty()) EndWithoutToken();
 }
 
 // What waited for another token ends as refused, and the hub stays closed as one that cannot be reached.

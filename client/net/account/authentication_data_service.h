@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -23,11 +23,9 @@ public:
     void SetIsUpdate(bool isUpdate) override { _isUpdate = isUpdate; }
     std::string Token() const override { return _token; }
     void SetToken(std::string token) override { _token = std::move(token); }
-    std::optional<double> TokenAge() const override;
-    bool IsLoggingIn() const override { return _isLoggingIn; }
-    void SetIsLoggingIn(bool isLoggingIn) override { _isLoggingIn = isLoggingIn; }
-    int FruitlessLogins() const override { return _fruitlessLogins; }
-    void SetFruitlessLogins(int count) override { _fruitlessLogins = count; }
+    bool IsLoggingIn() const override { return !_loginMark.expired(); }
+    LoginMark MarkLogin() override;
+    RefusalRun& Refusals() override { return _refusals; }
 
     void SetValues(const LoginResult& loginResult) override;
 
@@ -40,9 +38,8 @@ private:
     ExperimentGroupType _experimentGroup = ExperimentGroupType::None;
     bool _isUpdate = false;
     std::string _token;
-    std::optional<double> _tokenIssuedAt;
-    bool _isLoggingIn = false;
-    int _fruitlessLogins = 0;
+    std::weak_ptr<const void> _loginMark;
+    RefusalRun _refusals;
 };
 
 } // namespace Game::Network

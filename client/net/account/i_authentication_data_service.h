@@ -1,10 +1,11 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "client/app/game_namespace.h"
 #include "client/framework/locator/i_service.h"
+#include "client/net/account/refusal_run.h"
 #include "shared/state/account/login_models.h"
 
 namespace Game::Network {
@@ -28,15 +29,15 @@ public:
     /// Empty before the first login.
     virtual std::string Token() const = 0;
     virtual void SetToken(std::string token) = 0;
-    /// Seconds on the unscaled timeline since a login gave the token; none before the first.
-    virtual std::optional<double> TokenAge() const = 0;
-
+    /// Marks a login under way for as long as the mark is kept, so that nothing can leave it marked: the command that
+    /// keeps it in its frame clears it also when it is destroyed in the middle of a wait.
+    using LoginMark = std::shared_ptr<const void>;
     /// A login for another token is under way; `Token` is still the last one.
     virtual bool IsLoggingIn() const = 0;
-    virtual void SetIsLoggingIn(bool isLoggingIn) = 0;
-    /// The logins in a row whose tokens the server refused as soon as it had issued them.
-    virtual int FruitlessLogins() const = 0;
-    virtual void SetFruitlessLogins(int count) = 0;
+    [[nodiscard]] virtual LoginMark MarkLogin() = 0;
+
+    /// The run of refusals under way: the logins that it has started, and whether it has given up on the server.
+    virtual RefusalRun& Refusals() = 0;
 
     /// Takes all of the above from a login, then fires "UpdateToken".
     virtual void SetValues(const LoginResult& loginResult) = 0;

@@ -155,7 +155,7 @@ Net::HubCallbacks SocketService::Callbacks(std::string token) {
             .OnUnauthorized =
                 [this, token] {
                     _awaitsToken = true;
-                    Fire(FrameworkEventNames::TokenRefused, TokenRefusedEvent{token});
+                    Fire(FrameworkEventNames::TokenRefused, TokenRefusedEvent{.Token = token, .IsByHub = true});
                 },
             .OnError = [this](const std::string& error) { LogError(MaskSecrets(error)); }};
 }

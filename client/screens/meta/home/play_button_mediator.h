@@ -11,10 +11,6 @@ class PlayButtonMediator final : public BaseMediator {
     void OnDisable() override { UnsubscribeAll(); }
 
     void OnPlayButtonClicked();
-    /// A match needs a user and the server's delays, and a boot can end without either.
-    bool CanPlay() const;
-    void OpenNextScreen();
-    void Apologize();
 
     RECORD(PlayButtonMediator, BaseMediator);
 };

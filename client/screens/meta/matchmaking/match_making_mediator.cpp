@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "client/app/boot/late_login_command.h"
 #include "client/app/data/social_login_variables_container.h"
 #include "client/app/localization/i_localization_service.h"
 #include "client/app/names/event_names.h"
@@ -14,6 +15,7 @@
 #include "client/net/socket/socket_events.h"
 #include "client/net/user/i_user_data_service.h"
 #include "client/screens/meta/booster_selection/booster_chose_event.h"
+#include "client/screens/meta/home/play_choice.h"
 #include "client/screens/meta/matchmaking/opponent.h"
 #include "client/screens/meta/matchmaking/single_player_choice.h"
 #include "client/services/analytics/i_analytics_service.h"
@@ -75,14 +77,10 @@ void MatchMakingMediator::WillDisappear(bool willDestroy) {
 }
 
 void MatchMakingMediator::OnFrame() {
-    if (_search != Search::Over) {
-        const auto& socket = GetService<ISocketService>();
-        ShowOutOfReach(socket.IsOutOfReach());
-        SetCancelButton(_search != Search::AwaitingServer || !socket.IsReady());
-    }
-    // The status is what the player reads, whichever way it came to say so: under it nothing may seem to be searching.
-    const std::string outOfReach = GetService<Localization::ILocalizationService>().GetWord(OutOfReachKey);
-    _matchMakingEnemySearchViewController->SetSearching(_searchingText->GetText() != outOfReach);
+    if (_search == Search::Over) return;
+    const auto& socket = GetService<ISocketService>();
+    ShowOutOfReach(_search == Search::LoginFailed || (_search != Search::LoggingIn && socket.IsOutOfReach()));
+    SetCancelButton(_search != Search::AwaitingServer || !socket.IsReady());
 }
 
 void MatchMakingMediator::OnPause(bool isPaused) {
@@ -90,9 +88,10 @@ void MatchMakingMediator::OnPause(bool isPaused) {
 }
 
 void MatchMakingMediator::BeginSearch(const Payload& param) {
-    // No game can be played after a boot that did not reach the server.
-    if (!GetService<IUserDataService>().UserId() || !GetService<IGameDefinitionService>().DelayDefinitions())
-        return LeaveWith("SomethingWentWrong");
+    if (!IsReadyToPlay(*this)) {
+        _login = LogInFirst(param);
+        return;
+    }
 
     if (_isSinglePlayerGame) {
         SetUpSinglePlayerGame(*this);
@@ -104,6 +103,23 @@ void MatchMakingMediator::BeginSearch(const Payload& param) {
         AwaitServer();
         Fire(EventNames::SocketConnect);
     }
+}
+
+// A boot that did not reach the server, or a session whose tokens the server kept refusing, has no game to play yet.
+Task MatchMakingMediator::LogInFirst(Payload param) {
+    SetSearch(Search::LoggingIn);
+    co_await RunAndWait<LateLoginCommand>(*this);
+    if (!IsReadyToPlay(*this)) {
+        SetSearch(Search::LoginFailed);
+        co_return;
+    }
+
+    ShowTrophies();
+    SetSearch(Search::Over);
+    // Play leads here before it can know the session; the step that it takes waits for the login.
+    if (!param.Find<BoosterChoseEvent>() && TakePlayStep(*this) == PlayLeadsTo::BoosterChoice)
+        co_return Fire(EventNames::OpenBoosterSelectionScreen);
+    BeginSearch(param);
 }
 
 Task MatchMakingMediator::PlaySinglePlayerSequence() {
@@ -215,6 +231,7 @@ void MatchMakingMediator::Cancel() {
 }
 
 void MatchMakingMediator::Leave() {
+    _login.Stop();
     _sequence.Stop();
     SetSearch(Search::Over);
     Fire(EventNames::OpenHomeScreen);
@@ -246,6 +263,8 @@ void MatchMakingMediator::ShowTrophies() {
 
 // Nothing will reach the server before the player tries again, so the search would go on for nothing.
 void MatchMakingMediator::ShowOutOfReach(bool isOutOfReach) {
+    // Under that status nothing may seem to be searching, also once the search view has started again.
+    _matchMakingEnemySearchViewController->SetSearching(!isOutOfReach);
     if (std::exchange(_isOutOfReach, isOutOfReach) == isOutOfReach) return;
     _searchingText->SetKey(isOutOfReach ? std::string(OutOfReachKey) : "SearchingForOpponent");
 }

@@ -21,6 +21,10 @@ class MatchMakingMediator final : public SingleSceneMediator {
 private:
     /// Where an online search stands.
     enum class Search {
+        /// The session is being logged in, since it had no token, user or definitions: Cancel is on.
+        LoggingIn,
+        /// That login has failed: Cancel is on, and the next Play tries again.
+        LoginFailed,
         /// It is the server's turn to speak, and Cancel is off.
         AwaitingServer,
         /// The server has been silent for so long that Cancel leaves without asking it.
@@ -37,6 +41,7 @@ private:
     void OnPause(bool isPaused) override;
 
     void BeginSearch(const Payload& param);
+    Task LogInFirst(Payload param);
     Task PlaySinglePlayerSequence();
 
     void FindMatch();
@@ -73,6 +78,7 @@ private:
     /// The status says that the server cannot be reached.
     bool _isOutOfReach = false;
     Task _patience;
+    Task _login;
     /// From the rival's finding to the game's opening.
     Task _sequence;
 };

@@ -1,8 +1,11 @@
 #include "client/net/account/account_commands.h"
 
+#include "client/app/boot/late_login_command.h"
 #include "client/app/device/i_device_identifier_service.h"
 #include "client/framework/event/framework_event_names.h"
+#include "client/framework/network/i_network_service.h"
 #include "client/framework/network/network_events.h"
+#include "client/net/account/account_calls.h"
 #include "client/net/account/i_authentication_data_service.h"
 #include "client/net/account/i_client_version_service.h"
 #include "client/net/socket/i_socket_service.h"
@@ -53,8 +56,25 @@ protected:
 
     IAuthenticationDataService& Session() { return GetService<IAuthenticationDataService>(); }
 
+    /// From now on each login gives a token of its own, and every other call is answered with success if it carries
+    /// one.
+    const int& IssueTokens() {
+        Server.OnRequest = [this](const Net::IncomingRequest& request) {
+            if (!request.Path.ends_with("loginOrRegister-v3")) {
+                if (!request.Headers.Find("Authorization")) return Net::HttpResponse{.Status = 401};
+                return Net::HttpResponse{.Body = R"({"data":true})"};
+            }
+            return Net::HttpResponse{
+                .Body = fmt::format(R"({{"data":{{"result":1,"token":"token-{}","userInfo":{{}}}}}})", ++_logins)};
+        };
+        return _logins;
+    }
+
+    void RefuseTheToken() { Fire(FrameworkEventNames::TokenRefused, TokenRefusedEvent{Session().Token()}); }
+
 private:
     LoggedInFacebook _facebook;
+    int _logins = 0;
 };
 
 TEST_F(Login, SignsTheDeviceIn) {
@@ -74,6 +94,10 @@ TEST_F(Login, SignsTheDeviceIn) {
     EXPECT_EQ(Session().Token(), "open-sesame");
     EXPECT_EQ(GetService<IUserDataService>().UserInfo().value().Name, "Ada");
     EXPECT_EQ(GetService<IClientVersionService>().Versions().value().BoosterDataVersion, Version(1, 2, 0, 0));
+
+    // The login brings a token, and carries none: a refusal of it is no token's.
+    LogIn();
+    EXPECT_FALSE(Server.Requests.back().Headers.Find("Authorization"));
 }
 
 TEST_F(Login, UsesFacebookOnlyOnceItIsLinked) {
@@ -146,30 +170,104 @@ TEST_F(Login, ACutReplyKeepsItsTokenOutOfTheLog) {
     }
 }
 
-// A hub of another server, or one that refuses everyone, refuses each token as soon as the login has given it.
-TEST_F(Login, GivesUpOnAHubThatRefusesEveryNewToken) {
-    int logins = 0;
-    Server.OnRequest = [&logins](const Net::IncomingRequest& request) {
-        if (!request.Path.ends_with("loginOrRegister-v3")) return Net::HttpResponse{.Status = 404};
-        return Net::HttpResponse{
-            .Body = fmt::format(R"({{"data":{{"result":1,"token":"token-{}","userInfo":{{}}}}}})", ++logins)};
-    };
-    Server.Refuses = true;
+// A hub of another server, or one that refuses everyone, refuses each token that a login gives, at whatever pace it
+// answers. Only a connection that works ends the run of its refusals.
+TEST_F(Login, ARunOfRefusalsLogsInThriceAtAnyPaceUntilAConnectionWorks) {
+    const int& logins = IssueTokens();
     LogIn();
-    StepSeconds(15);
-    const auto& closings = Watch(EventNames::SocketDisconnected);
+    int expected = 1;
+    for (const double pace : {0.5, 9.8, 10.2, 60.0}) {
+        SCOPED_TRACE(pace);
+        for (int refusal = 0; refusal < 12; ++refusal) {
+            Fire(FrameworkEventNames::TokenRefused, TokenRefusedEvent{.Token = Session().Token(), .IsByHub = true});
+            StepSeconds(pace);
+        }
+        StepSeconds(5);
+        EXPECT_EQ(logins, expected += RefusalRun::MostLogins);
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr("no more logins")));
 
-    for (const int expected : {4, 7}) {
         Fire(EventNames::SocketConnect);
         StepSeconds(2);
-        EXPECT_FALSE(GetService<ISocketService>().IsOutOfReach());
-        StepSeconds(58);
-        EXPECT_EQ(logins, expected);
-        EXPECT_THAT(TakeErrors(), Contains(HasSubstr("no more logins")));
-        EXPECT_TRUE(GetService<ISocketService>().IsOutOfReach());
+        ASSERT_TRUE(GetService<ISocketService>().IsReady());
     }
-    EXPECT_THAT(closings, SizeIs(8));
-    EXPECT_EQ(CountLogged("waiting before the next login"), 4);
+    EXPECT_EQ(CountLogged("waiting before the next login"), 4 * (RefusalRun::MostLogins - 1));
+}
+
+// A reset, or a server wiped and started again, retires the token whenever it happens: once a call has worked with the
+// next token, the next refusal begins a run of its own, and logs in at once.
+TEST_F(Login, ACallThatWorksEndsTheRunOfRefusals) {
+    const int& logins = IssueTokens();
+    LogIn();
+    for (int refusal = 0; refusal < 2 * RefusalRun::MostLogins; ++refusal) {
+        RefuseTheToken();
+        Step(2);
+        GetService<INetworkService>().ApiCall(ResetMeCall());
+        Step(2);
+    }
+    EXPECT_EQ(logins, 1 + 2 * RefusalRun::MostLogins);
+    EXPECT_EQ(CountLogged("waiting before the next login"), 0);
+}
+
+// A call that needs a token, made before any login has given one, logs in first and goes with the token it brings.
+TEST_F(Login, ACallMadeBeforeAnyLoginLogsInFirst) {
+    // While no login can be had, the call ends as refused as soon as the login has failed.
+    Server.OnRequest = [](const Net::IncomingRequest&) { return Net::HttpResponse{.Status = 401}; };
+    bool hasEnded = false;
+    auto refused = ResetMeCall();
+    refused.OnEnd = [&hasEnded](const Payload& outcome) { hasEnded = outcome.Find<NetworkError>() != nullptr; };
+    GetService<INetworkService>().ApiCall(refused);
+    Step(6);
+    EXPECT_TRUE(hasEnded);
+    EXPECT_EQ(CountLogged("logging in again"), 1);
+    TakeErrors();
+
+    const int& logins = IssueTokens();
+    GetService<INetworkService>().ApiCall(ResetMeCall());
+    StepSeconds(2);
+    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(Server.Requests.back().Path, "/api/app/user/reset-me");
+    EXPECT_EQ(Server.Requests.back().Headers.Find("Authorization"), "Bearer token-1");
+}
+
+// After a run has given up, a login that the player asks for gives one more token, whose refusal ends its logins.
+TEST_F(Login, AGivenUpRunTriesOnceMoreForALateLogin) {
+    const int& logins = IssueTokens();
+    LogIn();
+    Server.Refuses = true;
+    Fire(EventNames::SocketConnect);
+    StepSeconds(60);
+    ASSERT_TRUE(GetService<ISocketService>().IsOutOfReach());
+    EXPECT_FALSE(IsReadyToPlay(Events()));
+
+    RunCommand<LateLoginCommand>(Events());
+    StepSeconds(1);
+    EXPECT_EQ(logins, 2 + RefusalRun::MostLogins);
+    Fire(EventNames::SocketConnect);
+    StepSeconds(60);
+    EXPECT_EQ(logins, 2 + RefusalRun::MostLogins);
+    EXPECT_TRUE(GetService<ISocketService>().IsOutOfReach());
+    TakeErrors();
+}
+
+// Whatever ends the command of a login, in its wait before the login or in the login itself, ends its mark too: a mark
+// left behind would keep every later refusal from logging in.
+TEST_F(Login, NoLoginStaysMarkedByACommandEndedInTheMiddleOfAWait) {
+    LogIn();
+    // The run's first login begins at once, and its second waits first.
+    for (const bool isInTheLogin : {true, false}) {
+        SCOPED_TRACE(isInTheLogin);
+        Link.Conditions().IsStalled = isInTheLogin;
+        auto command = MakeCommand<LogInAgainCommand>(Events());
+        static_cast<BaseCommand&>(*command).Execute(TokenRefusedEvent{Session().Token()});
+        Step(2);
+        ASSERT_TRUE(Session().IsLoggingIn());
+        command->EndOwnedWork();
+        command.reset();
+        StepSeconds(11);
+        EXPECT_FALSE(Session().IsLoggingIn());
+        Link.Conditions().IsStalled = false;
+        TakeErrors();
+    }
 }
 
 TEST_F(Login, AHubRefusedItsTokenIsOutOfReachWhenTheLoginFails) {
@@ -185,7 +283,10 @@ TEST_F(Login, AHubRefusedItsTokenIsOutOfReachWhenTheLoginFails) {
 
 TEST_F(Login, AHubConnectedDuringALoginStillCarriesTheLastToken) {
     LogIn();
-    Fire(FrameworkEventNames::TokenRefused, TokenRefusedEvent{"open-sesame"});
+    // The second login of the run waits a second before it begins.
+    RefuseTheToken();
+    Step(2);
+    RefuseTheToken();
     Fire(EventNames::SocketConnect);
     Step(2);
     EXPECT_TRUE(Session().IsLoggingIn());

@@ -153,7 +153,8 @@ TEST_F(Connectivity, ARefreshSurvivesAClosedHubAndARefusal) {
     ASSERT_EQ(Socket().GetState(), HubState::Closed);
     Server.Refuses = true;
     AwaitCheck();
-    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("401")));
+    // A session without a token logs in for its refusal, which this server cannot answer.
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("401"), "Request Error: "));
 
     Server.Refuses = false;
     Link.Reachability = NetworkReachability::ReachableViaCarrierDataNetwork;

@@ -47,7 +47,8 @@ TEST_F(Home, PlaySkipsTheBoostersOnlyForTheVeryFirstGame) {
     EXPECT_THAT(selections, SizeIs(1));
 }
 
-TEST_F(Home, OpensAfterAFailedBootButStartsNoMatch) {
+// Play leads to the search screen, which logs in first; the tutorial's step waits for the login.
+TEST_F(Home, OpensAfterAFailedBootAndItsPlayLeadsToTheLogin) {
     // Every call fails, and then only the one that brings the delays.
     for (const std::string failingCalls : {"/api/", "config-data"}) {
         SCOPED_TRACE(failingCalls);
@@ -56,10 +57,11 @@ TEST_F(Home, OpensAfterAFailedBootButStartsNoMatch) {
         AwaitHome();
         EXPECT_THAT(Ada.TakeErrors(), AllOf(Not(IsEmpty()), Each(Not(StartsWith("Exception in")))));
         const auto& matchmakings = Ada.Watch(EventNames::OpenMatchmakingScreen);
+        const auto& selections = Ada.Watch(EventNames::OpenBoosterSelectionScreen);
 
         Ada.Tap("PlayButton");
-        StepUntil([this] { return Ada.Shows("Something went wrong."); }, 1s);
-        EXPECT_THAT(matchmakings, IsEmpty());
+        EXPECT_THAT(matchmakings, SizeIs(1));
+        EXPECT_THAT(selections, IsEmpty());
         EXPECT_FALSE(Ada.GetService<Tutorial::IGameTutorialService>().IsStepComplete(Tutorial::Steps::PressPlay));
 
         TapAndWait("ProfileButton");
