@@ -232,8 +232,9 @@ TEST_F(Matchmaking, AGameThatCouldNotLogInAtItsStartLogsInOnPlay) {
             if (request.Url.find("loginOrRegister") != std::string::npos) result = failed;
         };
     };
+    // A server that is down is away, with nothing listening at its addresses; the others answer as the conditions say.
     const std::vector<std::pair<std::string, Net::NetworkConditions>> faults{
-        {"down", {.IsCut = true}},
+        {"down", {}},
         {"silent", {.IsStalled = true}},
         {"500", {.AlterResult = onLogin({.Response = {.Status = 500, .Body = "oops"}})}},
         {"too large", {.AlterResult = onLogin({.Failure = Net::HttpFailure::TooLarge})}},
@@ -244,7 +245,7 @@ TEST_F(Matchmaking, AGameThatCouldNotLogInAtItsStartLogsInOnPlay) {
     for (const auto& [fault, conditions] : faults) {
         SCOPED_TRACE(fault);
         TestClient& ada = AddClient();
-        ada.Link.TakeServerAway(conditions.IsCut);
+        ada.Link.TakeServerAway(fault == "down");
         ada.Link.Conditions() = conditions;
         ada.Start();
         StepUntil([&ada] { return ada.HasBooted(); }, 90s);
