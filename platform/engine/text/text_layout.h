@@ -39,7 +39,8 @@ struct TextLayout {
     /// Every character outside the tags, in order, spaces and line breaks included. A shaped text has the font's glyphs
     /// instead, from left to right, which need not match its characters one for one.
     std::vector<PlacedGlyph> Glyphs;
-    /// For each character of the text outside the tags, in its order, the pen of a caret before it.
+    /// For each character of the text outside the tags, in its order, the pen of a caret before it, and last the one
+    /// after them all. In a text read from right to left, that stands at its left.
     std::vector<Vector2> Carets;
     std::vector<PlacedSprite> Sprites;
     /// The pen after the last character.

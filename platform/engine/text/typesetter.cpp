@@ -68,6 +68,7 @@ void Typesetter::Set(std::string_view text, const TextStyle& style, const Rect& 
             PlaceLine(line, pen, layout);
         }
     }
+    layout.Carets.push_back(_isShaped ? _caretAfterLine : layout.End);
 }
 
 Vector2 Typesetter::Measure(std::string_view text, const TextStyle& style, std::optional<float> width) {
@@ -247,12 +248,14 @@ void Typesetter::PlaceShapedLine(const Line& line, Vector2 pen, TextLayout& layo
     }
 
     Vector2 caret = start;
+    _caretAfterLine = start;
     for (std::size_t index = 0; index < _line.size(); ++index) {
         const Vector2 span = _clusterSpans[index];
         if (span.X <= span.Y) {
             const auto glyph =
                 std::ranges::find(_shapedGlyphs, static_cast<std::uint32_t>(index), &ShapedGlyph::Cluster);
             caret = {glyph->IsRightToLeft ? span.Y : span.X, pen.Y};
+            _caretAfterLine = {glyph->IsRightToLeft ? span.X : span.Y, pen.Y};
         }
         layout.Carets.push_back(caret);
     }

@@ -75,6 +75,8 @@ private:
     std::u32string _line;
     std::vector<ShapedGlyph> _shapedGlyphs;
     std::vector<Vector2> _clusterSpans;
+    /// Where a caret after the last character of the line last shaped stands.
+    Vector2 _caretAfterLine;
 };
 
 } // namespace Platform::Engine

@@ -1,5 +1,6 @@
 #include "platform/engine/ui/controls/text_input.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/engine/backend/backend.h"
@@ -113,7 +114,7 @@ float TextInput::XOf(std::size_t place) const {
 
 void TextInput::PlaceCaretAt(Vector2 screenPoint, bool selects) {
     const float x = _label->Rectangle().ScreenToLocal(screenPoint).X;
-    const std::size_t length = _label->Layout().Carets.size();
+    const std::size_t length = std::max<std::size_t>(_label->Layout().Carets.size(), 1) - 1;
     std::size_t place = 0;
     while (place < length && x > (XOf(place) + XOf(place + 1)) / 2) ++place;
     _editor.PlaceCaret(place, selects);
