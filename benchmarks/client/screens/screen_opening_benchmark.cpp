@@ -135,8 +135,8 @@ void OpenGameEndWithNamesInScripts(benchmark::State& state) {
         std::optional<Device> device;
         device.emplace(std::pair<std::string, std::string>("می‌خواهم", "क्षत्रिय"));
         Testing::TestClient& client = device->Client();
-        openings.push_back(device->Open([&] { client.Fire(EventNames::EndGame); },
-                                        [&] { return client.IsShown("Celebration"); }));
+        openings.push_back(
+            device->Open([&] { client.Fire(EventNames::EndGame); }, [&] { return client.IsShown("Celebration"); }));
         state.SetIterationTime(openings.back().Total.count() / 1000);
         device.reset();
     }
