@@ -18,6 +18,13 @@ find_file(GLIMORA_HEAVY_FONT Mplus2-Black.otf PATH_SUFFIXES share/fonts/opentype
 find_file(GLIMORA_BOLD_FONT Mplus2-Bold.otf PATH_SUFFIXES share/fonts/opentype/mplus REQUIRED)
 # For the letters of the scripts that the fonts above lack.
 find_file(GLIMORA_FALLBACK_FONT DejaVuSans-Bold.ttf PATH_SUFFIXES share/fonts/truetype/dejavu REQUIRED)
+# Players' names are shaped, and take the fonts of their scripts where the game's have no letters for them: a folder
+# with a font for each script, one for Han, Kana and Hangul, and one of colour emoji.
+pkg_check_modules(SHAPING REQUIRED IMPORTED_TARGET harfbuzz freetype2)
+set_property(TARGET PkgConfig::SHAPING PROPERTY INTERFACE_COMPILE_OPTIONS "")
+find_path(GLIMORA_SCRIPT_FONTS NotoSansArabic-Bold.ttf PATH_SUFFIXES share/fonts/truetype/noto REQUIRED)
+find_file(GLIMORA_IDEOGRAPH_FONT NotoSansCJK-Bold.ttc PATH_SUFFIXES share/fonts/opentype/noto REQUIRED)
+find_file(GLIMORA_EMOJI_FONT NotoColorEmoji.ttf PATH_SUFFIXES share/fonts/truetype/noto REQUIRED)
 
 find_package(Boost 1.81 REQUIRED)
 find_package(CURL REQUIRED)

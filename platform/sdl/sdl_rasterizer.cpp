@@ -6,6 +6,7 @@
 #include "platform/sdl/font.h"
 #include "platform/sdl/picture_header.h"
 #include "platform/sdl/surface.h"
+#include "platform/sdl/text_shaper.h"
 
 namespace Platform::Sdl {
 
@@ -32,7 +33,13 @@ std::size_t LargestPngOf(const Bitmap& picture) {
 
 } // namespace
 
-SdlRasterizer::SdlRasterizer() = default;
+SdlRasterizer::SdlRasterizer()
+    : _shaper(std::make_unique<TextShaper>(FontFiles{.Heavy = GLIMORA_HEAVY_FONT,
+                                                     .Bold = GLIMORA_BOLD_FONT,
+                                                     .Fallback = GLIMORA_FALLBACK_FONT,
+                                                     .ScriptFolder = GLIMORA_SCRIPT_FONTS,
+                                                     .Ideographs = GLIMORA_IDEOGRAPH_FONT,
+                                                     .Emoji = GLIMORA_EMOJI_FONT})) {}
 
 SdlRasterizer::~SdlRasterizer() = default;
 
@@ -89,6 +96,15 @@ float SdlRasterizer::Advance(FontWeight weight, char32_t character) {
 float SdlRasterizer::Kerning(FontWeight weight, char32_t left, char32_t right) {
     // Only neighbours of one font are kerned; the weight's font sets 0 for a character that it does not draw.
     return FontOf(weight).Kerning(left, right);
+}
+
+void SdlRasterizer::Shape(FontWeight weight, std::u32string_view line, std::vector<Engine::ShapedGlyph>& glyphs) {
+    _shaper->Shape(weight, line, glyphs);
+}
+
+Engine::GlyphBitmap SdlRasterizer::RasterizeShapedGlyph(std::uint16_t face, std::uint16_t id, int fontSize,
+                                                        int outline) {
+    return _shaper->Rasterize(face, id, fontSize, outline);
 }
 
 Font& SdlRasterizer::FontOf(FontWeight weight) {

@@ -8,9 +8,11 @@
 namespace Platform::Sdl {
 
 class Font;
+class TextShaper;
 
-/// SDL2_image and SDL2_ttf. Needs no window; a font is opened when it is first asked for. A letter that a weight's
-/// font lacks, as those of many scripts, is drawn by one font of wide reach, in place of being left out.
+/// SDL2_image and SDL2_ttf, and a `TextShaper` for shaped texts. Needs no window; a font is opened when it is first
+/// asked for. A letter that a weight's font lacks, as those of many scripts, is drawn by one font of wide reach, in
+/// place of being left out.
 class SdlRasterizer final : public Engine::IRasterizer {
 public:
     SdlRasterizer();
@@ -26,6 +28,10 @@ public:
     float Advance(Engine::FontWeight weight, char32_t character) override;
     float Kerning(Engine::FontWeight weight, char32_t left, char32_t right) override;
 
+    void Shape(Engine::FontWeight weight, std::u32string_view line, std::vector<Engine::ShapedGlyph>& glyphs) override;
+    Engine::GlyphBitmap RasterizeShapedGlyph(std::uint16_t face, std::uint16_t id, int fontSize, int outline) override;
+    TextShaper& Shaper() { return *_shaper; }
+
 private:
     Font& FontOf(Engine::FontWeight weight);
     /// The weight's font where it draws the character, else the fallback.
@@ -33,6 +39,7 @@ private:
 
     std::map<Engine::FontWeight, std::unique_ptr<Font>> _fonts;
     std::unique_ptr<Font> _fallback;
+    std::unique_ptr<TextShaper> _shaper;
 };
 
 } // namespace Platform::Sdl

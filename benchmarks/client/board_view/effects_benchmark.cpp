@@ -1,12 +1,18 @@
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <thread>
 
 #include <benchmark/benchmark.h>
 
+#include "client/screens/match/avatars/avatar_view_controller.h"
 #include "client/tutorial/progress/i_game_tutorial_service.h"
 #include "platform/core/clock.h"
+#include "platform/engine/assets/asset_library.h"
+#include "platform/engine/assets/template.h"
 #include "platform/engine/render/renderer.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/text.h"
 #include "tests/support/match/match_fixture.h"
 
 namespace Game::Gameplay {
@@ -19,16 +25,22 @@ struct FrameCosts {
     std::vector<double> TextureWrites;
 };
 
+/// Names of scripts that are shaped, and drawn by fonts of their own.
+constexpr std::array<const char*, 4> NamesInScripts = {"می‌خواهم", "क्षत्रिय", "അവന്‍",
+                                                       "Ann👩‍💻"};
+
 /// A freshly started client on the whole match screen, in which no effect has played yet.
 class FirstMatch final : public Testing::MatchFixture {
 public:
-    explicit FirstMatch(Testing::MatchOptions options) {
+    /// With `namesInScripts`, the two players' plates and two more like them show names of other scripts.
+    explicit FirstMatch(Testing::MatchOptions options, bool namesInScripts = false) {
         constexpr int OpeningFrames = 120;
         Backend().SetLive(true);
         GetService<Tutorial::IGameTutorialService>().CompleteTutorial();
         options.IsRivalBot = false;
         options.ShowsScreen = true;
         StartMatch(options);
+        if (namesInScripts) ShowNamesInScripts();
 
         FrameCosts opening;
         Play(OpeningFrames, opening);
@@ -54,6 +66,20 @@ public:
     }
 
 private:
+    void ShowNamesInScripts() {
+        SceneObject& safeArea = GetEngine().Scenes().GetWithTag("BoardFlasher").Parent()->Parent()->Child("SafeArea");
+        const Template avatar = GetEngine().Assets().GetTemplate("Match/Avatar");
+        std::vector<SceneObject*> plates = {&safeArea.Child("PlayerAvatar"), &safeArea.Child("RivalAvatar")};
+        for (const float height : {500.0f, -500.0f}) {
+            SceneObject& plate = avatar.Instantiate(safeArea);
+            plate.Get<RectTransform>().SetAnchoredPosition({0, height});
+            plates.push_back(&plate);
+        }
+        for (std::size_t index = 0; index < plates.size(); ++index) {
+            Screens::SetNameInLines(plates[index]->Child("Name").Get<Text>(), NamesInScripts.at(index));
+        }
+    }
+
     void TestBody() override {}
 };
 
@@ -68,21 +94,34 @@ void Report(benchmark::State& state, FrameCosts costs) {
 constexpr int EffectFrames = 180;
 constexpr int Matches = 3;
 
+const Testing::BoardPicture HeaviestCombination{
+    ".  Y* .  .  .  Y+ . ", "Y| .  .  .  .  .  R-", ".  .  B* R! .  .  . ", ".  .  .  B! .  R* . ",
+    "R+ .  .  .  .  .  . ", ".  .  Y- .  .  .  B|", ".  R* .  .  Y! .  . ",
+};
+
 /// Two lightnings send out 24 rays, and set off the other special pieces: nearly the whole board goes at once.
 void TheHeaviestCombinationAtItsFirstUse(benchmark::State& state) {
-    const Testing::BoardPicture board{
-        ".  Y* .  .  .  Y+ . ", "Y| .  .  .  .  .  R-", ".  .  B* R! .  .  . ", ".  .  .  B! .  R* . ",
-        "R+ .  .  .  .  .  . ", ".  .  Y- .  .  .  B|", ".  R* .  .  Y! .  . ",
-    };
     FrameCosts costs;
     for (auto _ : state) {
-        FirstMatch match({.Board = board});
+        FirstMatch match({.Board = HeaviestCombination});
         match.Swap({3, 4}, {3, 3});
         match.Play(EffectFrames, costs);
     }
     Report(state, std::move(costs));
 }
 BENCHMARK(TheHeaviestCombinationAtItsFirstUse)->Iterations(Matches)->Unit(benchmark::kSecond);
+
+/// The same, with four plates that show names in other scripts.
+void TheHeaviestCombinationBesideFourNamesInScripts(benchmark::State& state) {
+    FrameCosts costs;
+    for (auto _ : state) {
+        FirstMatch match({.Board = HeaviestCombination}, true);
+        match.Swap({3, 4}, {3, 3});
+        match.Play(EffectFrames, costs);
+    }
+    Report(state, std::move(costs));
+}
+BENCHMARK(TheHeaviestCombinationBesideFourNamesInScripts)->Iterations(Matches)->Unit(benchmark::kSecond);
 
 void ABoosterAtItsFirstUse(benchmark::State& state) {
     const auto booster = static_cast<BoosterType>(state.range());

@@ -2,7 +2,9 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -21,9 +23,19 @@ namespace {
 
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
-GameEndResultDto WinOf(Guid userId) {
+/// With names, those of the player and of the rival.
+GameEndResultDto WinOf(Guid userId, std::optional<std::pair<std::string, std::string>> names = {}) {
     const PlayerRewardModel rewards{.Rewards = {{{.SourceId = "Default"}}}};
-    return {.Players = {{{.UserId = userId, .IsWinner = true, .Rewards = rewards}, {}}}, .WinnerId = userId};
+    GameEndResultDto result{.Players = {{{.UserId = userId, .IsWinner = true, .Rewards = rewards}, {}}},
+                            .WinnerId = userId};
+    if (names) {
+        for (std::size_t index = 0; index < 2; ++index) {
+            UserInfoModel player;
+            player.Name = index == 0 ? names->first : names->second;
+            result.Players->at(index).UpdatedUserInfo = std::move(player);
+        }
+    }
+    return result;
 }
 
 /// What the frames of an opening cost this thread.
@@ -47,13 +59,13 @@ void Report(benchmark::State& state, const std::vector<Opening>& openings) {
 /// A client whose sprites are made on a second thread, as in a window, and which has drawn its home screen.
 class Device {
 public:
-    Device() : _client(_world.AddClient()) {
+    explicit Device(std::optional<std::pair<std::string, std::string>> names = {}) : _client(_world.AddClient()) {
         _client.Backend().SetLive(true);
         _world.Boot(_client);
         Open([] {}, [this] { return _client.IsShown("PlayButton"); });
         Settle();
         _client.GetService<Gameplay::IGameSessionService>().SetGameEndResultDto(
-            WinOf(_client.GetService<Network::IUserDataService>().UserId().value()));
+            WinOf(_client.GetService<Network::IUserDataService>().UserId().value(), std::move(names)));
     }
 
     ~Device() { benchmark::DoNotOptimize(_world.End()); }
@@ -116,6 +128,21 @@ void OpenFirstTime(benchmark::State& state, std::string_view eventName, std::str
     Report(state, openings);
 }
 
+/// The game end, with names of two scripts that no font of the game has, whose fonts are opened as it opens.
+void OpenGameEndWithNamesInScripts(benchmark::State& state) {
+    std::vector<Opening> openings;
+    for (auto _ : state) {
+        std::optional<Device> device;
+        device.emplace(std::pair<std::string, std::string>("می‌خواهم", "क्षत्रिय"));
+        Testing::TestClient& client = device->Client();
+        openings.push_back(
+            device->Open([&] { client.Fire(EventNames::EndGame); }, [&] { return client.IsShown("Celebration"); }));
+        state.SetIterationTime(openings.back().Total.count() / 1000);
+        device.reset();
+    }
+    Report(state, openings);
+}
+
 /// The same on the way back home, which has been shown before.
 void OpenHome(benchmark::State& state) {
     Device device;
@@ -142,6 +169,7 @@ BENCHMARK_CAPTURE(OpenFirstTime, GameEnd, EventNames::EndGame, "Celebration")
     ->Iterations(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenGameEndWithNamesInScripts)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenFirstTime, BoosterSelection, EventNames::OpenBoosterSelectionScreen, "Salvo")
     ->Iterations(5)
     ->UseManualTime()

@@ -86,4 +86,22 @@ bool AreOfOneScript(char32_t first, char32_t second) {
     return ScriptOf(first) == ScriptOf(second);
 }
 
+bool IsClusterBoundary(std::u32string_view text, std::size_t place) {
+    if (place == 0 || place >= text.size()) return true;
+    const auto here = static_cast<UChar32>(text[place]);
+    const auto before = static_cast<UChar32>(text[place - 1]);
+    constexpr int ViramaClass = 9;
+    if (KindOf(text[place]) == CharacterKind::Mark || IsDefaultIgnorable(text[place]) ||
+        IsDefaultIgnorable(text[place - 1]) || u_hasBinaryProperty(here, UCHAR_EMOJI_MODIFIER) ||
+        u_getCombiningClass(before) == ViramaClass) {
+        return false;
+    }
+    // Regional indicators pair from the first of a row.
+    if (!u_hasBinaryProperty(here, UCHAR_REGIONAL_INDICATOR)) return true;
+    std::size_t row = 0;
+    while (row < place && u_hasBinaryProperty(static_cast<UChar32>(text[place - 1 - row]), UCHAR_REGIONAL_INDICATOR))
+        ++row;
+    return row % 2 == 0;
+}
+
 } // namespace Platform

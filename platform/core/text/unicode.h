@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <string_view>
+
 namespace Platform {
 
 /// The broad kinds of the Unicode general categories, by what a reader sees of them.
@@ -44,5 +47,9 @@ bool HasScriptOfItsOwn(char32_t character);
 
 /// Whether the two are written in the same script.
 bool AreOfOneScript(char32_t first, char32_t second);
+
+/// Whether a text may be cut before `place` without parting what is drawn as one: a letter and its marks, the two
+/// sides of a joiner, the consonants of a conjunct, an emoji and its modifier, the two letters of a flag.
+bool IsClusterBoundary(std::u32string_view text, std::size_t place);
 
 } // namespace Platform

@@ -14,7 +14,7 @@ namespace Platform::Engine {
 
 /// Names one picture in the atlas.
 struct AtlasKey {
-    enum class Family : std::uint8_t { Blank, Sprite, GreySprite, HeavyGlyph, BoldGlyph };
+    enum class Family : std::uint8_t { Blank, Sprite, GreySprite, HeavyGlyph, BoldGlyph, ShapedGlyph };
 
     Family Kind = Family::Blank;
     /// A glyph's outline, in pixels. For a sprite, a density below its level's that it is made at, in hundredths,
@@ -22,7 +22,7 @@ struct AtlasKey {
     std::uint8_t Outline = 0;
     /// See detail_level.h.
     std::int16_t Level = 0;
-    /// A sprite's id or a glyph's character.
+    /// A sprite's id, a glyph's character, or a shaped glyph's font and number, the font in the upper half.
     std::uint32_t Subject = 0;
 
     auto operator<=>(const AtlasKey&) const = default;

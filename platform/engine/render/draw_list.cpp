@@ -49,6 +49,12 @@ Rect SurroundingsOf(const PlacedGlyph& glyph) {
     return Placed({-1, -1, 3, 3}, glyph);
 }
 
+GlyphCache::Glyph GlyphOf(GlyphCache& glyphs, const TextLayout& text, const PlacedGlyph& glyph, float scale,
+                          float outline) {
+    if (glyph.IsShaped) return glyphs.GetShaped(glyph.Face, glyph.GlyphId, glyph.FontSize * scale, outline);
+    return glyphs.Get(text.Weight, glyph.Character, glyph.FontSize * scale, outline);
+}
+
 } // namespace
 
 DrawList::DrawList(SpriteCache& sprites, GlyphCache& glyphs) : _sprites(sprites), _glyphs(glyphs) {}
@@ -189,7 +195,7 @@ void DrawList::AddOutlines(const TextLayout& text, const Affine& toDisplay, floa
     const Pixel tint = ToTint(color);
     for (const PlacedGlyph& glyph : text.Glyphs) {
         if (!HasInk(glyph) || !IsInSight(toDisplay, SurroundingsOf(glyph))) continue;
-        const auto shape = _glyphs.Get(text.Weight, glyph.Character, glyph.FontSize * scale, width);
+        const auto shape = GlyphOf(_glyphs, text, glyph, scale, width);
         AddQuad(*shape.Region.Texture, toDisplay, Placed(shape.Area, glyph, offset), shape.Region.Part, tint, tint);
     }
 }
@@ -198,8 +204,10 @@ void DrawList::AddFaces(const TextLayout& text, const Affine& toDisplay, const T
     const float scale = ScaleOf(toDisplay);
     for (const PlacedGlyph& glyph : text.Glyphs) {
         if (!HasInk(glyph) || !IsInSight(toDisplay, SurroundingsOf(glyph))) continue;
-        const auto shape = _glyphs.Get(text.Weight, glyph.Character, glyph.FontSize * scale, 0);
+        const auto shape = GlyphOf(_glyphs, text, glyph, scale, 0);
         const auto tintAt = [&](float height) {
+            // Its own colours are its face; only the text's fading reaches it.
+            if (glyph.IsColour) return ToTint(Color::White().WithAlpha(paint.Tint.A));
             if (glyph.Tint) return ToTint(glyph.Tint->WithAlpha(glyph.Tint->A * paint.Tint.A));
             if (!paint.Gradient) return ToTint(paint.Tint);
             return ToTint(paint.Tint * Lerp(paint.Gradient->Bottom, paint.Gradient->Top, Clamp01(height / CapHeight)));

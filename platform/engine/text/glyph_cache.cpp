@@ -26,12 +26,16 @@ float SizeAt(int level) {
     return std::round(MagnitudeOf(level));
 }
 
-AtlasKey KeyFor(FontWeight weight, char32_t character, int level, float outlineWidth) {
-    return {.Kind = weight == FontWeight::Heavy ? AtlasKey::Family::HeavyGlyph : AtlasKey::Family::BoldGlyph,
+AtlasKey::Family FamilyOf(FontWeight weight) {
+    return weight == FontWeight::Heavy ? AtlasKey::Family::HeavyGlyph : AtlasKey::Family::BoldGlyph;
+}
+
+AtlasKey KeyFor(AtlasKey::Family kind, std::uint32_t subject, int level, float outlineWidth) {
+    return {.Kind = kind,
             .Outline =
                 static_cast<std::uint8_t>(std::lround(SizeAt(level) * std::clamp(outlineWidth, 0.0f, WidestOutline))),
             .Level = static_cast<std::int16_t>(level),
-            .Subject = character};
+            .Subject = subject};
 }
 
 } // namespace
@@ -39,32 +43,40 @@ AtlasKey KeyFor(FontWeight weight, char32_t character, int level, float outlineW
 void GlyphCache::BeginFrame() {
     const std::size_t count = std::min(_orders.size(), GlyphsMadeInAFrame);
     for (std::size_t index = 0; index < count; ++index) {
-        if (!_atlas.Holds(_orders[index].Key)) Make(_orders[index].Weight, _orders[index].Key);
+        if (!_atlas.Holds(_orders[index])) Make(_orders[index]);
     }
     _orders.erase(_orders.begin(), _orders.begin() + static_cast<std::ptrdiff_t>(count));
     _shownOrders -= std::min(_shownOrders, count);
 }
 
 GlyphCache::Glyph GlyphCache::Get(FontWeight weight, char32_t character, float fontSize, float outlineWidth) {
+    return Get(FamilyOf(weight), character, fontSize, outlineWidth);
+}
+
+GlyphCache::Glyph GlyphCache::GetShaped(std::uint16_t face, std::uint16_t id, float fontSize, float outlineWidth) {
+    return Get(AtlasKey::Family::ShapedGlyph, static_cast<std::uint32_t>(face) << 16 | id, fontSize, outlineWidth);
+}
+
+GlyphCache::Glyph GlyphCache::Get(AtlasKey::Family kind, std::uint32_t subject, float fontSize, float outlineWidth) {
     const int level = LevelOf(fontSize);
-    const AtlasKey key = KeyFor(weight, character, level, outlineWidth);
+    const AtlasKey key = KeyFor(kind, subject, level, outlineWidth);
 
     const AtlasRegion* region = _atlas.Find(key);
     int shownLevel = level;
     if (region != nullptr && region->IsLeaving) {
         if (_isLive) {
-            Queue(weight, key, true);
+            Queue(key, true);
         } else {
-            region = &Make(weight, key);
+            region = &Make(key);
         }
     }
     if (region == nullptr && _isLive) {
         if (const auto standIn = StandInFor(key, outlineWidth)) {
             std::tie(region, shownLevel) = *standIn;
-            Queue(weight, key, true);
+            Queue(key, true);
         }
     }
-    if (region == nullptr) region = &Make(weight, key);
+    if (region == nullptr) region = &Make(key);
 
     const float size = SizeAt(shownLevel);
     const auto fromPen = [&](int x, int y) {
@@ -84,9 +96,9 @@ void GlyphCache::Warm(FontWeight weight, std::u32string_view characters, float s
         const int level = LevelOf(size);
         if (level != previous) {
             for (const char32_t character : characters) {
-                const AtlasKey key = KeyFor(weight, character, level, outlineWidth);
+                const AtlasKey key = KeyFor(FamilyOf(weight), character, level, outlineWidth);
                 const AtlasRegion* region = _atlas.Find(key);
-                if (!region || region->IsLeaving) Queue(weight, key, false);
+                if (!region || region->IsLeaving) Queue(key, false);
             }
         }
         previous = level;
@@ -98,8 +110,7 @@ int GlyphCache::LevelOf(float fontSize) {
     return LevelFor(std::clamp(fontSize, SmallestSize, LargestSize)) + (fontSize < LargestOversampledSize ? 1 : 0);
 }
 
-void GlyphCache::Queue(FontWeight weight, AtlasKey key, bool isShown) {
-    const Order order{key, weight};
+void GlyphCache::Queue(AtlasKey order, bool isShown) {
     const auto queued = std::ranges::find(_orders, order);
     const auto shownEnd = _orders.begin() + static_cast<std::ptrdiff_t>(_shownOrders);
     if (queued < shownEnd || (queued != _orders.end() && !isShown)) return;
@@ -112,10 +123,9 @@ void GlyphCache::Queue(FontWeight weight, AtlasKey key, bool isShown) {
 }
 
 std::optional<std::pair<const AtlasRegion*, int>> GlyphCache::StandInFor(AtlasKey wanted, float outlineWidth) {
-    const FontWeight weight = wanted.Kind == AtlasKey::Family::HeavyGlyph ? FontWeight::Heavy : FontWeight::Bold;
     for (int distance = 1; distance <= FarthestGlyphStandIn; ++distance) {
         for (const int level : {wanted.Level + distance, wanted.Level - distance}) {
-            if (const AtlasRegion* region = _atlas.Find(KeyFor(weight, wanted.Subject, level, outlineWidth))) {
+            if (const AtlasRegion* region = _atlas.Find(KeyFor(wanted.Kind, wanted.Subject, level, outlineWidth))) {
                 return std::pair(region, level);
             }
         }
@@ -123,9 +133,15 @@ std::optional<std::pair<const AtlasRegion*, int>> GlyphCache::StandInFor(AtlasKe
     return std::nullopt;
 }
 
-const AtlasRegion& GlyphCache::Make(FontWeight weight, AtlasKey key) {
+const AtlasRegion& GlyphCache::Make(AtlasKey key) {
+    const int size = static_cast<int>(SizeAt(key.Level));
     const GlyphBitmap glyph =
-        _rasterizer.RasterizeGlyph(weight, key.Subject, static_cast<int>(SizeAt(key.Level)), key.Outline);
+        key.Kind == AtlasKey::Family::ShapedGlyph
+            ? _rasterizer.RasterizeShapedGlyph(static_cast<std::uint16_t>(key.Subject >> 16),
+                                               static_cast<std::uint16_t>(key.Subject & 0xffff), size, key.Outline)
+            : _rasterizer.RasterizeGlyph(
+                  key.Kind == AtlasKey::Family::HeavyGlyph ? FontWeight::Heavy : FontWeight::Bold, key.Subject, size,
+                  key.Outline);
     return _atlas.Add(key, glyph.Shape, glyph.Origin);
 }
 

@@ -27,29 +27,25 @@ public:
     void BeginFrame();
     /// `fontSize` is in display pixels, `outlineWidth` a fraction of it.
     Glyph Get(FontWeight weight, char32_t character, float fontSize, float outlineWidth);
+    /// A glyph of a shaped text.
+    Glyph GetShaped(std::uint16_t face, std::uint16_t id, float fontSize, float outlineWidth);
     /// Has a live display make characters ahead, at each level that a size from `smallest` to `largest` takes. They
     /// are made as missing sizes are, a few at the start of each frame.
     void Warm(FontWeight weight, std::u32string_view characters, float smallest, float largest, float outlineWidth);
 
 private:
-    struct Order {
-        AtlasKey Key;
-        FontWeight Weight;
-
-        bool operator==(const Order&) const = default;
-    };
-
     static int LevelOf(float fontSize);
+    Glyph Get(AtlasKey::Family kind, std::uint32_t subject, float fontSize, float outlineWidth);
     /// A size that stands in on screen goes before those made ahead.
-    void Queue(FontWeight weight, AtlasKey key, bool isShown);
+    void Queue(AtlasKey key, bool isShown);
     /// The nearest size that is there already, and its level.
     std::optional<std::pair<const AtlasRegion*, int>> StandInFor(AtlasKey wanted, float outlineWidth);
-    const AtlasRegion& Make(FontWeight weight, AtlasKey key);
+    const AtlasRegion& Make(AtlasKey key);
 
     Atlas& _atlas;
     IRasterizer& _rasterizer;
     bool _isLive;
-    std::vector<Order> _orders;
+    std::vector<AtlasKey> _orders;
     /// How many of the orders are for sizes on screen; they come first.
     std::size_t _shownOrders = 0;
 };

@@ -53,6 +53,7 @@ void Typesetter::Set(std::string_view text, const TextStyle& style, const Rect& 
     const float size = style.AutoSize ? LargestSizeThatFits(style, box.Size()) : style.Size;
     layout.Glyphs.clear();
     layout.Sprites.clear();
+    layout.Carets.clear();
     layout.Weight = style.Weight;
     layout.FontSize = size;
     layout.Size = BreakLines(style, size, box.Width).Size;
@@ -60,8 +61,14 @@ void Typesetter::Set(std::string_view text, const TextStyle& style, const Rect& 
     const float top = box.Top() - (box.Height - layout.Size.Y) * ShareAbove(style.Vertical);
     for (const Line& line : _lines) {
         const float left = box.Left() + (box.Width - line.Width * size) * ShareBefore(style.Horizontal);
-        PlaceLine(line, {left, top - line.Baseline * size}, layout);
+        const Vector2 pen{left, top - line.Baseline * size};
+        if (_isShaped) {
+            PlaceShapedLine(line, pen, layout);
+        } else {
+            PlaceLine(line, pen, layout);
+        }
     }
+    layout.Carets.push_back(_isShaped ? _caretAfterLine : layout.End);
 }
 
 Vector2 Typesetter::Measure(std::string_view text, const TextStyle& style, std::optional<float> width) {
@@ -71,15 +78,15 @@ Vector2 Typesetter::Measure(std::string_view text, const TextStyle& style, std::
 
 void Typesetter::Read(std::string_view text, const TextStyle& style) {
     _symbols.clear();
-    if (style.RichText) {
-        ReadRichText(text, _sprites, _symbols);
-    } else {
-        ReadPlainText(text, _symbols);
-    }
-    NoteWhatCannotBeDrawn(style.Weight);
-
     _widths.clear();
     _steps.clear();
+    _isShaped = !style.RichText;
+    if (_isShaped) {
+        ReadPlainText(text, _symbols);
+        return MeasureShaped(style);
+    }
+    ReadRichText(text, _sprites, _symbols);
+    NoteWhatCannotBeDrawn(style.Weight);
     for (std::size_t index = 0; index < _symbols.size(); ++index) {
         const Symbol& symbol = _symbols[index];
         const char32_t next = index + 1 < _symbols.size() ? _symbols[index + 1].Character : 0;
@@ -88,6 +95,28 @@ void Typesetter::Read(std::string_view text, const TextStyle& style) {
         const float spacing = style.CharacterSpacing + (symbol.Character == U' ' ? style.WordSpacing : 0);
         _widths.push_back(WidthOf(symbol, style.Weight) * symbol.Scale);
         _steps.push_back(_widths.back() + (kerning + spacing * SpacingUnit) * symbol.Scale);
+    }
+}
+
+void Typesetter::MeasureShaped(const TextStyle& style) {
+    _weight = style.Weight;
+    _characterSpacing = style.CharacterSpacing * SpacingUnit;
+    _widths.assign(_symbols.size(), 0);
+    _steps.assign(_symbols.size(), 0);
+    for (std::size_t begin = 0; begin < _symbols.size();) {
+        std::size_t end = begin;
+        _line.clear();
+        for (; end < _symbols.size() && !IsLineBreak(_symbols[end]); ++end) _line += _symbols[end].Character;
+        _fonts.Shape(style.Weight, _line, _shapedGlyphs);
+        for (const ShapedGlyph& glyph : _shapedGlyphs) {
+            const std::size_t index = begin + glyph.Cluster;
+            _widths.at(index) += glyph.Advance;
+            // Spacing comes after each cluster, however many glyphs it has.
+            _steps[index] =
+                _characterSpacing + (_symbols[index].Character == U' ' ? style.WordSpacing * SpacingUnit : 0);
+        }
+        for (std::size_t index = begin; index < end; ++index) _steps[index] += _widths[index];
+        begin = end + 1;
     }
 }
 
@@ -183,7 +212,54 @@ void Typesetter::PlaceLine(const Line& line, Vector2 pen, TextLayout& layout) co
         } else {
             layout.Glyphs.push_back({symbol.Character, pen, size, symbol.Tint});
         }
+        layout.Carets.push_back(pen);
     }
+    layout.End = pen;
+}
+
+/// The line is shaped again on its own: where a paragraph breaks, the letters at either end of a line do not join.
+void Typesetter::PlaceShapedLine(const Line& line, Vector2 pen, TextLayout& layout) {
+    const std::size_t end = line.End > line.Begin && IsLineBreak(_symbols[line.End - 1]) ? line.End - 1 : line.End;
+    _line.clear();
+    for (std::size_t index = line.Begin; index < end; ++index) _line += _symbols[index].Character;
+    _fonts.Shape(_weight, _line, _shapedGlyphs);
+
+    // Where each cluster begins and ends across the line, for the carets: one before a character of a text read from
+    // right to left stands at its right.
+    const float size = layout.FontSize;
+    const Vector2 start = pen;
+    _clusterSpans.assign(_line.size(), {INFINITY, -INFINITY});
+    for (std::size_t index = 0; index < _shapedGlyphs.size(); ++index) {
+        const ShapedGlyph& glyph = _shapedGlyphs[index];
+        const std::size_t cluster = std::min<std::size_t>(glyph.Cluster, _line.size() - 1);
+        layout.Glyphs.push_back({.Character = _line[cluster],
+                                 .Pen = pen + Vector2{glyph.OffsetX, glyph.OffsetY} * size,
+                                 .FontSize = size,
+                                 .IsShaped = true,
+                                 .IsColour = glyph.IsColour,
+                                 .Face = glyph.Face,
+                                 .GlyphId = glyph.Id});
+        Vector2& span = _clusterSpans[cluster];
+        span.X = std::min(span.X, pen.X);
+        pen.X += glyph.Advance * size;
+        span.Y = std::max(span.Y, pen.X);
+        const bool endsCluster = index + 1 == _shapedGlyphs.size() || _shapedGlyphs[index + 1].Cluster != glyph.Cluster;
+        if (endsCluster) pen.X += (_steps[line.Begin + cluster] - _widths[line.Begin + cluster]) * size;
+    }
+
+    Vector2 caret = start;
+    _caretAfterLine = start;
+    for (std::size_t index = 0; index < _line.size(); ++index) {
+        const Vector2 span = _clusterSpans[index];
+        if (span.X <= span.Y) {
+            const auto glyph =
+                std::ranges::find(_shapedGlyphs, static_cast<std::uint32_t>(index), &ShapedGlyph::Cluster);
+            caret = {glyph->IsRightToLeft ? span.Y : span.X, pen.Y};
+            _caretAfterLine = {glyph->IsRightToLeft ? span.X : span.Y, pen.Y};
+        }
+        layout.Carets.push_back(caret);
+    }
+    for (std::size_t index = end; index < line.End; ++index) layout.Carets.push_back(pen);
     layout.End = pen;
 }
 

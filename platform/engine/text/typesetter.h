@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,9 +16,12 @@ namespace Platform::Engine {
 class EngineLog;
 class SpriteLibrary;
 
-/// Breaks texts into lines and places them. It draws nothing, and its results do not depend on the window. A character
-/// that the font cannot draw keeps its place among the glyphs, takes no room and shows nothing; the first time that it
-/// comes, the log says so.
+/// Breaks texts into lines and places them. It draws nothing, and its results do not depend on the window.
+///
+/// A rich text is the game's own, and is set character by character: a character that the font cannot draw keeps its
+/// place among the glyphs, takes no room and shows nothing; the first time that it comes, the log says so. A plain text
+/// comes from outside, a player's name above all, and each of its lines is shaped as its scripts want it: see
+/// `IRasterizer::Shape`.
 class Typesetter {
 public:
     Typesetter(IRasterizer& fonts, SpriteLibrary& sprites, EngineLog& log);
@@ -43,6 +47,9 @@ private:
     };
 
     void Read(std::string_view text, const TextStyle& style);
+    /// Gives each character the advances of the glyphs that it begins, shaped a paragraph at a time.
+    void MeasureShaped(const TextStyle& style);
+    void PlaceShapedLine(const Line& line, Vector2 pen, TextLayout& layout);
     void NoteWhatCannotBeDrawn(FontWeight weight);
     float WidthOf(const Symbol& symbol, FontWeight weight);
     float LargestSizeThatFits(const TextStyle& style, Vector2 room);
@@ -61,6 +68,15 @@ private:
     std::vector<float> _widths;
     std::vector<float> _steps;
     std::vector<Line> _lines;
+    /// Whether the symbols are shaped, and the memory for that.
+    bool _isShaped = false;
+    FontWeight _weight = FontWeight::Heavy;
+    float _characterSpacing = 0;
+    std::u32string _line;
+    std::vector<ShapedGlyph> _shapedGlyphs;
+    std::vector<Vector2> _clusterSpans;
+    /// Where a caret after the last character of the line last shaped stands.
+    Vector2 _caretAfterLine;
 };
 
 } // namespace Platform::Engine

@@ -1,5 +1,6 @@
 #include "client/screens/match/avatars/avatar_view_controller.h"
 
+#include "platform/core/text/unicode.h"
 #include "platform/core/utf8.h"
 
 namespace Game::Screens {
@@ -11,7 +12,7 @@ constexpr int MostLines = 3;
 /// How far from an even break a blank may lie and be taken instead.
 constexpr std::size_t Leeway = 2;
 
-/// In lines of about the same number of letters.
+/// In lines of about the same number of letters, never cutting through what is drawn as one.
 std::string InLines(std::string_view name, int lineCount) {
     const std::u32string characters = Platform::DecodeUtf8(name);
     std::u32string lines;
@@ -24,6 +25,7 @@ std::string InLines(std::string_view name, int lineCount) {
                 if (place > begin && place < characters.size() && characters[place] == U' ') end = place;
             }
         }
+        while (!Platform::IsClusterBoundary(characters, end)) ++end;
         const bool isAtBlank = end < characters.size() && characters[end] == U' ';
         lines.append(characters, begin, end - begin).push_back(U'\n');
         begin = isAtBlank ? end + 1 : end;

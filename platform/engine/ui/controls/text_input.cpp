@@ -1,5 +1,6 @@
 #include "platform/engine/ui/controls/text_input.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/engine/backend/backend.h"
@@ -108,12 +109,12 @@ void TextInput::AnnounceEdit() {
 
 float TextInput::XOf(std::size_t place) const {
     const TextLayout& layout = _label->Layout();
-    return (place < layout.Glyphs.size() ? layout.Glyphs[place].Pen : layout.End).X;
+    return (place < layout.Carets.size() ? layout.Carets[place] : layout.End).X;
 }
 
 void TextInput::PlaceCaretAt(Vector2 screenPoint, bool selects) {
     const float x = _label->Rectangle().ScreenToLocal(screenPoint).X;
-    const std::size_t length = _label->Layout().Glyphs.size();
+    const std::size_t length = std::max<std::size_t>(_label->Layout().Carets.size(), 1) - 1;
     std::size_t place = 0;
     while (place < length && x > (XOf(place) + XOf(place + 1)) / 2) ++place;
     _editor.PlaceCaret(place, selects);

@@ -282,6 +282,12 @@ public:
     float Kerning(FontWeight weight, char32_t left, char32_t right) override {
         return _real.Kerning(weight, left, right);
     }
+    void Shape(FontWeight weight, std::u32string_view line, std::vector<ShapedGlyph>& glyphs) override {
+        _real.Shape(weight, line, glyphs);
+    }
+    GlyphBitmap RasterizeShapedGlyph(std::uint16_t face, std::uint16_t id, int fontSize, int outline) override {
+        return _real.RasterizeShapedGlyph(face, id, fontSize, outline);
+    }
 
 private:
     IRasterizer& _real;

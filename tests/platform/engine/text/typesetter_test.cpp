@@ -124,5 +124,34 @@ TEST_F(TypesetterTest, ShowsWhatIsNoTagAsItStands) {
     EXPECT_EQ(LinesOf(Set("a\xff")), "a\uFFFD");
 }
 
+TEST_F(TypesetterTest, APlainTextIsShapedSeenFromTheLeftWithACaretBeforeEachCharacter) {
+    const TextStyle plain{.Horizontal = HorizontalAlignment::Left, .RichText = false};
+    // Hebrew is read from the right: its last letter is seen first, a caret before its first stands at its right, and
+    // one after its last at its left.
+    const TextLayout hebrew = Set("אבג", plain);
+    ASSERT_EQ(hebrew.Glyphs.size(), 3);
+    EXPECT_EQ(hebrew.Glyphs[0].Character, U'ג');
+    EXPECT_EQ(hebrew.Glyphs[2].Character, U'א');
+    EXPECT_LT(hebrew.Glyphs[0].Pen.X, hebrew.Glyphs[2].Pen.X);
+    ASSERT_EQ(hebrew.Carets.size(), 4);
+    EXPECT_GT(hebrew.Carets[0].X, hebrew.Carets[1].X);
+    EXPECT_GT(hebrew.Carets[1].X, hebrew.Carets[2].X);
+    EXPECT_GT(hebrew.Carets[2].X, hebrew.Carets[3].X);
+    EXPECT_NEAR(hebrew.Carets[0].X, hebrew.End.X, 0.01f);
+    EXPECT_NEAR(hebrew.Carets[3].X, 0, 0.01f);
+
+    // An emoji of three characters joined is one glyph, in its colours; the carets still count characters.
+    const TextLayout joined = Set("Ann👩‍💻", plain);
+    ASSERT_EQ(joined.Glyphs.size(), 4);
+    EXPECT_TRUE(joined.Glyphs[3].IsColour);
+    EXPECT_EQ(joined.Carets.size(), 7);
+    EXPECT_GT(Measure("Ann👩‍💻", plain).X, Measure("Ann", plain).X);
+
+    // The game's own texts keep a glyph for each character, and the same widths, shaped or not.
+    EXPECT_EQ(Set("Ann", {}).Glyphs.size(), 3);
+    EXPECT_FALSE(Set("Ann", {}).Glyphs[0].IsShaped);
+    EXPECT_NEAR(Measure("Ann Kaya", plain).X, Measure("Ann Kaya").X, 0.5f);
+}
+
 } // namespace
 } // namespace Platform::Engine
