@@ -53,6 +53,19 @@ function(glimora_compile_alone)
     set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
 
+# GCC warns of a type with linkage that holds a file-local type (a lambda's, or one of an anonymous namespace) only in
+# an included file, where a header would give each file its own; a batch includes its files. A file's own types keep to
+# themselves, except in GCC 12's coroutines: the frame that it makes for a coroutine is named after the function, so a
+# lambda or a file-local value that the coroutine keeps across a suspension warns, though no other file sees the frame.
+# The targets whose batches hold such coroutines are named here, and only their files go without the warning.
+function(glimora_coroutines_keep_local_types)
+    if(GLIMORA_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        foreach(target IN LISTS ARGN)
+            target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+        endforeach()
+    endif()
+endfunction()
+
 # Two precompiled headers serve the whole project: one for the product, one for the tests.
 set(_GLIMORA_PRECOMPILED
     <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional>

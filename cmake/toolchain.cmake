@@ -28,12 +28,6 @@ else()
     add_compile_options(-Wno-gnu-zero-variadic-macro-arguments "SHELL:-Xclang -fno-pch-timestamp")
 endif()
 
-if(GLIMORA_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # GCC warns of a file-local type inside another type only in an included file, since a header would give each file
-    # its own; a batch includes its files, which are still compiled once.
-    add_compile_options(-Wno-subobject-linkage)
-endif()
-
 if(GLIMORA_STRICT)
     add_compile_options(-Werror)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)

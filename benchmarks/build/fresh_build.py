@@ -38,21 +38,27 @@ def run(command, folder, environment, log):
 
 def adopt_orphans():
     """Makes this script the parent of every process that the build leaves behind: the linker forks, and its parent
-    exits while the child still links, so that no one would wait for the child, and its CPU would go uncounted."""
-    ctypes.CDLL(None, use_errno=True).prctl(36, 1, 0, 0, 0)  # PR_SET_CHILD_SUBREAPER
+    exits while the child still links, so that no one would wait for the child, and its CPU would go uncounted. A
+    kernel that refuses it would make every figure too small, so it stops the measure."""
+    libc = ctypes.CDLL(None, use_errno=True)
+    if libc.prctl(36, 1, 0, 0, 0) != 0:  # PR_SET_CHILD_SUBREAPER
+        error = ctypes.get_errno()
+        sys.exit(f"Cannot adopt the processes that the build leaves behind ({os.strerror(error)}), "
+                 "so their CPU would not be counted.")
 
 
 def reap_orphans():
-    """Waits for the adopted processes, which adds their CPU to that of this script's children."""
+    """Waits for the adopted processes, which adds their CPU to that of this script's children. Returns whether some
+    still ran after a minute: their CPU is not counted."""
     deadline = time.monotonic() + 60
     while True:
         try:
             pid, _ = os.waitpid(-1, os.WNOHANG)
         except ChildProcessError:
-            return
+            return False
         if pid == 0:
             if time.monotonic() > deadline:
-                return
+                return True
             time.sleep(0.05)
 
 
@@ -72,6 +78,7 @@ def main():
     parser.add_argument("--jobs", type=int, default=8, help="parallel steps (8)")
     parser.add_argument("--keep", action="store_true", help="keep the clone, to look at its build")
     options = parser.parse_args()
+    adopt_orphans()
 
     commit = subprocess.run(["git", "-C", root, "rev-parse", "--short", options.commit], check=True,
                             capture_output=True, text=True).stdout.strip()
@@ -81,7 +88,6 @@ def main():
     allowed = sorted(os.sched_getaffinity(0))
     if shutil.which("taskset") and options.jobs < len(allowed):
         pinned = ["taskset", "--cpu-list", ",".join(str(cpu) for cpu in allowed[:options.jobs])]
-    adopt_orphans()
     try:
         with open(os.path.join(clone, "..", os.path.basename(clone) + ".log"), "w", encoding="utf-8") as log:
             run(["git", "clone", "--quiet", "--no-checkout", root, "source"], clone, environment, log)
@@ -97,9 +103,11 @@ def main():
             reap_orphans()
             before, load_before, start = resource.getrusage(resource.RUSAGE_CHILDREN), load(), time.monotonic()
             run(pinned + build, source, environment, log)
-            reap_orphans()
+            # The build is over when its command returns; what it left running still counts for the CPU only.
             wall = time.monotonic() - start
-            after, load_after = resource.getrusage(resource.RUSAGE_CHILDREN), load()
+            load_after = load()
+            left = reap_orphans()
+            after = resource.getrusage(resource.RUSAGE_CHILDREN)
 
         user, system = after.ru_utime - before.ru_utime, after.ru_stime - before.ru_stime
         if options.check:
@@ -112,6 +120,9 @@ def main():
         print(f"  {(user + system) / 60:.1f} CPU minutes ({user:.0f} s user, {system:.0f} s system)")
         print(f"  {wall / 60:.1f} minutes ({wall:.0f} s), {steps} steps")
         print(f"  load {load_before} before, {load_after} after")
+        if left:
+            sys.exit("Processes that the build left behind still ran a minute after it: their CPU is not counted, "
+                     "and the figure is too small.")
     finally:
         if options.keep:
             print(f"  the clone is in {clone}")

@@ -17,17 +17,11 @@ constexpr auto CloseTimeout = std::chrono::seconds(2);
 /// A server that never stops sending must not stop the frame loop.
 constexpr int MaxStepsAtOnce = 256;
 
-/// The sockets share one event loop, since destroying a loop waits for the look-up of a host's name.
-struct EventLoop {
-    Asio::io_context Io{1};
-    Asio::executor_work_guard<Asio::io_context::executor_type> KeepRunning{Io.get_executor()};
-};
-
 class ClientSocket final : public IClientSocket {
 public:
-    explicit ClientSocket(std::shared_ptr<EventLoop> loop)
+    explicit ClientSocket(std::shared_ptr<Asio::io_context> loop)
         : _loop(std::move(loop)),
-          _socket(MakeWebSocket(std::make_shared<Stream>(Tcp::socket(_loop->Io), CloseTimeout), Limits)) {}
+          _socket(MakeWebSocket(std::make_shared<Stream>(Tcp::socket(*_loop), CloseTimeout), Limits)) {}
 
     ~ClientSocket() override { _socket->Drop("The socket was destroyed."); }
 
@@ -64,18 +58,23 @@ public:
 private:
     void Advance() {
         for (int step = 0; step < MaxStepsAtOnce; ++step) {
-            if (_loop->Io.poll_one() == 0) return;
+            if (_loop->poll_one() == 0) return;
         }
     }
 
-    std::shared_ptr<EventLoop> _loop;
+    std::shared_ptr<Asio::io_context> _loop;
     std::shared_ptr<IWebSocket> _socket;
     std::shared_ptr<std::deque<SocketEvent>> _events = std::make_shared<std::deque<SocketEvent>>();
 };
 
 } // namespace
 
-struct WebSocketClient::Context : EventLoop {
+/// The sockets share one event loop, since destroying a loop waits for the look-up of a host's name. It holds no type
+/// of this file's own: in a batch the file is included, and GCC would warn that a type with linkage has one.
+struct WebSocketClient::Context {
+    Asio::io_context Io{1};
+    Asio::executor_work_guard<Asio::io_context::executor_type> KeepRunning{Io.get_executor()};
+
     /// Made when first needed: a client of the local server never pays for it.
     std::shared_ptr<TlsContext> Tls() {
         if (!MadeTls) MadeTls = MakeClientTls(Trusted);
@@ -91,7 +90,8 @@ WebSocketClient::WebSocketClient(Trust trust) : _context(std::make_shared<Contex
 }
 
 std::unique_ptr<IClientSocket> WebSocketClient::Connect(std::string_view address) {
-    auto socket = std::make_unique<ClientSocket>(_context);
+    // Each socket keeps the loop, and with it the rest of the context, as long as it lives.
+    auto socket = std::make_unique<ClientSocket>(std::shared_ptr<Asio::io_context>(_context, &_context->Io));
     try {
         if (const auto url = Url::TryParse(address)) {
             socket->Connect(*url, url->IsSecure ? _context->Tls() : nullptr);
