@@ -236,7 +236,11 @@ struct TextShaper::Parts {
     Face* Usable(std::uint16_t id) {
         Face& face = *Faces.at(id);
         if (std::exchange(face.IsTried, true)) return face.IsBroken ? nullptr : &face;
-        face.Data.reset(hb_blob_create_from_file_or_fail(face.File.c_str()));
+        // Only a file is read: a pipe in its place would hold the game until something wrote to it, and a device
+        // would be read without end.
+        std::error_code error;
+        if (std::filesystem::is_regular_file(face.File, error))
+            face.Data.reset(hb_blob_create_from_file_or_fail(face.File.c_str()));
         if (face.Data) face.Shaping.reset(hb_face_create(face.Data.get(), static_cast<unsigned>(face.Index)));
         if (!face.Data || hb_face_get_glyph_count(face.Shaping.get()) == 0) {
             fmt::print(stderr, "The font {} cannot be read; texts are drawn without it.\n", face.File);

@@ -15,7 +15,7 @@ namespace Platform::Engine {
 inline constexpr float CapHeight = 0.73f;
 
 struct PlacedGlyph {
-    /// For a shaped glyph, the first of the characters that it draws.
+    /// For a shaped glyph, the first of the characters of its cluster that is not blank, or the first if all are.
     char32_t Character = 0;
     /// On the baseline, at the character's left: also the place of a caret before it.
     Vector2 Pen;

@@ -229,10 +229,20 @@ void Typesetter::PlaceShapedLine(const Line& line, Vector2 pen, TextLayout& layo
     const float size = layout.FontSize;
     const Vector2 start = pen;
     _clusterSpans.assign(_line.size(), {INFINITY, -INFINITY});
+    // A glyph is known by the first of its cluster's characters that is not blank: a mark after a space is one cluster
+    // with it, and is drawn.
+    _clusterFaces.assign(_line.size(), U' ');
+    for (const ShapedGlyph& glyph : _shapedGlyphs)
+        _clusterFaces[std::min<std::size_t>(glyph.Cluster, _line.size() - 1)] = 0;
+    for (std::size_t index = 0, cluster = 0; index < _line.size(); ++index) {
+        if (_clusterFaces[index] == 0) cluster = index;
+        if (_clusterFaces[cluster] <= U' ' && (index == cluster || _line[index] > U' '))
+            _clusterFaces[cluster] = _line[index];
+    }
     for (std::size_t index = 0; index < _shapedGlyphs.size(); ++index) {
         const ShapedGlyph& glyph = _shapedGlyphs[index];
         const std::size_t cluster = std::min<std::size_t>(glyph.Cluster, _line.size() - 1);
-        layout.Glyphs.push_back({.Character = _line[cluster],
+        layout.Glyphs.push_back({.Character = _clusterFaces[cluster],
                                  .Pen = pen + Vector2{glyph.OffsetX, glyph.OffsetY} * size,
                                  .FontSize = size,
                                  .IsShaped = true,

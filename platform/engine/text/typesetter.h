@@ -75,6 +75,7 @@ private:
     std::u32string _line;
     std::vector<ShapedGlyph> _shapedGlyphs;
     std::vector<Vector2> _clusterSpans;
+    std::u32string _clusterFaces;
     /// Where a caret after the last character of the line last shaped stands.
     Vector2 _caretAfterLine;
 };

@@ -1,13 +1,18 @@
 #include "platform/sdl/text_shaper.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <hb.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/core/utf8.h"
 #include "platform/sdl/sdl_rasterizer.h"
@@ -141,6 +146,16 @@ TEST_F(TextShaperTest, ANameOfEachScriptIsShapedAsHarfBuzzShapesItsRunsInTheirOr
         {"Malayalam with a chillu by a joiner",
          "അവന്‍",
          {{"NotoSansMalayalam-Bold.ttf", 0, 0, 5, false, "Mlym"}}},
+        {"Malayalam with chillus by joiners within and at the end",
+         "അര്‍ജുന്‍",
+         {{"NotoSansMalayalam-Bold.ttf", 0, 0, 9, false, "Mlym"}}},
+        {"Malayalam, two words",
+         "ജോണ്‍ മാത്യു",
+         {{"NotoSansMalayalam-Bold.ttf", 0, 0, 12, false, "Mlym"}}},
+        {"Bengali ra-phala by a joiner",
+         "র‍্যাচেল",
+         {{"NotoSansBengali-Bold.ttf", 0, 0, 8, false, "Beng"}}},
+        {"Bengali khanda ta by a joiner", "হঠাত্‍", {{"NotoSansBengali-Bold.ttf", 0, 0, 6, false, "Beng"}}},
         {"Malayalam with an atomic chillu", "അവൻ", {{"NotoSansMalayalam-Bold.ttf", 0, 0, 3, false, "Mlym"}}},
         {"Thai", "สมชาย", {{"NotoSansThai-Bold.ttf", 0, 0, 5, false, "Thai"}}},
         {"Korean", "김민준", {{"NotoSansCJK-Bold.ttc", 1, 0, 3, false, "Hang"}}},
@@ -188,6 +203,35 @@ TEST_F(TextShaperTest, AFontIsOpenedOnlyWhenALineFirstNeedsIt) {
     EXPECT_EQ(Shaper().OpenFaceCount(), 2);
     Shaped(U"\u05D3\u05D5\u05D3");
     EXPECT_EQ(Shaper().OpenFaceCount(), 2);
+}
+
+TEST_F(TextShaperTest, APipeInPlaceOfAFontIsPassedOverWithoutWaitingForIt) {
+    const std::filesystem::path folder = testing::TempDir() + "/pipe-fonts";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path pipe = folder / "NotoSansHebrew-Bold.ttf";
+    std::filesystem::remove(pipe);
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    TextShaper shaper({.Heavy = Shaper().FileOf(0).first,
+                       .Bold = Shaper().FileOf(1).first,
+                       .Fallback = Shaper().FileOf(2).first,
+                       .ScriptFolder = folder.string(),
+                       .Ideographs = pipe.string(),
+                       .Emoji = pipe.string()});
+
+    auto shaping = std::async(std::launch::async, [&] {
+        std::vector<ShapedGlyph> glyphs;
+        shaper.Shape(FontWeight::Heavy, U"\u05D3\u05D5\u05D3", glyphs);
+        return glyphs;
+    });
+    const bool isDone = shaping.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    // Lets a shaper that waits for a writer go on, so that the test ends either way.
+    if (!isDone) close(open(pipe.c_str(), O_WRONLY));
+    EXPECT_TRUE(isDone);
+    // Without its own font, the name takes the next that has its letters.
+    const std::vector<ShapedGlyph> glyphs = shaping.get();
+    EXPECT_EQ(glyphs.size(), 3u);
+    for (const ShapedGlyph& glyph : glyphs) EXPECT_NE(shaper.FileOf(glyph.Face).first, pipe.string());
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(TextShaperTest, ACharacterThatNoFontHasIsTheGameFontsMissingGlyphBox) {

@@ -244,6 +244,16 @@ TEST_F(TextDrawingTest, DrawsATextWithoutTheCharactersThatTheFontCannotDraw) {
     EXPECT_THAT(At(540, 960), IsAbout(White));
 }
 
+// A mark after a space stands alone, though the font shapes it as one cluster with the space.
+TEST_F(TextDrawingTest, DrawsAMarkThatAPlainTextShapesWithTheSpaceBeforeIt) {
+    for (const std::string_view text : {" \u0301", "\u0301"}) {
+        SCOPED_TRACE(text);
+        GetEngine().Get<Typesetter>().Set(text, {.Size = 800, .Wrap = false, .RichText = false}, ScreenRect, Layout);
+        const Bitmap& frame = Draw();
+        EXPECT_TRUE(std::ranges::any_of(frame.Pixels(), [](Pixel pixel) { return pixel.R > 128; }));
+    }
+}
+
 TEST_F(TextDrawingTest, NeedsFewGlyphsWhileItsSizeIsTweened) {
     Backend().Resize({1080, 1920});
     for (float size = 45; size <= 225; size += 1.5f) {
