@@ -56,7 +56,7 @@ public:
     std::vector<UnheardEnd> TakeUnheardEnds(Platform::Guid userId);
     /// Keeps the end of a game that was paid while the user's game was away from it, to be told at the next connection.
     void KeepUnheardEnd(Platform::Guid userId, Platform::Guid roomId, const Shared::GameFinishedDto& end);
-    /// A user who starts the game again learns the true holdings at the login, and is in no game to end.
+    /// Drops the ends kept for the user.
     void ForgetUnheardEnds(Platform::Guid userId);
     /// Whether the hub opened a room with this id. Only the hub pays those.
     bool IsHubRoom(Platform::Guid roomId);

@@ -14,13 +14,18 @@ Guid Rooms::Open(const Simulation::MatchTerms& terms) {
     const auto room = std::make_shared<Room>(id, terms, _services);
     _services.GamesInPlay.Open(id, terms.Players.Players);
     for (const Shared::PlayerModel& player : terms.Players.Players) {
-        if (!player.BotPlayer) _seats[player.UserId] = room;
+        if (player.BotPlayer) continue;
+        _seats[player.UserId] = room;
+        // A game that plays a new match is on no board of an older one.
+        _heldEnds.erase(player.UserId);
     }
     return id;
 }
 
 void Rooms::Receive(Guid userId, const Simulation::HubMessage& message) {
-    if (Room* room = RoomOf(userId)) room->Receive(userId, message);
+    if (Room* room = RoomOf(userId)) return room->Receive(userId, message);
+    // Only a game still on the board of a match asks for its snapshot: one that the server ended while it was away.
+    if (message.Tag == GameMessageTag::SnapshotRequest) TellHeldEnds(userId);
 }
 
 void Rooms::Rejoin(Guid userId) {
@@ -39,8 +44,7 @@ void Rooms::Leave(Guid userId) {
 }
 
 void Rooms::Return(Guid userId) {
-    // A game that still plays logs in again only for a refused token, and waits for the end of a game it was in.
-    if (!_services.Switchboard.IsConnected(userId)) _services.GamesInPlay.ForgetUnheardEnds(userId);
+    if (!_services.Switchboard.IsConnected(userId)) HoldUnheardEnds(userId);
 
     const auto seat = _seats.find(userId);
     if (seat == _seats.end() || !seat->second->IsAwayFrom(userId)) return;
@@ -79,6 +83,31 @@ void Rooms::TellUnheardEnds(Guid userId) {
             _services.OnError(
                 fmt::format("The end of a stopped game could not be told to {}: {}", userId, error.what()));
     }
+}
+
+// A login without a connection is a game that starts anew, which must not be told at its connection of a match that it
+// is not in, or a game still on its board whose token lapsed while the server was away, which asks for its snapshot
+// once it is back: only that request hears the ends.
+void Rooms::HoldUnheardEnds(Guid userId) {
+    try {
+        auto ends = _services.GamesInPlay.TakeUnheardEnds(userId);
+        if (ends.empty()) return;
+        _heldEnds[userId] = std::move(ends);
+    } catch (const std::exception& error) {
+        if (_services.OnError)
+            _services.OnError(
+                fmt::format("The end of a stopped game could not be kept for {}: {}", userId, error.what()));
+    }
+}
+
+void Rooms::TellHeldEnds(Guid userId) {
+    const auto held = _heldEnds.find(userId);
+    if (held == _heldEnds.end()) return;
+    for (const UnheardEnd& end : held->second) {
+        _services.Switchboard.Send(userId, {GameMessageTag::GameEnd, end.End});
+        _services.Switchboard.Send(userId, {GameMessageTag::GameEndResult, end.Rewards.For(userId)});
+    }
+    _heldEnds.erase(held);
 }
 
 Room* Rooms::RoomOf(Guid userId) const {

@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
+#include "server/rooms/games_in_play.h"
 #include "server/rooms/room.h"
 
 namespace LocalServer {
@@ -23,7 +25,8 @@ public:
     /// Forfeits a game that still runs.
     void Leave(Platform::Guid userId);
     /// Forfeits a game that still runs without the user, who has come back by another way than the connection.
-    /// The match is paid at once, and its end is told to the user's next connection.
+    /// The match is paid at once, and its end is told to the user's next connection. Without a connection, the ends
+    /// of the games that the server ended under the user wait for a request of the snapshot.
     void Return(Platform::Guid userId);
     /// The server is settling every game in play as it stops: the connections that close from now on are no
     /// departure, or a game that could not be settled would be forfeited by the next start.
@@ -36,10 +39,15 @@ public:
 private:
     Room* RoomOf(Platform::Guid userId) const;
     void TellUnheardEnds(Platform::Guid userId);
+    void HoldUnheardEnds(Platform::Guid userId);
+    void TellHeldEnds(Platform::Guid userId);
 
     RoomServices _services;
     /// A room lives as long as somebody sits in it.
     std::unordered_map<Platform::Guid, std::shared_ptr<Room>> _seats;
+    /// Taken from the store at a login without a connection, until the user's game asks for a snapshot or plays
+    /// another match.
+    std::unordered_map<Platform::Guid, std::vector<UnheardEnd>> _heldEnds;
     bool _isStopping = false;
 };
 

@@ -168,7 +168,10 @@ TEST_F(ProgramTest, AMatchLeftInPlayCostsOnlyWhoeverHadGoneWhenTheServerStopsOrD
         enter(adasGame, Player, isAdaPlaying);
         pollUntil([&] { return isAdaPlaying; });
         EXPECT_EQ(stop([&] { Program->Signal(signal); }), signal == SIGKILL ? 128 + SIGKILL : 0);
-        // Her game is still on its board when the hub is back, and must hear there how the match ended.
+        // Her game is still on its board when the hub is back, and must hear there how the match ended: also when
+        // its token has lapsed meanwhile, so that it logs in before it connects, and asks for the board's snapshot.
+        const bool logsInFirst = signal == SIGKILL;
+        if (logsInFirst) Player.LogIn();
         std::optional<GameResultType> end;
         std::optional<GameEndResultDto> rewards;
         adasGame.emplace(sockets, clock, HubPlayer::AddressOf(Program->HubUrl, Player.Token), Player.Id,
@@ -177,6 +180,11 @@ TEST_F(ProgramTest, AMatchLeftInPlayCostsOnlyWhoeverHadGoneWhenTheServerStopsOrD
             if (message.Tag == GameMessageTag::GameEnd) end = message.Read<GameFinishedDto>().GameResultType;
             if (message.Tag == GameMessageTag::GameEndResult) rewards = message.Read<GameEndResultDto>();
         };
+        if (logsInFirst) {
+            pollUntil([&] { return adasGame->Hub.State() == Platform::Net::HubState::Connected; });
+            EXPECT_FALSE(rewards.has_value());
+            adasGame->Send({GameMessageTag::SnapshotRequest});
+        }
         pollUntil([&] { return rewards.has_value(); });
         adasGame.reset();
         EXPECT_EQ(end, GameResultType::ServerError);

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "platform/core/file.h"
+#include "platform/core/guid.h"
 #include "platform/engine/device/preference_store.h"
 #include "platform/engine/device/visual_random.h"
 #include "tests/support/engine/engine_fixture.h"
@@ -15,6 +16,7 @@ namespace Platform::Engine {
 namespace {
 
 using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
 
 class ProfileTest : public Testing::EngineFixture {
@@ -107,6 +109,19 @@ TEST_F(ProfileTest, DamagedFilesAreNeverOverwritten) {
 
     _folder.Write("profile/device-id", "nonsense");
     EXPECT_THROW(GetEngine(), std::runtime_error);
+}
+
+// A file that holds no text never held an id, which it would lose: like a pipe in its place, it is set aside and the
+// game starts as a new player, who is told.
+TEST_F(ProfileTest, ADeviceIdFileWithNoTextIsSetAsideForANewId) {
+    _folder.Write("profile/device-id", " \n");
+    const std::string id = GetEngine().GetDevice().UniqueId;
+    EXPECT_TRUE(Platform::Guid::TryParse(id).has_value());
+    EXPECT_EQ(ReadFile(File("device-id.damaged")), " \n");
+    EXPECT_THAT(GetEngine().GetDevice().SetAside,
+                ElementsAre(Field(&Platform::SetAsideFile::Reason, HasSubstr("holds nothing"))));
+    ShutDown();
+    EXPECT_EQ(GetEngine().GetDevice().UniqueId, id);
 }
 
 // A pipe would hold the start before the window opens, and an endless file would fill the memory.
