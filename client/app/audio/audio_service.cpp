@@ -6,6 +6,7 @@
 #include "client/app/audio/audio_config.h"
 #include "client/app/names/event_names.h"
 #include "client/framework/persistence/i_persistence_service.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/task/waits.h"
 
 namespace Game::Audio {

@@ -5,6 +5,7 @@
 #include "client/app/names/event_names.h"
 #include "client/framework/persistence/i_persistence_service.h"
 #include "platform/engine/device/device.h"
+#include "platform/engine/engine.h"
 
 namespace Game::Localization {
 namespace {

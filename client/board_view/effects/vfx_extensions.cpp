@@ -6,6 +6,7 @@
 #include "client/board_view/pieces/piece_extensions.h"
 #include "platform/engine/device/visual_random.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/scene/scene_object.h"
 
 namespace Game::Gameplay {
 namespace {

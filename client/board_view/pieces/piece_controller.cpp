@@ -3,6 +3,7 @@
 #include "client/app/data/piece_variables_container.h"
 #include "client/board_view/geometry/position_helper.h"
 #include "client/board_view/gravity/fall_timing.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/scene/scene_object.h"
 #include "platform/engine/task/waits.h"
 #include "platform/engine/tween/color_tweens.h"

@@ -5,6 +5,7 @@
 #include "client/app/data/piece_variables_container.h"
 #include "client/board_view/geometry/position_helper.h"
 #include "client/board_view/gravity/fall_timing.h"
+#include "platform/engine/engine.h"
 #include "shared/board/time/delay_extensions.h"
 #include "shared/state/board/gravity_model.h"
 #include "shared/state/game/delay_definitions.h"

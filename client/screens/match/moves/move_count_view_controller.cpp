@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/app/data/vfx_variables.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/pool/object_pool.h"
 #include "platform/engine/task/waits.h"
 
