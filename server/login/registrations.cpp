@@ -1,8 +1,8 @@
 #include "server/login/registrations.h"
 
-#include <charconv>
-#include <vector>
+#include <array>
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
 
 #include "server/refusal.h"
@@ -12,42 +12,17 @@ namespace {
 
 constexpr std::string_view TryLater = "Too many new accounts come from your network. Try again later.";
 
-std::vector<std::string_view> Split(std::string_view text) {
-    std::vector<std::string_view> groups;
-    for (std::size_t start = 0; !text.empty();) {
-        const std::size_t end = text.find(':', start);
-        groups.push_back(text.substr(start, end - start));
-        if (end == std::string_view::npos) break;
-        start = end + 1;
-    }
-    return groups;
-}
-
-/// The groups of an IPv6 address in text, with those that "::" stands for.
-std::vector<std::string_view> GroupsOf(std::string_view address) {
-    constexpr std::size_t Groups = 8;
-    const std::size_t gap = address.find("::");
-    if (gap == std::string_view::npos) return Split(address);
-    std::vector<std::string_view> groups = Split(address.substr(0, gap));
-    const std::vector<std::string_view> tail = Split(address.substr(gap + 2));
-    if (groups.size() + tail.size() < Groups) groups.resize(Groups - tail.size(), "0");
-    groups.insert(groups.end(), tail.begin(), tail.end());
-    return groups;
-}
-
 } // namespace
 
 std::string NetworkOf(std::string_view address) {
     if (address.find(':') == std::string_view::npos) return std::string(address);
-    const std::vector<std::string_view> groups = GroupsOf(address.substr(0, address.find('%')));
+    const std::string text(address.substr(0, address.find('%')));
+    std::array<unsigned char, 16> bytes{};
+    // The listener gives only addresses that it has read, so what does not read is a network of its own.
+    if (inet_pton(AF_INET6, text.c_str(), bytes.data()) != 1) return text;
     std::string network;
-    for (std::size_t group = 0; group < 4; ++group) {
-        // What is not a group of four hexadecimal digits, which the listener never gives, counts as 0.
-        unsigned value = 0;
-        if (group < groups.size())
-            std::from_chars(groups[group].data(), groups[group].data() + groups[group].size(), value, 16);
-        network += fmt::format("{:x}:", value & 0xFFFFU);
-    }
+    for (std::size_t group = 0; group < 4; ++group)
+        network += fmt::format("{:x}:", (unsigned{bytes[2 * group]} << 8) | bytes[2 * group + 1]);
     return network + ":/64";
 }
 
