@@ -27,7 +27,8 @@ public:
     virtual void Deactivate() {}
 
 protected:
-    /// Lets a list pass the system by, without a call, while this collector is empty.
+    /// Lets a list pass the system by, without a call, while this collector is empty. Only for a constructor: the list
+    /// reads it when the system joins.
     void StepOnlyFor(const Collector& collector) { _work = &collector; }
 
 private:

@@ -23,7 +23,7 @@ public:
     void Add(std::unique_ptr<System> system);
 
     /// How many members the list has; a list inside it counts as one.
-    std::size_t Count() const { return _systems.size(); }
+    std::size_t Count() const { return _members.size(); }
 
     /// Runs one tick.
     void Execute() { Step(); }
@@ -36,7 +36,12 @@ public:
     void Deactivate() override;
 
 private:
-    std::vector<std::unique_ptr<System>> _systems;
+    struct Member {
+        std::unique_ptr<System> system;
+        /// Its collector, read when it joins, so that a step passes an idle system by without reaching into it.
+        const Collector* work;
+    };
+    std::vector<Member> _members;
 };
 
 /// A list that stands for a whole mode or feature.

@@ -1,7 +1,10 @@
 #include "platform/engine/scene/scene_object.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
@@ -15,22 +18,47 @@
 
 namespace Platform::Engine {
 
+namespace {
+
+using ClassPair = std::pair<const std::type_info*, const std::type_info*>;
+
+std::uintptr_t Mixed(const ClassPair& pair) {
+    constexpr std::uintptr_t Odd = 0x9E3779B97F4A7C15u;
+    return (reinterpret_cast<std::uintptr_t>(pair.first) * Odd ^ reinterpret_cast<std::uintptr_t>(pair.second)) * Odd;
+}
+
+} // namespace
+
 std::ptrdiff_t ComponentPart(const std::type_info& wanted, const Component& component,
                              const void* (*cast)(const Component& component)) {
-    using Key = std::pair<const std::type_info*, const std::type_info*>;
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const {
-            const std::hash<const void*> hash;
-            return hash(key.first) * 31 + hash(key.second);
-        }
+    struct Hash {
+        std::size_t operator()(const ClassPair& pair) const { return Mixed(pair); }
     };
-    thread_local std::unordered_map<Key, std::ptrdiff_t, KeyHash> places;
-    const auto [place, isNew] = places.try_emplace(Key(&wanted, &typeid(component)), NoComponentPart);
-    if (isNew) {
-        if (const void* part = cast(component)) {
-            place->second = static_cast<const char*>(part) - reinterpret_cast<const char*>(&component);
-        }
+    // Every pair asked, and in front of it the last pair that fell on each of a few slots: a search through a tree asks
+    // the same few pairs over and over, and finds them there without a look into the map. Both are per thread, so no
+    // cast waits for another; the slots are plain data that start empty, so reaching them asks nothing of whether
+    // they are made yet.
+    struct Slot {
+        ClassPair pair;
+        std::ptrdiff_t place;
+    };
+    constexpr int SlotBits = 6;
+    thread_local std::array<Slot, std::size_t{1} << SlotBits> recent{};
+    thread_local std::unordered_map<ClassPair, std::ptrdiff_t, Hash> places;
+
+    const ClassPair pair(&wanted, &typeid(component));
+    Slot& slot = recent[Mixed(pair) >> (std::numeric_limits<std::uintptr_t>::digits - SlotBits)];
+    if (slot.pair == pair) return slot.place;
+
+    auto place = places.find(pair);
+    if (place == places.end()) {
+        const void* part = cast(component);
+        place = places
+                    .emplace(pair, part ? static_cast<const char*>(part) - reinterpret_cast<const char*>(&component)
+                                        : NoComponentPart)
+                    .first;
     }
+    slot = {pair, place->second};
     return place->second;
 }
 

@@ -19,18 +19,32 @@ using Platform::Engine::Text;
 
 namespace {
 
-/// Whatever its parents do.
-bool ShowsItself(const SceneObject& object) {
-    const auto* group = object.Find<CanvasGroup>();
-    const bool isFadedOut = group && group->IsEnabled() && group->Alpha() <= 0;
-    return object.IsActive() && !isFadedOut && object.LocalScale().X != 0 && object.LocalScale().Y != 0;
+/// Whatever its parents do, the part of showing itself that costs next to nothing, so that a search prunes on it alone.
+bool IsOnAndSized(const SceneObject& object) {
+    return object.IsActive() && object.LocalScale().X != 0 && object.LocalScale().Y != 0;
 }
 
-void VisitShown(SceneObject& object, const auto& visit) {
-    if (!ShowsItself(object)) return;
+/// The rest, which looks through its components: a search asks it only of the objects whose path fits.
+bool IsFadedOut(const SceneObject& object) {
+    const auto* group = object.Find<CanvasGroup>();
+    return group && group->IsEnabled() && group->Alpha() <= 0;
+}
+
+/// It or one of its parents.
+bool IsFadedOutInTree(const SceneObject& object) {
+    for (const SceneObject* each = &object; each; each = each->Parent()) {
+        if (IsFadedOut(*each)) return true;
+    }
+    return false;
+}
+
+/// Every object below that is on and sized, and whose parents all are, in the order of the tree: a faded-out parent is
+/// left to the caller. Walks without copying the lists of children, which nothing changes meanwhile.
+void VisitOnAndSized(SceneObject& object, const auto& visit) {
+    if (!IsOnAndSized(object)) return;
 
     visit(object);
-    for (SceneObject* child : object.Children()) VisitShown(*child, visit);
+    for (int index = 0; index < object.ChildCount(); ++index) VisitOnAndSized(object.Child(index), visit);
 }
 
 bool PathEndsWith(const SceneObject* object, std::string_view path) {
@@ -53,14 +67,22 @@ std::vector<std::string> WordsOf(const std::vector<Text*>& texts) {
 } // namespace
 
 bool IsShown(const SceneObject& object) {
-    return object.IsActiveInTree() && ShowsItself(object) && (!object.Parent() || IsShown(*object.Parent()));
+    for (const SceneObject* each = &object; each; each = each->Parent()) {
+        if (!each->IsActiveInTree() || !IsOnAndSized(*each)) return false;
+    }
+    return !IsFadedOutInTree(object);
 }
 
 std::vector<SceneObject*> FindAllShown(Engine& engine, std::string_view path) {
+    // An object is shown when it and all its parents show themselves; those found are the same and in the same order as
+    // if each object of the walk were asked all of that, but the components are looked through only for a fitting name.
+    const std::string_view name = path.substr(path.rfind('/') + 1);
     std::vector<SceneObject*> found;
     engine.Scenes().ForEachRoot([&](SceneObject& root) {
-        VisitShown(root, [&](SceneObject& object) {
-            if (object.IsActiveInTree() && PathEndsWith(&object, path)) found.push_back(&object);
+        VisitOnAndSized(root, [&](SceneObject& object) {
+            if (object.Name() == name && object.IsActiveInTree() && PathEndsWith(&object, path) &&
+                !IsFadedOutInTree(object))
+                found.push_back(&object);
         });
     });
     return found;
