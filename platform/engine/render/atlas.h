@@ -125,7 +125,9 @@ private:
         bool IsLeaving = false;
         std::int64_t LeavingSince = 0;
 
+        /// On a shelf that suits the height, or on a new one.
         std::optional<PixelPoint> Reserve(PixelSize size);
+        PixelPoint Take(Shelf& shelf, PixelSize size);
         bool IsShared() const { return Size == PixelSize{PageSide, PageSide}; }
         bool IsWorthDropping() const;
     };

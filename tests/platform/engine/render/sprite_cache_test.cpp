@@ -148,6 +148,21 @@ TEST_F(SpriteCacheTest, TheAtlasTellsWhatItsBytesHold) {
     EXPECT_EQ(use.InUse + use.Ahead + use.Idle + use.Leaving + use.Unfilled, Pages.Bytes());
 }
 
+TEST_F(SpriteCacheTest, APictureThatNoShelfSuitsTakesATallerShelfWithRoomRatherThanANewPage) {
+    const auto key = [](std::uint32_t subject) {
+        return AtlasKey{.Kind = AtlasKey::Family::Sprite, .Subject = subject};
+    };
+    // A shelf 302 pixels high with most of its width free, then strips down to 112 rows above the page's foot.
+    Pages.Add(key(0), Bitmap({300, 300}));
+    for (std::uint32_t strip = 1; strip <= 5; ++strip) Pages.Add(key(strip), Bitmap({1000, 120}));
+    ASSERT_EQ(Pages.PageCount(), 1);
+
+    // Too low for the tall shelf by its fit, too wide for a strip's, too high for the rows left.
+    const AtlasRegion& added = Pages.Add(key(6), Bitmap({120, 120}));
+    EXPECT_EQ(Pages.PageCount(), 1);
+    EXPECT_EQ(added.Texture, Pages.Find(key(0))->Texture);
+}
+
 /// Shared pages past their budget, each with one picture in use: the first of them is the one let go of.
 class SharedPagesTest : public SpriteCacheTest {
 protected:
