@@ -100,7 +100,7 @@ AtlasUse Atlas::Use() const {
         taken += bytes;
         if (entry.Home->IsLeaving) {
             use.Leaving += bytes;
-        } else if (entry.IsAwaited) {
+        } else if (entry.IsAwaited && !IsIdle(entry)) {
             use.Ahead += bytes;
         } else {
             (IsIdle(entry) ? use.Idle : use.InUse) += bytes;
@@ -177,7 +177,7 @@ bool Atlas::Page::IsWorthDropping() const {
 }
 
 bool Atlas::IsIdle(const Entry& entry) const {
-    return !entry.IsAwaited && _frame - entry.LastUsed > IdleFrames;
+    return _frame - entry.LastUsed > (entry.IsAwaited ? LongestAwait : IdleFrames);
 }
 
 bool Atlas::IsInUse(const Entry& entry) const {

@@ -57,6 +57,9 @@ void SpriteCache::BeginFrame(float screenDensity) {
     _screenDensity = screenDensity;
     _recent.fill({});
     CollectOrders();
+    // Past the budget, what is in use already fills the atlas, as when the versus lies over a match that is loading:
+    // pictures made ahead would stack on it, and bring the peak. They wait until the screen that passes has let go.
+    if (_atlas.Bytes() > _atlas.BudgetFor(Atlas::Budget)) return;
     for (const Sprite& sprite : _toWarm) {
         const AtlasKey key = KeyFor(sprite, _screenDensity, Colouring::Own);
         const AtlasRegion* region = _atlas.Find(key);

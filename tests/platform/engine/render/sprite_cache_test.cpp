@@ -1,9 +1,11 @@
 #include "platform/engine/render/sprite_cache.h"
 
+#include <chrono>
 #include <functional>
 #include <thread>
 
 #include "platform/engine/render/sprite_library.h"
+#include "platform/engine/render/sprite_source.h"
 #include "tests/support/engine/engine_fixture.h"
 
 namespace Platform::Engine {
@@ -127,6 +129,50 @@ TEST_F(SpriteCacheTest, OverItsBudgetTheAtlasKeepsAPictureMadeAheadUntilItHasBee
         Pages.BeginFrame();
     }
     EXPECT_EQ(Pages.Find(key(0)), nullptr);
+}
+
+TEST_F(SpriteCacheTest, PastItsBudgetNothingIsMadeAheadUntilWhatFillsTheAtlasHasGone) {
+    const auto key = [](std::uint32_t subject) {
+        return AtlasKey{.Kind = AtlasKey::Family::Sprite, .Subject = subject};
+    };
+    const AtlasKey gem = key(Gem.Source().Id);
+    std::uint32_t last = 1000;
+    while (Pages.Bytes() <= Atlas::Budget) Pages.Add(key(++last), Bitmap({1000, 1000}));
+    const auto runFrames = [&](int frames, bool othersInUse) {
+        for (int frame = 0; frame < frames && !Pages.Holds(gem); ++frame) {
+            for (std::uint32_t other = 1001; othersInUse && other <= last; ++other) Pages.Find(key(other));
+            Pages.BeginFrame();
+            Cache.BeginFrame(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+
+    Cache.Warm(Gem);
+    runFrames(100, true);
+    EXPECT_FALSE(Pages.Holds(gem));
+    // Out of use, they go one page a frame; once the atlas is within its budget, the sprite is made.
+    runFrames(2000, false);
+    EXPECT_TRUE(Pages.Holds(gem));
+}
+
+TEST_F(SpriteCacheTest, OverItsBudgetAPictureMadeAheadThatIsNeverUsedGoesAfterTheLongestMatch) {
+    const auto key = [](std::uint32_t subject) {
+        return AtlasKey{.Kind = AtlasKey::Family::Sprite, .Subject = subject};
+    };
+    Pages.AddFramed(key(0), Framed(Bitmap({1000, 1000})), {}, true);
+    std::uint32_t last = 0;
+    while (Pages.Bytes() <= Atlas::Budget) Pages.Add(key(++last), Bitmap({1000, 1000}));
+    const auto runFramesUsingTheOthers = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            for (std::uint32_t other = 1; other <= last; ++other) Pages.Find(key(other));
+            Pages.BeginFrame();
+        }
+    };
+
+    runFramesUsingTheOthers(Atlas::LongestAwait);
+    EXPECT_TRUE(Pages.Holds(key(0)));
+    runFramesUsingTheOthers(2);
+    EXPECT_FALSE(Pages.Holds(key(0)));
 }
 
 TEST_F(SpriteCacheTest, TheAtlasTellsWhatItsBytesHold) {
