@@ -66,6 +66,7 @@ void SpriteCache::BeginFrame(float screenDensity) {
         if (!region || region->IsLeaving) Order(sprite, key, BitmapWorker::Urgency::Ahead);
     }
     _toWarm.clear();
+    _waitingToWarm.clear();
 }
 
 const AtlasRegion& SpriteCache::Get(const Sprite& sprite, float density, Colouring colouring) {
@@ -100,7 +101,7 @@ const AtlasRegion& SpriteCache::Blank() {
 }
 
 void SpriteCache::Warm(const Sprite& sprite) {
-    if (_isLive && sprite) _toWarm.push_back(sprite);
+    if (_isLive && sprite && _waitingToWarm.insert(sprite.Source().Id).second) _toWarm.push_back(sprite);
 }
 
 /// Soft art is made at a share of the density that it is shown at, and stretched. Nothing is made denser than it may
