@@ -1,4 +1,4 @@
-"""The real game's memory in a real window, over many matches against the game's own bot.
+"""The real game's memory in a real window, over many matches against the game's own bot or the server's.
 
     window_memory.py GLIMORA [MATCHES]
 
@@ -8,6 +8,10 @@ then on to the next. It prints where the resident memory goes at home and after 
 from the first match to the last. MATCHES is 50 unless GLIMORA_MATCHES or the argument says otherwise; GLIMORA_CORES
 names the processors for the game (taskset's list). The screen is a tall one of 1080 x 1920, where the window and all
 that it draws are largest; GLIMORA_SCREEN names another, such as 1920x1080x24.
+
+GLIMORA_RIVALS=named plays online instead, against the bots of a `glimora-server` of its own, the one beside GLIMORA,
+whose bots all have a profile and a name in one of ten scripts: the names reach the game through the hub, as a
+person's do, and the plates draw them with the fonts of their scripts.
 """
 
 import json
@@ -47,6 +51,10 @@ GAME_STARTED = "Game is started."
 GAME_FINISHED = "Interaction disabled on game finish."
 EXPECTED_SERVER_ERRORS = ("ignoring switch attempt", "Auto snapshot config is null.")
 STATUS_FIELDS = ("VmHWM", "VmRSS", "RssAnon", "RssFile", "RssShmem")
+# As memory-benchmarks names the server's bots: ten scripts, Persian with its ZWNJ, and an emoji of joined characters.
+NAMES_IN_TEN_SCRIPTS = ["Amélie Laurent", "Şükrü İğde", "می\u200cخواهم", "ليلى", "נועה", "क्षमा", "অর্পিতা", "ജയൻ", "สมชาย",
+                        "김민지", "Ann👩\u200d💻"]
+BOT_PICTURES = ["/pictures/cat.png", "/pictures/frog.png", "/pictures/owl.png", "/pictures/panda.png"]
 
 
 def status_of(pid):
@@ -120,9 +128,53 @@ def random_swap(chooser):
             return cell, step
 
 
-def make_profile(program, profile, display, scratch, cores):
-    """Boots once on a fresh profile, then marks the tutorial done, asks for games that the client runs, and gives the
-    player gold enough for a booster in every match (games lost to the bot earn none)."""
+class NamedBotsServer:
+    """A server beside the game's own, started from a copy of its program whose catalog names every bot from
+    `NAMES_IN_TEN_SCRIPTS`. The server finds its catalog beside its program, so the program is copied, not linked."""
+
+    def __init__(self, program, scratch):
+        build = os.path.dirname(program)
+        self._folder = os.path.join(scratch, "named-bots")
+        os.makedirs(os.path.join(self._folder, "assets", "server"))
+        self._program = os.path.join(self._folder, "glimora-server")
+        shutil.copy2(os.path.join(build, "glimora-server"), self._program)
+        assets = os.path.realpath(os.path.join(build, "assets"))
+        for entry in os.listdir(assets):
+            if entry != "server":
+                os.symlink(os.path.join(assets, entry), os.path.join(self._folder, "assets", entry))
+        for entry in os.listdir(os.path.join(assets, "server")):
+            if entry != "bots.yaml":
+                os.symlink(os.path.join(assets, "server", entry), os.path.join(self._folder, "assets", "server", entry))
+        with open(os.path.join(self._folder, "assets", "server", "bots.yaml"), "w") as bots:
+            bots.write("PercentWithProfile: 100\nTrophySpread: 30\n")
+            bots.write(f"Names: {json.dumps(NAMES_IN_TEN_SCRIPTS, ensure_ascii=False)}\nPictures: {json.dumps(BOT_PICTURES)}\n")
+        self.database = os.path.join(self._folder, "data", "server.db")
+        self.process = None
+
+    def start(self, profile):
+        """Starts it on free ports, and names them in the profile's settings."""
+        self.process = subprocess.Popen(
+            [self._program, "--data", os.path.dirname(self.database), "--api-port", "0", "--hub-port", "0",
+             "--end-with-input"], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, start_new_session=True)
+        listening = re.match(r"listening api=(\S+) hub=(\S+)", self.process.stdout.readline())
+        if not listening:
+            raise window.Failure("The server of named bots did not say where it listens.")
+        os.makedirs(profile, exist_ok=True)
+        with open(os.path.join(profile, "settings.yaml"), "w") as settings:
+            settings.write(f'servers:\n  Prod: {{api: "{listening.group(1)}", hub: "{listening.group(2)}"}}\n')
+
+    def stop(self):
+        if self.process and self.process.poll() is None:
+            self.process.stdin.close()
+            self.process.wait(timeout=30)
+
+
+def make_profile(program, profile, display, scratch, cores, server=None):
+    """Boots once on a fresh profile, then marks the tutorial done, asks for games that the client runs unless the
+    rivals are the named server's, and gives the player gold enough for a booster in every match (games lost to a bot
+    earn none). The named server's accounts are changed while it is stopped, since it keeps them in memory."""
+    if server:
+        server.start(profile)
     game = window.Game(program, profile, display, scratch, cores)
     try:
         if not game.wait_for([window.BOOT_FINISHED], 180):
@@ -135,10 +187,12 @@ def make_profile(program, profile, display, scratch, cores):
     with open(preferences_file) as file:
         preferences = json.load(file)
     preferences["Strings"]["TutorialStages"] = "[1,2,3]"
-    preferences["Ints"].update(isTutorialMode=0, isSinglePlayerMode=1)
+    preferences["Ints"].update(isTutorialMode=0, isSinglePlayerMode=0 if server else 1)
     with open(preferences_file, "w") as file:
         json.dump(preferences, file)
-    with sqlite3.connect(os.path.join(profile, "server", "server.db")) as database:
+    if server:
+        server.stop()
+    with sqlite3.connect(server.database if server else os.path.join(profile, "server", "server.db")) as database:
         accounts = database.execute("SELECT id, account FROM accounts").fetchall()
         if len(accounts) != 1:
             raise window.Failure(f"The first boot left {len(accounts)} accounts on the local server, not one.")
@@ -146,6 +200,8 @@ def make_profile(program, profile, display, scratch, cores):
         account = json.loads(account)
         account["Gold"] = GOLD
         database.execute("UPDATE accounts SET account = ? WHERE id = ?", (json.dumps(account), account_id))
+    if server:
+        server.start(profile)
 
 
 def play_match(game, display, window_id, size, chooser):
@@ -170,9 +226,9 @@ def play_match(game, display, window_id, size, chooser):
     raise window.Failure("The match did not end within ten minutes.")
 
 
-def measure(program, matches, display, scratch, cores):
+def measure(program, matches, display, scratch, cores, server=None):
     profile = os.path.join(scratch, "profile")
-    make_profile(program, profile, display, scratch, cores)
+    make_profile(program, profile, display, scratch, cores, server)
     with window.Game(program, profile, display, scratch, cores).running() as game:
         if not game.wait_for([window.BOOT_FINISHED], 180):
             raise window.Failure("The game did not boot within 3 minutes.")
@@ -201,12 +257,15 @@ def main():
     matches = int(sys.argv[2]) if len(sys.argv) > 2 else int(os.environ.get("GLIMORA_MATCHES", "50"))
     server, display = window.start_x_server(os.environ.get("GLIMORA_SCREEN", "1080x1920x24"))
     scratch = tempfile.mkdtemp(prefix="glimora-window-memory-")
+    bots = NamedBotsServer(program, scratch) if os.environ.get("GLIMORA_RIVALS") == "named" else None
     try:
-        measure(program, matches, display, scratch, os.environ.get("GLIMORA_CORES"))
+        measure(program, matches, display, scratch, os.environ.get("GLIMORA_CORES"), bots)
     except window.Failure as failure:
         print(f"Failed: {failure}", file=sys.stderr)
         return 1
     finally:
+        if bots:
+            bots.stop()
         os.killpg(server.pid, signal.SIGTERM)
         server.wait(timeout=10)
         shutil.rmtree(scratch, ignore_errors=True)

@@ -100,7 +100,7 @@ AtlasUse Atlas::Use() const {
         taken += bytes;
         if (entry.Home->IsLeaving) {
             use.Leaving += bytes;
-        } else if (entry.IsAwaited) {
+        } else if (entry.IsAwaited && !IsIdle(entry)) {
             use.Ahead += bytes;
         } else {
             (IsIdle(entry) ? use.Idle : use.InUse) += bytes;
@@ -135,7 +135,11 @@ std::optional<PixelPoint> Atlas::Page::Reserve(PixelSize size) {
         if (top + size.Height > Size.Height) return std::nullopt;
         shelf = Shelves.insert(shelf, {top, size.Height});
     }
-    return PixelPoint{std::exchange(shelf->Filled, shelf->Filled + size.Width), shelf->Top};
+    return Take(*shelf, size);
+}
+
+PixelPoint Atlas::Page::Take(Shelf& shelf, PixelSize size) {
+    return {std::exchange(shelf.Filled, shelf.Filled + size.Width), shelf.Top};
 }
 
 std::pair<Atlas::Page*, PixelPoint> Atlas::Reserve(PixelSize size, bool isAlone) {
@@ -145,6 +149,21 @@ std::pair<Atlas::Page*, PixelPoint> Atlas::Reserve(PixelSize size, bool isAlone)
             if (page.IsLeaving) continue;
             if (const auto corner = page.Reserve(size)) return {&page, *corner};
         }
+        // A shelf opened for a height that came once stays mostly empty, and a new page would hold 4 MB for the one
+        // picture: the lowest shelf with room takes it, and leaves only a strip of its height unused.
+        Page* home = nullptr;
+        Shelf* lowest = nullptr;
+        for (Page& page : _pages) {
+            if (page.IsLeaving) continue;
+            for (Shelf& shelf : page.Shelves) {
+                const bool fits = size.Height <= shelf.Height && shelf.Filled + size.Width <= page.Size.Width;
+                if (fits && (!lowest || shelf.Height < lowest->Height)) {
+                    home = &page;
+                    lowest = &shelf;
+                }
+            }
+        }
+        if (lowest) return {home, home->Take(*lowest, size)};
     }
     const PixelSize pageSize = needsOwnPage ? size : PixelSize{PageSide, PageSide};
     Page& page = _pages.emplace_back(Page{_display.CreateTexture(pageSize), pageSize});
@@ -158,7 +177,7 @@ bool Atlas::Page::IsWorthDropping() const {
 }
 
 bool Atlas::IsIdle(const Entry& entry) const {
-    return !entry.IsAwaited && _frame - entry.LastUsed > IdleFrames;
+    return _frame - entry.LastUsed > (entry.IsAwaited ? LongestAwait : IdleFrames);
 }
 
 bool Atlas::IsInUse(const Entry& entry) const {

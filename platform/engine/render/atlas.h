@@ -44,7 +44,7 @@ struct AtlasRegion {
 struct AtlasUse {
     /// Drawn within the last `Atlas::IdleFrames` frames.
     std::size_t InUse = 0;
-    /// Made ahead of a first use that has not come yet.
+    /// Made ahead of a first use that has not come yet, for up to `Atlas::LongestAwait` frames.
     std::size_t Ahead = 0;
     /// Out of use, and kept while the budgets allow.
     std::size_t Idle = 0;
@@ -73,6 +73,9 @@ public:
     static constexpr int IdleFrames = 60;
     /// A page let go of goes after so many drawn frames at the latest, even with pictures that could not be made again.
     static constexpr int LongestLeave = 600;
+    /// A picture made ahead is out of use once so many drawn frames, some four minutes, the longest match, have passed
+    /// without it: a match warms every effect that it may show, and what one never showed would be kept for good.
+    static constexpr int LongestAwait = 4 * 60 * 60;
 
     explicit Atlas(IDisplay& display) : _display(display) {}
 
@@ -85,8 +88,8 @@ public:
         return AddFramed(key, Framed(picture), origin);
     }
     /// Takes a picture with the frame that `Framed` gives it. Any thread may make that, and spare the frame the copy.
-    /// A picture made `ahead` of its first use is not out of use until it has been used: a warmed effect may wait long
-    /// for its turn, and making it again would cost that frame what warming saved.
+    /// A picture made `ahead` of its first use is not out of use until it has been used, or `LongestAwait` has passed:
+    /// a warmed effect may wait long for its turn, and making it again would cost that frame what warming saved.
     const AtlasRegion& AddFramed(AtlasKey key, const Bitmap& framed, PixelPoint origin = {}, bool ahead = false);
     /// On a texture of its own, which `Drop` gives back at once: a stand-in serves only until the right picture is
     /// there, and on a shared page it would hold room that no one can use until the whole page goes.
@@ -125,7 +128,9 @@ private:
         bool IsLeaving = false;
         std::int64_t LeavingSince = 0;
 
+        /// On a shelf that suits the height, or on a new one.
         std::optional<PixelPoint> Reserve(PixelSize size);
+        PixelPoint Take(Shelf& shelf, PixelSize size);
         bool IsShared() const { return Size == PixelSize{PageSide, PageSide}; }
         bool IsWorthDropping() const;
     };

@@ -57,12 +57,16 @@ void SpriteCache::BeginFrame(float screenDensity) {
     _screenDensity = screenDensity;
     _recent.fill({});
     CollectOrders();
+    // Past the budget, what is in use already fills the atlas, as when the versus lies over a match that is loading:
+    // pictures made ahead would stack on it, and bring the peak. They wait until the screen that passes has let go.
+    if (_atlas.Bytes() > _atlas.BudgetFor(Atlas::Budget)) return;
     for (const Sprite& sprite : _toWarm) {
         const AtlasKey key = KeyFor(sprite, _screenDensity, Colouring::Own);
         const AtlasRegion* region = _atlas.Find(key);
         if (!region || region->IsLeaving) Order(sprite, key, BitmapWorker::Urgency::Ahead);
     }
     _toWarm.clear();
+    _waitingToWarm.clear();
 }
 
 const AtlasRegion& SpriteCache::Get(const Sprite& sprite, float density, Colouring colouring) {
@@ -97,7 +101,7 @@ const AtlasRegion& SpriteCache::Blank() {
 }
 
 void SpriteCache::Warm(const Sprite& sprite) {
-    if (_isLive && sprite) _toWarm.push_back(sprite);
+    if (_isLive && sprite && _waitingToWarm.insert(sprite.Source().Id).second) _toWarm.push_back(sprite);
 }
 
 /// Soft art is made at a share of the density that it is shown at, and stretched. Nothing is made denser than it may

@@ -54,7 +54,9 @@ private:
     bool _isLive;
     EngineLog& _log;
     float _screenDensity = 1;
+    /// Each sprite once: past the budget they wait, and a palette set on every new piece warms its sprite again.
     std::vector<Sprite> _toWarm;
+    std::set<std::uint32_t> _waitingToWarm;
     struct Pending {
         /// Framed for the atlas.
         std::future<Bitmap> Picture;

@@ -1,9 +1,11 @@
 #include "platform/engine/render/sprite_cache.h"
 
+#include <chrono>
 #include <functional>
 #include <thread>
 
 #include "platform/engine/render/sprite_library.h"
+#include "platform/engine/render/sprite_source.h"
 #include "tests/support/engine/engine_fixture.h"
 
 namespace Platform::Engine {
@@ -22,6 +24,16 @@ protected:
             Cache.BeginFrame(1);
             std::this_thread::yield();
         }
+    }
+
+    static AtlasKey KeyOf(std::uint32_t subject) { return {.Kind = AtlasKey::Family::Sprite, .Subject = subject}; }
+
+    /// A picture made ahead as subject 0, and pictures beside it past the whole budget; answers the last subject.
+    std::uint32_t AddAheadAndFillPastTheBudget() {
+        Pages.AddFramed(KeyOf(0), Framed(Bitmap({1000, 1000})), {}, true);
+        std::uint32_t last = 0;
+        while (Pages.Bytes() <= Atlas::Budget) Pages.Add(KeyOf(++last), Bitmap({1000, 1000}));
+        return last;
     }
 
     Sprite Gem;
@@ -59,22 +71,19 @@ TEST_F(SpriteCacheTest, AStandInGoesWithItsTextureOnceThePictureItStoodInForIsTh
 }
 
 TEST_F(SpriteCacheTest, OverItsBudgetTheAtlasDropsOnlyWhatIsOutOfUse) {
-    const auto key = [](std::uint32_t subject) {
-        return AtlasKey{.Kind = AtlasKey::Family::Sprite, .Subject = subject};
-    };
-    Pages.Add(key(0), Bitmap({10, 10}));
+    Pages.Add(KeyOf(0), Bitmap({10, 10}));
     std::uint32_t last = 0;
-    while (Pages.Bytes() <= Atlas::Budget) Pages.Add(key(++last), Bitmap({1000, 1000}));
+    while (Pages.Bytes() <= Atlas::Budget) Pages.Add(KeyOf(++last), Bitmap({1000, 1000}));
 
     for (int frame = 0; frame < 2 * Atlas::IdleFrames; ++frame) {
         Pages.BeginFrame();
-        ASSERT_NE(Pages.Find(key(0)), nullptr);
-        ASSERT_NE(Pages.Find(key(1)), nullptr);
+        ASSERT_NE(Pages.Find(KeyOf(0)), nullptr);
+        ASSERT_NE(Pages.Find(KeyOf(1)), nullptr);
     }
 
     EXPECT_LE(Pages.Bytes(), Atlas::Budget);
-    EXPECT_EQ(Pages.Find(key(2)), nullptr);
-    EXPECT_NE(Pages.Find(key(last)), nullptr);
+    EXPECT_EQ(Pages.Find(KeyOf(2)), nullptr);
+    EXPECT_NE(Pages.Find(KeyOf(last)), nullptr);
 }
 
 TEST_F(SpriteCacheTest, TheBudgetsFollowTheSquareOfTheDisplaysDensityDownToTwoPages) {
@@ -99,46 +108,71 @@ TEST_F(SpriteCacheTest, TheBudgetsFollowTheSquareOfTheDisplaysDensityDownToTwoPa
 
     // On a display of half the screen's size, pictures out of use go past a quarter of the budget.
     Backend().Resize({540, 960});
-    const auto key = [](std::uint32_t subject) {
-        return AtlasKey{.Kind = AtlasKey::Family::Sprite, .Subject = subject};
-    };
     std::uint32_t last = 0;
-    while (Pages.Bytes() <= Atlas::Budget / 2) Pages.Add(key(++last), Bitmap({1000, 1000}));
+    while (Pages.Bytes() <= Atlas::Budget / 2) Pages.Add(KeyOf(++last), Bitmap({1000, 1000}));
     for (int frame = 0; frame < 2 * Atlas::IdleFrames + 20; ++frame) Pages.BeginFrame();
     EXPECT_LE(Pages.Bytes(), Atlas::Budget / 4);
 }
 
 TEST_F(SpriteCacheTest, OverItsBudgetTheAtlasKeepsAPictureMadeAheadUntilItHasBeenUsed) {
-    const auto key = [](std::uint32_t subject) {
-        return AtlasKey{.Kind = AtlasKey::Family::Sprite, .Subject = subject};
-    };
-    Pages.AddFramed(key(0), Framed(Bitmap({1000, 1000})), {}, true);
-    std::uint32_t last = 0;
-    while (Pages.Bytes() <= Atlas::Budget) Pages.Add(key(++last), Bitmap({1000, 1000}));
+    std::uint32_t last = AddAheadAndFillPastTheBudget();
 
     for (int frame = 0; frame < 2 * Atlas::IdleFrames; ++frame) Pages.BeginFrame();
     EXPECT_LE(Pages.Bytes(), Atlas::Budget);
-    ASSERT_NE(Pages.Find(key(0)), nullptr);
+    ASSERT_NE(Pages.Find(KeyOf(0)), nullptr);
 
     // Once used, it falls out of use like any other.
-    while (Pages.Bytes() <= Atlas::Budget) Pages.Add(key(++last), Bitmap({1000, 1000}));
+    while (Pages.Bytes() <= Atlas::Budget) Pages.Add(KeyOf(++last), Bitmap({1000, 1000}));
     for (int frame = 0; frame < 2 * Atlas::IdleFrames; ++frame) {
-        for (std::uint32_t other = 1; other <= last; ++other) Pages.Find(key(other));
+        for (std::uint32_t other = 1; other <= last; ++other) Pages.Find(KeyOf(other));
         Pages.BeginFrame();
     }
-    EXPECT_EQ(Pages.Find(key(0)), nullptr);
+    EXPECT_EQ(Pages.Find(KeyOf(0)), nullptr);
+}
+
+TEST_F(SpriteCacheTest, PastItsBudgetNothingIsMadeAheadUntilWhatFillsTheAtlasHasGone) {
+    const AtlasKey gem = KeyOf(Gem.Source().Id);
+    std::uint32_t last = 1000;
+    while (Pages.Bytes() <= Atlas::Budget) Pages.Add(KeyOf(++last), Bitmap({1000, 1000}));
+    const auto runFrames = [&](int frames, bool othersInUse) {
+        for (int frame = 0; frame < frames && !Pages.Holds(gem); ++frame) {
+            for (std::uint32_t other = 1001; othersInUse && other <= last; ++other) Pages.Find(KeyOf(other));
+            Pages.BeginFrame();
+            Cache.BeginFrame(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+
+    Cache.Warm(Gem);
+    runFrames(100, true);
+    EXPECT_FALSE(Pages.Holds(gem));
+    // Out of use, they go one page a frame; once the atlas is within its budget, the sprite is made.
+    runFrames(2000, false);
+    EXPECT_TRUE(Pages.Holds(gem));
+}
+
+TEST_F(SpriteCacheTest, OverItsBudgetAPictureMadeAheadThatIsNeverUsedGoesAfterTheLongestMatch) {
+    std::uint32_t last = AddAheadAndFillPastTheBudget();
+    const auto runFramesUsingTheOthers = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            for (std::uint32_t other = 1; other <= last; ++other) Pages.Find(KeyOf(other));
+            Pages.BeginFrame();
+        }
+    };
+
+    runFramesUsingTheOthers(Atlas::LongestAwait);
+    EXPECT_TRUE(Pages.Holds(KeyOf(0)));
+    runFramesUsingTheOthers(2);
+    EXPECT_FALSE(Pages.Holds(KeyOf(0)));
 }
 
 TEST_F(SpriteCacheTest, TheAtlasTellsWhatItsBytesHold) {
-    const auto key = [](std::uint32_t subject) {
-        return AtlasKey{.Kind = AtlasKey::Family::Sprite, .Subject = subject};
-    };
     constexpr std::size_t Framed100 = 102 * 102 * sizeof(Pixel);
-    Pages.Add(key(1), Bitmap({100, 100}));
+    Pages.Add(KeyOf(1), Bitmap({100, 100}));
     for (int frame = 0; frame <= Atlas::IdleFrames; ++frame) Pages.BeginFrame();
-    Pages.Add(key(2), Bitmap({100, 100}));
-    Pages.AddFramed(key(3), Framed(Bitmap({100, 100})), {}, true);
-    Pages.AddFramed(key(4), Framed(Bitmap({1000, 1000})), {}, true);
+    Pages.Add(KeyOf(2), Bitmap({100, 100}));
+    Pages.AddFramed(KeyOf(3), Framed(Bitmap({100, 100})), {}, true);
+    Pages.AddFramed(KeyOf(4), Framed(Bitmap({1000, 1000})), {}, true);
 
     const AtlasUse use = Pages.Use();
     EXPECT_EQ(use.Idle, Framed100);
@@ -148,11 +182,21 @@ TEST_F(SpriteCacheTest, TheAtlasTellsWhatItsBytesHold) {
     EXPECT_EQ(use.InUse + use.Ahead + use.Idle + use.Leaving + use.Unfilled, Pages.Bytes());
 }
 
+TEST_F(SpriteCacheTest, APictureThatNoShelfSuitsTakesATallerShelfWithRoomRatherThanANewPage) {
+    // A shelf 302 pixels high with most of its width free, then strips down to 112 rows above the page's foot.
+    Pages.Add(KeyOf(0), Bitmap({300, 300}));
+    for (std::uint32_t strip = 1; strip <= 5; ++strip) Pages.Add(KeyOf(strip), Bitmap({1000, 120}));
+    ASSERT_EQ(Pages.PageCount(), 1);
+
+    // Too low for the tall shelf by its fit, too wide for a strip's, too high for the rows left.
+    const AtlasRegion& added = Pages.Add(KeyOf(6), Bitmap({120, 120}));
+    EXPECT_EQ(Pages.PageCount(), 1);
+    EXPECT_EQ(added.Texture, Pages.Find(KeyOf(0))->Texture);
+}
+
 /// Shared pages past their budget, each with one picture in use: the first of them is the one let go of.
 class SharedPagesTest : public SpriteCacheTest {
 protected:
-    static AtlasKey KeyOf(std::uint32_t subject) { return {.Kind = AtlasKey::Family::Sprite, .Subject = subject}; }
-
     /// The pictures in use, one on each page.
     std::vector<AtlasKey> FillPastTheBudget(std::uint32_t firstSubject) {
         std::vector<AtlasKey> used;
