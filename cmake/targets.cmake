@@ -121,6 +121,11 @@ function(glimora_tests name)
     target_link_libraries(${name} PRIVATE fmt::fmt GTest::gmock_main ${ARG_USES})
     target_precompile_headers(${name} REUSE_FROM precompiled_for_tests)
     glimora_quick_to_build(${name})
+    # A test's own code is its assertions and matchers; the undefined-behaviour checks stay in the libraries it links,
+    # and left out of it, they take a third off the time its files take to compile.
+    if(GLIMORA_SANITIZERS MATCHES "undefined")
+        target_compile_options(${name} PRIVATE -fno-sanitize=undefined)
+    endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES LABELS ${name})
 endfunction()
