@@ -2,6 +2,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -37,8 +38,10 @@ void Serve(const LaunchOptions& options) {
                       whenDamaged);
     const std::string creditingSecret = folder.CreditingSecret();
     std::vector<Platform::SetAsideFile> setAside = folder.SetAside();
-    if (const auto aside = CheckStorage(folder.DatabaseFile(), whenDamaged))
-        setAside.push_back({.Path = *aside, .Reason = folder.DatabaseFile().string() + " was damaged"});
+    const auto setDatabaseAside = [&](std::filesystem::path aside) {
+        setAside.push_back({.Path = std::move(aside), .Reason = folder.DatabaseFile().string() + " was damaged"});
+    };
+    if (const auto aside = CheckStorage(folder.DatabaseFile(), whenDamaged)) setDatabaseAside(*aside);
     const Platform::SystemClock clock;
     const auto open = [&] {
         return std::make_unique<Server>(clock, ServerSettings{.DatabaseFile = folder.DatabaseFile(),
@@ -53,8 +56,7 @@ void Serve(const LaunchOptions& options) {
         opened = open();
     } catch (const Platform::Sqlite::DamagedDatabaseError& damage) {
         // Damage that the check could not see, met as the server read what it needs to start.
-        const auto aside = SetAsideOrRefuse(folder.DatabaseFile(), whenDamaged, damage);
-        setAside.push_back({.Path = aside, .Reason = folder.DatabaseFile().string() + " was damaged"});
+        setDatabaseAside(SetAsideOrRefuse(folder.DatabaseFile(), whenDamaged, damage));
         opened = open();
     }
     Server& server = *opened;

@@ -74,10 +74,7 @@ bool Rooms::HasAnnouncedTo(Guid userId) const {
 /// end, the player would wait in it for ever.
 void Rooms::TellUnheardEnds(Guid userId) {
     try {
-        for (const UnheardEnd& end : _services.GamesInPlay.TakeUnheardEnds(userId)) {
-            _services.Switchboard.Send(userId, {GameMessageTag::GameEnd, end.End});
-            _services.Switchboard.Send(userId, {GameMessageTag::GameEndResult, end.Rewards.For(userId)});
-        }
+        for (const UnheardEnd& end : _services.GamesInPlay.TakeUnheardEnds(userId)) TellEnd(userId, end);
     } catch (const std::exception& error) {
         if (_services.OnError)
             _services.OnError(
@@ -103,11 +100,13 @@ void Rooms::HoldUnheardEnds(Guid userId) {
 void Rooms::TellHeldEnds(Guid userId) {
     const auto held = _heldEnds.find(userId);
     if (held == _heldEnds.end()) return;
-    for (const UnheardEnd& end : held->second) {
-        _services.Switchboard.Send(userId, {GameMessageTag::GameEnd, end.End});
-        _services.Switchboard.Send(userId, {GameMessageTag::GameEndResult, end.Rewards.For(userId)});
-    }
+    for (const UnheardEnd& end : held->second) TellEnd(userId, end);
     _heldEnds.erase(held);
+}
+
+void Rooms::TellEnd(Guid userId, const UnheardEnd& end) {
+    _services.Switchboard.Send(userId, {GameMessageTag::GameEnd, end.End});
+    _services.Switchboard.Send(userId, {GameMessageTag::GameEndResult, end.Rewards.For(userId)});
 }
 
 Room* Rooms::RoomOf(Guid userId) const {

@@ -41,6 +41,7 @@ private:
     void TellUnheardEnds(Platform::Guid userId);
     void HoldUnheardEnds(Platform::Guid userId);
     void TellHeldEnds(Platform::Guid userId);
+    void TellEnd(Platform::Guid userId, const UnheardEnd& end);
 
     RoomServices _services;
     /// A room lives as long as somebody sits in it.
