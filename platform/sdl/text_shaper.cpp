@@ -21,6 +21,7 @@
 #include <unicode/uscript.h>
 #include <unicode/utf16.h>
 
+#include "platform/core/text/unicode.h"
 #include "platform/sdl/glyph_shapes.h"
 #include "platform/sdl/sdl_handles.h"
 
@@ -60,16 +61,6 @@ void Check(FT_Error error, std::string_view what) {
 
 bool HasProperty(char32_t character, UProperty property) {
     return u_hasBinaryProperty(static_cast<UChar32>(character), property) != 0;
-}
-
-bool IsDefaultIgnorable(char32_t character) {
-    return HasProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
-}
-
-/// A mark, a joiner, a selector or a tag belongs to what it follows, and is shaped with it.
-bool Follows(char32_t character) {
-    return (U_GET_GC_MASK(static_cast<UChar32>(character)) & U_GC_M_MASK) != 0 || IsDefaultIgnorable(character) ||
-           HasProperty(character, UCHAR_EMOJI_MODIFIER);
 }
 
 bool IsNeutral(UScriptCode script) {
@@ -319,7 +310,7 @@ struct TextShaper::Parts {
                           UScriptCode ownScript) {
         const char32_t character = line[index];
         const std::uint16_t previous = index > 0 ? Fonts[index - 1] : std::uint16_t{HeavyFace};
-        if (index > 0 && Follows(character) && (IsDefaultIgnorable(character) || Has(previous, character))) {
+        if (index > 0 && JoinsPrevious(character) && (IsDefaultIgnorable(character) || Has(previous, character))) {
             return previous;
         }
         const char32_t next = index + 1 < line.size() ? line[index + 1] : 0;

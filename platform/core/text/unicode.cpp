@@ -46,6 +46,11 @@ bool IsDefaultIgnorable(char32_t character) {
     return u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
 
+bool JoinsPrevious(char32_t character) {
+    return KindOf(character) == CharacterKind::Mark || IsDefaultIgnorable(character) ||
+           u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_EMOJI_MODIFIER);
+}
+
 bool IsVariationSelector(char32_t character) {
     return u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_VARIATION_SELECTOR);
 }
@@ -89,13 +94,7 @@ bool AreOfOneScript(char32_t first, char32_t second) {
 bool IsClusterBoundary(std::u32string_view text, std::size_t place) {
     if (place == 0 || place >= text.size()) return true;
     const auto here = static_cast<UChar32>(text[place]);
-    const auto before = static_cast<UChar32>(text[place - 1]);
-    constexpr int ViramaClass = 9;
-    if (KindOf(text[place]) == CharacterKind::Mark || IsDefaultIgnorable(text[place]) ||
-        IsDefaultIgnorable(text[place - 1]) || u_hasBinaryProperty(here, UCHAR_EMOJI_MODIFIER) ||
-        u_getCombiningClass(before) == ViramaClass) {
-        return false;
-    }
+    if (JoinsPrevious(text[place]) || IsDefaultIgnorable(text[place - 1]) || IsVirama(text[place - 1])) return false;
     // Regional indicators pair from the first of a row.
     if (!u_hasBinaryProperty(here, UCHAR_REGIONAL_INDICATOR)) return true;
     std::size_t row = 0;

@@ -29,6 +29,10 @@ CharacterKind KindOf(char32_t character);
 /// Draws as nothing unless the text around it gives it a meaning: joiners, selectors, fillers, tags.
 bool IsDefaultIgnorable(char32_t character);
 
+/// Belongs to the character before it, and is shaped and cut with it: a mark, a joiner, a selector, a tag or an emoji's
+/// skin tone.
+bool JoinsPrevious(char32_t character);
+
 /// Chooses one of the looks of the character before it.
 bool IsVariationSelector(char32_t character);
 
