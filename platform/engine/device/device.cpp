@@ -20,20 +20,18 @@ Guid StoredId(const std::filesystem::path& profileFolder, std::vector<SetAsideFi
     std::optional<std::string> text;
     LoadOwnFile(
         file, MaxIdFileSize, [&text](const std::string& content) { text = content; }, setAside);
+    // A fresh id would sign the player in to a fresh account, so an id that was written and then damaged is not
+    // replaced. A pipe, a device or a folder in its place never held one, and neither did a file with no text.
+    if (text && Trim(*text).empty()) {
+        setAside.push_back({.Path = SetAside(file), .Reason = file.string() + ": it holds nothing"});
+        text.reset();
+    }
     if (!text) {
         const Guid id = Guid::NewGuid();
         ReplaceFile(file, id.ToString() + '\n');
         return id;
     }
-    // A fresh id would sign the player in to a fresh account, so an id that was written and then damaged is not
-    // replaced. A pipe, a device or a folder in its place never held one, and neither did a file with no text.
     if (const auto id = Guid::TryParse(Trim(*text))) return *id;
-    if (Trim(*text).empty()) {
-        setAside.push_back({.Path = SetAside(file), .Reason = file.string() + ": it holds nothing"});
-        const Guid id = Guid::NewGuid();
-        ReplaceFile(file, id.ToString() + '\n');
-        return id;
-    }
     throw std::runtime_error(fmt::format("{} holds no device id. Delete it to start as a new player.", file.string()));
 }
 
