@@ -12,16 +12,11 @@
 #include "client/app/names/event_names.h"
 #include "client/app/overlays/floating_text_event.h"
 #include "client/app/screens/register_screens_command.h"
-#include "client/app/update_required/check_client_version_command.h"
 #include "client/framework/async/i_async_service.h"
 #include "client/framework/command/command_chain.h"
 #include "client/framework/logger/i_log.h"
-#include "client/ladder/definition/get_ladder_definition_command.h"
 #include "client/net/account/account_commands.h"
-#include "client/net/boosters/set_booster_config_command.h"
-#include "client/net/config_data/set_config_data_command.h"
 #include "client/net/connectivity/initialize_connection_checker_service_command.h"
-#include "client/net/progressive_events/get_progressive_event_definition_command.h"
 #include "client/net/settings/client_settings.h"
 #include "client/net/settings/environment_commands.h"
 #include "client/screens/meta/home/home_commands.h"
@@ -72,21 +67,11 @@ void AddBootSteps(CommandChain& chain) {
     // Login
     chain.Add<Network::HandshakeUserCommand>();
 
-    // The version gate
-    chain.Add<Screens::CheckClientVersionCommand>();
-
-    // Boosters and delays
-    chain.Add<Gameplay::SetBoosterConfigCommand>();
-    chain.Add<Network::SetConfigDataCommand>();
+    // The version gate, boosters and delays, the ladder and the progressive events
+    AddLoadsAfterLogin(chain);
 
     // Audio
     chain.Add<InitializeAudioServiceCommand>();
-
-    // Ladder
-    chain.Add<Ladder::GetLadderDefinitionCommand>();
-
-    // Progressive events
-    chain.Add<ProgressiveEvents::GetProgressiveEventDefinitionCommand>();
 
     // A moment for the startup screen
     chain.Add<Screens::DelayInitialHomeScreenCommand>();

@@ -39,15 +39,18 @@ Task LateLoginCommand::Run(Payload) {
     }
     if (!HasToken(*this) || !GetService<Network::IUserDataService>().UserId()) co_return;
 
-    // As the boot does after its login, but for the sound, which needs no server.
     const auto chain = MakeCommand<CommandChain>(*this);
-    chain->Add<Screens::CheckClientVersionCommand>();
-    chain->Add<Gameplay::SetBoosterConfigCommand>();
-    chain->Add<Network::SetConfigDataCommand>();
-    chain->Add<Ladder::GetLadderDefinitionCommand>();
-    chain->Add<ProgressiveEvents::GetProgressiveEventDefinitionCommand>();
+    AddLoadsAfterLogin(*chain);
     co_await RunAndWait(*this, chain);
     KeepLanguage(*this);
+}
+
+void AddLoadsAfterLogin(CommandChain& chain) {
+    chain.Add<Screens::CheckClientVersionCommand>();
+    chain.Add<Gameplay::SetBoosterConfigCommand>();
+    chain.Add<Network::SetConfigDataCommand>();
+    chain.Add<Ladder::GetLadderDefinitionCommand>();
+    chain.Add<ProgressiveEvents::GetProgressiveEventDefinitionCommand>();
 }
 
 void KeepLanguage(const IServiceLayer& client) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/app/game_namespace.h"
+#include "client/framework/command/command_chain.h"
 #include "client/framework/command/task_command.h"
 
 namespace Game {
@@ -14,6 +15,10 @@ bool IsReadyToPlay(const IServiceLayer& client);
 class LateLoginCommand final : public TaskCommand {
     Task Run(Payload event) override;
 };
+
+/// What the boot loads from the server after its login, and a late login after its own: the version gate, the
+/// boosters and delays, the ladder and the progressive events.
+void AddLoadsAfterLogin(CommandChain& chain);
 
 /// The chosen language goes with the user's data.
 void KeepLanguage(const IServiceLayer& client);
