@@ -11,7 +11,9 @@ that it draws are largest; GLIMORA_SCREEN names another, such as 1920x1080x24.
 
 GLIMORA_RIVALS=named plays online instead, against the bots of a `glimora-server` of its own, the one beside GLIMORA,
 whose bots all have a profile and a name in one of ten scripts: the names reach the game through the hub, as a
-person's do, and the plates draw them with the fonts of their scripts.
+person's do, and the plates draw them with the fonts of their scripts. A round there allows 30 s, as it does for
+everyone; GLIMORA_ROUND_SECONDS allows fewer, so that the random swipes, which seldom make a match, end a match sooner
+(some 80 s with 8 against some 3 minutes) while every screen and effect of one is still shown.
 """
 
 import json
@@ -93,7 +95,7 @@ def mappings_of(pid):
 def print_sample(title, pid):
     figures = status_of(pid)
     kinds = mappings_of(pid)
-    print(f"{title}: " + ", ".join(f"{name} {value:.1f} MB" for name, value in figures.items()))
+    print(f"{title} at {time.strftime('%H:%M:%S')}: " + ", ".join(f"{name} {value:.1f} MB" for name, value in figures.items()))
     largest = sorted(kinds.items(), key=lambda item: -item[1])[:8]
     print("    " + ", ".join(f"{name} {value:.1f}" for name, value in largest))
     return figures
@@ -142,9 +144,16 @@ class NamedBotsServer:
         for entry in os.listdir(assets):
             if entry != "server":
                 os.symlink(os.path.join(assets, entry), os.path.join(self._folder, "assets", entry))
+        round_seconds = os.environ.get("GLIMORA_ROUND_SECONDS")
+        written = {"bots.yaml", *(["matchmaking.yaml"] if round_seconds else [])}
         for entry in os.listdir(os.path.join(assets, "server")):
-            if entry != "bots.yaml":
+            if entry not in written:
                 os.symlink(os.path.join(assets, "server", entry), os.path.join(self._folder, "assets", "server", entry))
+        if round_seconds:
+            with open(os.path.join(assets, "server", "matchmaking.yaml")) as original:
+                matchmaking = re.sub(r"RoundTime: \d+", f"RoundTime: {int(round_seconds)}", original.read())
+            with open(os.path.join(self._folder, "assets", "server", "matchmaking.yaml"), "w") as shortened:
+                shortened.write(matchmaking)
         with open(os.path.join(self._folder, "assets", "server", "bots.yaml"), "w") as bots:
             bots.write("PercentWithProfile: 100\nTrophySpread: 30\n")
             bots.write(f"Names: {json.dumps(NAMES_IN_TEN_SCRIPTS, ensure_ascii=False)}\nPictures: {json.dumps(BOT_PICTURES)}\n")

@@ -12,6 +12,8 @@ namespace {
 
 /// A shelf takes pictures down to this share of its height.
 constexpr float ShelfFit = 0.75f;
+/// A picture taller than this that no page has room for takes a texture of its own.
+constexpr int TallestOnNewPage = Atlas::PageSide / 3;
 
 std::int64_t AreaOf(PixelSize size) {
     return std::int64_t{size.Width} * size.Height;
@@ -110,6 +112,18 @@ AtlasUse Atlas::Use() const {
     return use;
 }
 
+std::size_t Atlas::RoomAhead() {
+    TallyPages();
+    std::size_t kept = Bytes();
+    for (const Page& page : _pages) {
+        if (!page.IsLeaving && page.IsWorthDropping()) {
+            kept -= static_cast<std::size_t>(AreaOf(page.Size) - page.BusyPixels) * sizeof(Pixel);
+        }
+    }
+    const std::size_t budget = BudgetFor(Budget);
+    return budget > kept + PageBytes ? budget - kept - PageBytes : 0;
+}
+
 std::size_t Atlas::BudgetFor(std::size_t budget) const {
     const PixelSize size = _display.Size();
     const float density =
@@ -165,7 +179,10 @@ std::pair<Atlas::Page*, PixelPoint> Atlas::Reserve(PixelSize size, bool isAlone)
         }
         if (lowest) return {home, home->Take(*lowest, size)};
     }
-    const PixelSize pageSize = needsOwnPage ? size : PixelSize{PageSide, PageSide};
+    // Nor would a new page for a tall picture fill: its shelf keeps the height of the one, and few others come as tall.
+    const bool takesOwnPage = needsOwnPage || size.Height > TallestOnNewPage;
+    const PixelSize pageSize = takesOwnPage ? size : PixelSize{PageSide, PageSide};
+    MakeRoomFor(pageSize);
     Page& page = _pages.emplace_back(Page{_display.CreateTexture(pageSize), pageSize});
     return {&page, page.Reserve(size).value()};
 }
@@ -184,14 +201,46 @@ bool Atlas::IsInUse(const Entry& entry) const {
     return !entry.IsAwaited && !IsIdle(entry);
 }
 
-/// Drops what is not in use on the page, pictures made ahead among them. What is in use stays on it, to be made again
-/// elsewhere by whoever uses it; the page goes once nothing is left on it.
-void Atlas::LetGoOfIdlestPage(bool onlyShared) {
+void Atlas::TallyPages() {
     for (Page& page : _pages) page.IdlePixels = page.BusyPixels = page.PicturesInUse = 0;
     for (const auto& [key, entry] : _entries) {
         (IsIdle(entry) ? entry.Home->IdlePixels : entry.Home->BusyPixels) += AreaOf(entry.Region.Size);
         if (IsInUse(entry)) ++entry.Home->PicturesInUse;
     }
+}
+
+/// Pages of pictures out of use go first, then those of pictures made ahead: one made again on its first use costs that
+/// frame little, while what is in use would stack on them and bring the peak. No region handed out in this frame lies
+/// on such a page, since finding a picture puts it in use.
+void Atlas::MakeRoomFor(PixelSize size) {
+    const std::size_t budget = BudgetFor(Budget);
+    std::size_t bytes = Bytes() + static_cast<std::size_t>(AreaOf(size)) * sizeof(Pixel);
+    if (bytes <= budget) return;
+    TallyPages();
+    for (const bool isAheadToo : {false, true}) {
+        for (auto page = _pages.begin(); page != _pages.end() && bytes > budget;) {
+            if (page->IsLeaving || page->PicturesInUse > 0 || (page->BusyPixels > 0 && !isAheadToo)) {
+                ++page;
+                continue;
+            }
+            std::erase_if(_entries, [this, home = &*page](const auto& entry) {
+                if (entry.second.Home != home) return false;
+                const AtlasKey key = std::bit_cast<AtlasKey>(entry.first);
+                if (entry.second.IsAwaited && !IsIdle(entry.second) && key.Kind == AtlasKey::Family::Sprite) {
+                    _givenWay.push_back(key.Subject);
+                }
+                return true;
+            });
+            bytes -= static_cast<std::size_t>(AreaOf(page->Size)) * sizeof(Pixel);
+            page = _pages.erase(page);
+        }
+    }
+}
+
+/// Drops what is not in use on the page, pictures made ahead among them. What is in use stays on it, to be made again
+/// elsewhere by whoever uses it; the page goes once nothing is left on it.
+void Atlas::LetGoOfIdlestPage(bool onlyShared) {
+    TallyPages();
 
     // One page with pictures in use at a time, so that they are made again before the next such page goes.
     const auto isCandidate = [onlyShared, isLeaving = _leavingPages > 0](const Page& page) {

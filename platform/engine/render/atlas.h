@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/backend/display.h"
@@ -62,7 +63,7 @@ public:
     static constexpr std::size_t PageBytes = std::size_t{PageSide} * PageSide * sizeof(Pixel);
     /// Above this many bytes, pictures out of use are dropped. A match uses about 20 MB of them at a time. This and
     /// the next hold for a display of the screen's own size: see `BudgetFor`.
-    static constexpr std::size_t Budget = 40 << 20;
+    static constexpr std::size_t Budget = 32 << 20;
     /// Above this many bytes of shared pages, their pictures out of use are dropped whatever the whole holds. They are
     /// small, so one is made again sharp within a frame, and most of what such a page holds soon falls out of use: the
     /// sizes a tween passed through, a counter's figures, the last screen's buttons.
@@ -103,6 +104,12 @@ public:
     /// Counts `BeginFrame`s. A region found in one frame stays good throughout it.
     std::int64_t Frame() const { return _frame; }
     std::size_t Bytes() const;
+    /// What pictures made ahead may still take within the budget: what it leaves beside the pages kept, counting as
+    /// free the pages that would go for room, less what is in use on them, and less a page, which a picture that no
+    /// page has room for opens. Walks every picture: not for each frame.
+    std::size_t RoomAhead();
+    /// The sprites whose pictures made ahead gave way to pictures in use since the last call.
+    std::vector<std::uint32_t> TakeGivenWay() { return std::exchange(_givenWay, {}); }
     /// Walks every picture: for a benchmark, not for each frame.
     AtlasUse Use() const;
     /// Pictures are made at the display's density, so on a smaller display each takes that density's square of the
@@ -147,6 +154,10 @@ private:
     bool IsIdle(const Entry& entry) const;
     bool IsInUse(const Entry& entry) const;
     std::size_t SharedBytes() const;
+    /// Counts on each page what is idle, what is not and what is in use.
+    void TallyPages();
+    /// Over the budget, a new texture first takes the place of pages that hold nothing but pictures out of use.
+    void MakeRoomFor(PixelSize size);
     void LetGoOfIdlestPage(bool onlyShared);
     void SweepLeavingPages();
 
@@ -155,6 +166,7 @@ private:
     std::unordered_map<std::uint64_t, Entry> _entries;
     std::int64_t _frame = 0;
     int _leavingPages = 0;
+    std::vector<std::uint32_t> _givenWay;
 };
 
 } // namespace Platform::Engine

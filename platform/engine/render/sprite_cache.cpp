@@ -20,6 +20,9 @@ constexpr float LargestOversampledSpan = 400;
 constexpr float LargestSpanMadeInAFrame = 256;
 constexpr float LongestSide = 2800;
 
+/// How many frames what waits to be warmed waits before the atlas's room is looked at again.
+constexpr int WarmingPause = 15;
+
 /// Below this density single pixels show, and a sprite that lies between two of them needs extra detail to stay crisp.
 constexpr float CoarseScreenDensity = 0.75f;
 constexpr int FarthestStandIn = 16;
@@ -40,6 +43,12 @@ float DensityOf(AtlasKey key) {
     return key.Outline > 0 ? static_cast<float>(key.Outline) / CapSteps : MagnitudeOf(key.Level);
 }
 
+/// What the picture takes in the atlas, with its frame.
+std::size_t FramedBytes(const Sprite& sprite, AtlasKey key) {
+    const PixelSize size = sprite.Source().PixelsAt(DensityOf(key));
+    return std::size_t{static_cast<unsigned>(size.Width) + 2} * (static_cast<unsigned>(size.Height) + 2) * sizeof(Pixel);
+}
+
 Bitmap Make(const IRasterizer& rasterizer, const Sprite& sprite, AtlasKey key) {
     Bitmap picture = sprite.Source().Rasterize(rasterizer, DensityOf(key), Framing::Framed);
     if (key.Kind == AtlasKey::Family::GreySprite) {
@@ -57,16 +66,30 @@ void SpriteCache::BeginFrame(float screenDensity) {
     _screenDensity = screenDensity;
     _recent.fill({});
     CollectOrders();
-    // Past the budget, what is in use already fills the atlas, as when the versus lies over a match that is loading:
-    // pictures made ahead would stack on it, and bring the peak. They wait until the screen that passes has let go.
-    if (_atlas.Bytes() > _atlas.BudgetFor(Atlas::Budget)) return;
-    for (const Sprite& sprite : _toWarm) {
-        const AtlasKey key = KeyFor(sprite, _screenDensity, Colouring::Own);
-        const AtlasRegion* region = _atlas.Find(key);
-        if (!region || region->IsLeaving) Order(sprite, key, BitmapWorker::Urgency::Ahead);
+    for (const std::uint32_t subject : _atlas.TakeGivenWay()) {
+        if (const auto sprite = _madeAhead.find(subject); sprite != _madeAhead.end()) Warm(sprite->second);
     }
-    _toWarm.clear();
-    _waitingToWarm.clear();
+    if (!_toWarm.empty() && _atlas.Frame() >= _nextWarming) OrderWhatIsWarmed();
+}
+
+/// Pictures made ahead take only the room that the budget leaves beside what the atlas keeps: stacked on what is in
+/// use, as when the versus lies over a match that is loading, they would bring the peak. The rest wait for the room
+/// that pictures out of use give up, or for their first use, which orders them then.
+void SpriteCache::OrderWhatIsWarmed() {
+    const std::size_t room = _atlas.RoomAhead();
+    std::size_t left = room > _aheadOrdered ? room - _aheadOrdered : 0;
+    std::erase_if(_toWarm, [&](const Sprite& sprite) {
+        const AtlasKey key = KeyFor(sprite, _screenDensity, Colouring::Own);
+        if (!_atlas.Holds(key) && !_orders.contains(key)) {
+            const std::size_t bytes = FramedBytes(sprite, key);
+            if (bytes > left) return false;
+            left -= bytes;
+            Order(sprite, key, BitmapWorker::Urgency::Ahead);
+        }
+        _waitingToWarm.erase(sprite.Source().Id);
+        return true;
+    });
+    if (!_toWarm.empty()) _nextWarming = _atlas.Frame() + WarmingPause;
 }
 
 const AtlasRegion& SpriteCache::Get(const Sprite& sprite, float density, Colouring colouring) {
@@ -161,7 +184,11 @@ void SpriteCache::Order(const Sprite& sprite, AtlasKey key, BitmapWorker::Urgenc
             }
         },
         urgency);
-    _orders.emplace(key, Pending{std::move(picture), urgency});
+    const bool isAhead = urgency == BitmapWorker::Urgency::Ahead;
+    if (isAhead) _madeAhead.try_emplace(sprite.Source().Id, sprite);
+    const std::size_t bytes = isAhead ? FramedBytes(sprite, key) : 0;
+    _aheadOrdered += bytes;
+    _orders.emplace(key, Pending{std::move(picture), urgency, bytes});
 }
 
 void SpriteCache::CollectOrders() {
@@ -171,6 +198,7 @@ void SpriteCache::CollectOrders() {
             continue;
         }
         auto finished = _orders.extract(order++);
+        _aheadOrdered -= finished.mapped().Bytes;
         try {
             Bitmap framed = finished.mapped().Picture.get();
             const bool isAhead = finished.mapped().Urgency == BitmapWorker::Urgency::Ahead;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <future>
 #include <map>
 #include <set>
@@ -48,20 +50,30 @@ private:
     const AtlasRegion& StandInFor(const Sprite& sprite, AtlasKey wanted, Colouring colouring);
     void Order(const Sprite& sprite, AtlasKey key, BitmapWorker::Urgency urgency);
     void CollectOrders();
+    void OrderWhatIsWarmed();
 
     Atlas& _atlas;
     const IRasterizer& _rasterizer;
     bool _isLive;
     EngineLog& _log;
     float _screenDensity = 1;
-    /// Each sprite once: past the budget they wait, and a palette set on every new piece warms its sprite again.
+    /// Each sprite once: beyond the atlas's room they wait, and a palette set on every new piece warms its sprite
+    /// again.
     std::vector<Sprite> _toWarm;
     std::set<std::uint32_t> _waitingToWarm;
+    /// Every sprite ordered ahead, to be warmed again if its picture gives way before its first use.
+    std::map<std::uint32_t, Sprite> _madeAhead;
+    /// The frame from which what waits to be warmed is looked at again.
+    std::int64_t _nextWarming = 0;
     struct Pending {
         /// Framed for the atlas.
         std::future<Bitmap> Picture;
         BitmapWorker::Urgency Urgency;
+        /// What a picture made ahead will take in the atlas.
+        std::size_t Bytes = 0;
     };
+    /// The bytes of the pictures ordered ahead and not yet in the atlas.
+    std::size_t _aheadOrdered = 0;
 
     std::map<AtlasKey, Pending> _orders;
     /// The stand-ins made for pictures ordered, which go once those are there.

@@ -67,11 +67,15 @@ float SpriteSource::Detail() const {
     return drawing ? drawing->Detail() : 1;
 }
 
-Bitmap SpriteSource::Rasterize(const IRasterizer& rasterizer, float density, Framing framing) const {
+PixelSize SpriteSource::PixelsAt(float density) const {
     const auto pixels = [density](float length) {
         return std::max(1, static_cast<int>(std::lround(length * density)));
     };
-    const PixelSize size{pixels(Size.X), pixels(Size.Y)};
+    return {pixels(Size.X), pixels(Size.Y)};
+}
+
+Bitmap SpriteSource::Rasterize(const IRasterizer& rasterizer, float density, Framing framing) const {
+    const PixelSize size = PixelsAt(density);
     if (const auto* drawing = std::get_if<SvgDrawing>(&Content)) return Drawn(rasterizer, *drawing, size, framing);
     Bitmap shrunk = Shrunk(std::get<Bitmap>(Content), size);
     return framing == Framing::Framed ? Framed(shrunk) : shrunk;

@@ -21,6 +21,8 @@ struct SpriteSource {
 
     /// See `SvgDrawing::Detail`.
     float Detail() const;
+    /// The size of the picture at `density` pixels for each of its logical ones, before any frame.
+    PixelSize PixelsAt(float density) const;
     /// The picture at `density` pixels for each of its logical ones.
     Bitmap Rasterize(const IRasterizer& rasterizer, float density, Framing framing = Framing::Bare) const;
 };

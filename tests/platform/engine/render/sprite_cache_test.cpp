@@ -28,12 +28,22 @@ protected:
 
     static AtlasKey KeyOf(std::uint32_t subject) { return {.Kind = AtlasKey::Family::Sprite, .Subject = subject}; }
 
-    /// A picture made ahead as subject 0, and pictures beside it past the whole budget; answers the last subject.
-    std::uint32_t AddAheadAndFillPastTheBudget() {
-        Pages.AddFramed(KeyOf(0), Framed(Bitmap({1000, 1000})), {}, true);
+    /// Pictures in use past the whole budget, and one made ahead as subject 0; answers the last subject in use.
+    std::uint32_t FillPastTheBudgetAndAddAhead() {
         std::uint32_t last = 0;
         while (Pages.Bytes() <= Atlas::Budget) Pages.Add(KeyOf(++last), Bitmap({1000, 1000}));
+        Pages.AddFramed(KeyOf(0), Framed(Bitmap({1000, 1000})), {}, true);
         return last;
+    }
+
+    /// Frames of both the atlas and the cache, until `done` or `frames` have passed.
+    void RunFrames(int frames, const std::function<bool()>& done, const std::function<void()>& eachFrame = {}) {
+        for (int frame = 0; frame < frames && !done(); ++frame) {
+            if (eachFrame) eachFrame();
+            Pages.BeginFrame();
+            Cache.BeginFrame(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
 
     Sprite Gem;
@@ -97,8 +107,8 @@ TEST_F(SpriteCacheTest, TheBudgetsFollowTheSquareOfTheDisplaysDensityDownToTwoPa
              Case{{1080, 1920}, Atlas::Budget, Atlas::SharedBudget},
              Case{{2160, 3840}, Atlas::Budget, Atlas::SharedBudget},
              // A wide window letterboxes the screen: its height sets the density.
-             Case{{1920, 960}, 10 * Megabyte, Atlas::SmallestBudget},
-             Case{{810, 1440}, 22 * Megabyte + Megabyte / 2, 15 * Megabyte + 3 * Megabyte / 4},
+             Case{{1920, 960}, 8 * Megabyte, Atlas::SmallestBudget},
+             Case{{810, 1440}, 18 * Megabyte, 15 * Megabyte + 3 * Megabyte / 4},
              Case{{0, 0}, Atlas::SmallestBudget, Atlas::SmallestBudget},
          }) {
         Backend().Resize(display);
@@ -115,7 +125,7 @@ TEST_F(SpriteCacheTest, TheBudgetsFollowTheSquareOfTheDisplaysDensityDownToTwoPa
 }
 
 TEST_F(SpriteCacheTest, OverItsBudgetTheAtlasKeepsAPictureMadeAheadUntilItHasBeenUsed) {
-    std::uint32_t last = AddAheadAndFillPastTheBudget();
+    std::uint32_t last = FillPastTheBudgetAndAddAhead();
 
     for (int frame = 0; frame < 2 * Atlas::IdleFrames; ++frame) Pages.BeginFrame();
     EXPECT_LE(Pages.Bytes(), Atlas::Budget);
@@ -152,7 +162,7 @@ TEST_F(SpriteCacheTest, PastItsBudgetNothingIsMadeAheadUntilWhatFillsTheAtlasHas
 }
 
 TEST_F(SpriteCacheTest, OverItsBudgetAPictureMadeAheadThatIsNeverUsedGoesAfterTheLongestMatch) {
-    std::uint32_t last = AddAheadAndFillPastTheBudget();
+    std::uint32_t last = FillPastTheBudgetAndAddAhead();
     const auto runFramesUsingTheOthers = [&](int frames) {
         for (int frame = 0; frame < frames; ++frame) {
             for (std::uint32_t other = 1; other <= last; ++other) Pages.Find(KeyOf(other));
@@ -192,6 +202,71 @@ TEST_F(SpriteCacheTest, APictureThatNoShelfSuitsTakesATallerShelfWithRoomRatherT
     const AtlasRegion& added = Pages.Add(KeyOf(6), Bitmap({120, 120}));
     EXPECT_EQ(Pages.PageCount(), 1);
     EXPECT_EQ(added.Texture, Pages.Find(KeyOf(0))->Texture);
+
+    // A tall one that no page has room for takes a texture of its own: a new page would keep its shelf for it alone.
+    const std::size_t bytes = Pages.Bytes();
+    const AtlasRegion& tall = Pages.Add(KeyOf(7), Bitmap({200, 400}));
+    EXPECT_EQ(Pages.PageCount(), 2);
+    EXPECT_EQ(Pages.Bytes(), bytes + 202 * 402 * sizeof(Pixel));
+    EXPECT_FLOAT_EQ(tall.Part.Width, 200.f / 202);
+}
+
+TEST_F(SpriteCacheTest, APictureInUseTakesThePlaceOfOnesOutOfUseThenOfOnesMadeAheadWhichAreWarmedAgainLater) {
+    const AtlasKey gem = KeyOf(Gem.Source().Id);
+    Cache.Warm(Gem);
+    RunFrames(500, [&] { return Pages.Holds(gem); });
+    ASSERT_TRUE(Pages.Holds(gem));
+    Pages.Add(KeyOf(900), Bitmap({1000, 1000}));
+    for (int frame = 0; frame <= Atlas::IdleFrames; ++frame) Pages.BeginFrame();
+
+    // The picture out of use goes first, and the one made ahead only once the budget still has no room.
+    std::uint32_t last = 1000;
+    for (int added = 0; added < 20 && Pages.Holds(KeyOf(900)); ++added) Pages.Add(KeyOf(++last), Bitmap({1000, 1000}));
+    ASSERT_FALSE(Pages.Holds(KeyOf(900)));
+    EXPECT_TRUE(Pages.Holds(gem));
+    EXPECT_LE(Pages.Bytes(), Pages.BudgetFor(Atlas::Budget));
+    for (int added = 0; added < 20 && Pages.Holds(gem); ++added) Pages.Add(KeyOf(++last), Bitmap({1000, 1000}));
+    ASSERT_FALSE(Pages.Holds(gem));
+    EXPECT_LE(Pages.Bytes(), Pages.BudgetFor(Atlas::Budget));
+
+    // While the others are in use the gem waits; once they are out of use it is made ahead again.
+    const auto useOthers = [&, inUse = true] {
+        for (std::uint32_t other = 1001; inUse && other <= last; ++other) Pages.Find(KeyOf(other));
+    };
+    RunFrames(3 * Atlas::IdleFrames, [] { return false; }, useOthers);
+    EXPECT_FALSE(Pages.Holds(gem));
+    RunFrames(2000, [&] { return Pages.Holds(gem); });
+    EXPECT_TRUE(Pages.Holds(gem));
+}
+
+TEST_F(SpriteCacheTest, WhatIsMadeAheadTakesOnlyTheRoomThatTheBudgetLeaves) {
+    // Each on a texture of its own, so that the bytes are exact.
+    WriteAsset("sprites/cloud.svg", R"(<svg width="400" height="400"></svg>)");
+    WriteAsset("sprites/storm.svg", R"(<svg width="400" height="400"></svg>)");
+    const AtlasKey cloud = KeyOf(GetEngine().Get<SpriteLibrary>().Get("cloud").Source().Id);
+    const AtlasKey storm = KeyOf(GetEngine().Get<SpriteLibrary>().Get("storm").Source().Id);
+    constexpr std::size_t Framed400 = 402 * 402 * sizeof(Pixel);
+    constexpr std::size_t Row = 1002 * sizeof(Pixel);
+    // In use, leaving a page and one and a half of those below the budget.
+    const std::size_t budget = Pages.BudgetFor(Atlas::Budget);
+    const std::size_t room = Atlas::PageBytes + Framed400 * 3 / 2;
+    // Subjects apart from the sprites' own.
+    std::uint32_t last = 10'000;
+    while (Pages.Bytes() + 1002 * Row + room + (1 << 20) <= budget) Pages.Add(KeyOf(++last), Bitmap({1000, 1000}));
+    Pages.Add(KeyOf(++last), Bitmap({1000, static_cast<int>((budget - Pages.Bytes() - room) / Row) - 2}));
+    const auto useOthers = [&] {
+        for (std::uint32_t other = 10'001; other <= last; ++other) Pages.Find(KeyOf(other));
+    };
+    const auto holdsBoth = [&] { return Pages.Holds(cloud) && Pages.Holds(storm); };
+
+    Cache.Warm(GetEngine().Get<SpriteLibrary>().Get("cloud"));
+    Cache.Warm(GetEngine().Get<SpriteLibrary>().Get("storm"));
+    RunFrames(300, holdsBoth, useOthers);
+    EXPECT_NE(Pages.Holds(cloud), Pages.Holds(storm));
+    EXPECT_LE(Pages.Bytes(), budget);
+    // Out of use, the others give the second its room.
+    RunFrames(2000, holdsBoth);
+    EXPECT_TRUE(holdsBoth());
 }
 
 /// Shared pages past their budget, each with one picture in use: the first of them is the one let go of.
