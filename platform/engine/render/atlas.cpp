@@ -1,6 +1,8 @@
 #include "platform/engine/render/atlas.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <bit>
 #include <stdexcept>
 #include <utility>
@@ -202,24 +204,33 @@ bool Atlas::IsInUse(const Entry& entry) const {
 }
 
 void Atlas::TallyPages() {
-    for (Page& page : _pages) page.IdlePixels = page.BusyPixels = page.PicturesInUse = 0;
+    for (Page& page : _pages) page.IdlePixels = page.BusyPixels = page.PicturesInUse = page.PicturesShown = page.PicturesAhead = 0;
     for (const auto& [key, entry] : _entries) {
-        (IsIdle(entry) ? entry.Home->IdlePixels : entry.Home->BusyPixels) += AreaOf(entry.Region.Size);
-        if (IsInUse(entry)) ++entry.Home->PicturesInUse;
+        Page& home = *entry.Home;
+        (IsIdle(entry) ? home.IdlePixels : home.BusyPixels) += AreaOf(entry.Region.Size);
+        if (IsInUse(entry)) ++home.PicturesInUse;
+        if (IsInUse(entry) && _frame - entry.LastUsed < ShownFrames) ++home.PicturesShown;
+        if (entry.IsAwaited && !IsIdle(entry)) ++home.PicturesAhead;
     }
 }
 
-/// Pages of pictures out of use go first, then those of pictures made ahead: one made again on its first use costs that
-/// frame little, while what is in use would stack on them and bring the peak. No region handed out in this frame lies
-/// on such a page, since finding a picture puts it in use.
+/// Pages of pictures out of use go first, then those of a screen that has just gone, then those of pictures made ahead:
+/// what is shown would otherwise stack on them and bring the peak, as when the versus comes over the search, and one
+/// made again on its first use costs that frame little. No region handed out in this frame lies on such a page, since
+/// finding a picture puts it in use.
 void Atlas::MakeRoomFor(PixelSize size) {
     const std::size_t budget = BudgetFor(Budget);
     std::size_t bytes = Bytes() + static_cast<std::size_t>(AreaOf(size)) * sizeof(Pixel);
     if (bytes <= budget) return;
     TallyPages();
-    for (const bool isAheadToo : {false, true}) {
+    const std::array<std::function<bool(const Page&)>, 3> gives = {
+        [](const Page& page) { return page.BusyPixels == 0; },
+        [](const Page& page) { return page.PicturesShown == 0 && page.PicturesAhead == 0; },
+        [](const Page& page) { return page.PicturesShown == 0; },
+    };
+    for (const auto& givesWay : gives) {
         for (auto page = _pages.begin(); page != _pages.end() && bytes > budget;) {
-            if (page->IsLeaving || page->PicturesInUse > 0 || (page->BusyPixels > 0 && !isAheadToo)) {
+            if (page->IsLeaving || !givesWay(*page)) {
                 ++page;
                 continue;
             }

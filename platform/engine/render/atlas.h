@@ -72,6 +72,9 @@ public:
     static constexpr std::size_t SmallestBudget = 2 * PageBytes;
     /// A picture is out of use when so many drawn frames did without it.
     static constexpr int IdleFrames = 60;
+    /// A picture is on the screen when one of so many drawn frames drew it. Past the budget, the pictures of a screen
+    /// that has just gone make room before any that will be drawn again soon.
+    static constexpr int ShownFrames = 3;
     /// A page let go of goes after so many drawn frames at the latest, even with pictures that could not be made again.
     static constexpr int LongestLeave = 600;
     /// A picture made ahead is out of use once so many drawn frames, some four minutes, the longest match, have passed
@@ -132,6 +135,9 @@ private:
         std::int64_t IdlePixels = 0;
         int Pictures = 0;
         int PicturesInUse = 0;
+        /// Drawn within the last `ShownFrames`: on the screen now.
+        int PicturesShown = 0;
+        int PicturesAhead = 0;
         bool IsLeaving = false;
         std::int64_t LeavingSince = 0;
 

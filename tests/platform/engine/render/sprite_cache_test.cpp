@@ -239,6 +239,42 @@ TEST_F(SpriteCacheTest, APictureInUseTakesThePlaceOfOnesOutOfUseThenOfOnesMadeAh
     EXPECT_TRUE(Pages.Holds(gem));
 }
 
+TEST_F(SpriteCacheTest, PastItsBudgetTheScreenThatHasJustGoneMakesRoomBeforeWhatIsMadeAheadAndWhatIsShownNever) {
+    constexpr std::size_t Framed1000 = 1002 * 1002 * sizeof(Pixel);
+    std::uint32_t last = 10'000;
+    const auto fillTo = [&](std::size_t bytes) {
+        std::vector<AtlasKey> added;
+        for (; Pages.Bytes() + Framed1000 <= bytes; added.push_back(KeyOf(last))) {
+            Pages.Add(KeyOf(++last), Bitmap({1000, 1000}));
+        }
+        return added;
+    };
+    const auto showAndAdd = [&](const std::vector<AtlasKey>& shown, int pictures) {
+        for (int added = 0; added < pictures; ++added) {
+            Pages.BeginFrame();
+            for (const AtlasKey key : shown) ASSERT_NE(Pages.Find(key), nullptr);
+            Pages.Add(KeyOf(++last), Bitmap({1000, 1000}));
+        }
+    };
+    // What the last screen showed, then what this one shows, and a picture made ahead, up to the budget.
+    const std::vector<AtlasKey> gone = fillTo(Atlas::Budget / 2);
+    for (int frame = 0; frame < Atlas::ShownFrames; ++frame) Pages.BeginFrame();
+    std::vector<AtlasKey> shown = fillTo(Atlas::Budget - Framed1000);
+    Pages.AddFramed(KeyOf(0), Framed(Bitmap({1000, 1000})), {}, true);
+
+    showAndAdd(shown, static_cast<int>(gone.size()));
+    for (const AtlasKey key : gone) EXPECT_FALSE(Pages.Holds(key));
+    EXPECT_TRUE(Pages.Holds(KeyOf(0)));
+    EXPECT_LE(Pages.Bytes(), Atlas::Budget);
+
+    for (std::uint32_t added = last - static_cast<std::uint32_t>(gone.size()) + 1; added <= last; ++added) {
+        shown.push_back(KeyOf(added));
+    }
+    showAndAdd(shown, 2);
+    EXPECT_FALSE(Pages.Holds(KeyOf(0)));
+    for (const AtlasKey key : shown) EXPECT_TRUE(Pages.Holds(key));
+}
+
 TEST_F(SpriteCacheTest, WhatIsMadeAheadTakesOnlyTheRoomThatTheBudgetLeaves) {
     // Each on a texture of its own, so that the bytes are exact.
     WriteAsset("sprites/cloud.svg", R"(<svg width="400" height="400"></svg>)");
