@@ -118,7 +118,10 @@ std::size_t Atlas::RoomAhead() {
     TallyPages();
     std::size_t kept = Bytes();
     for (const Page& page : _pages) {
-        if (!page.IsLeaving && page.IsWorthDropping()) {
+        if (page.IsLeaving) continue;
+        if (page.PicturesShown == 0 && page.PicturesAhead == 0) {
+            kept -= static_cast<std::size_t>(AreaOf(page.Size)) * sizeof(Pixel);
+        } else if (page.IsWorthDropping()) {
             kept -= static_cast<std::size_t>(AreaOf(page.Size) - page.BusyPixels) * sizeof(Pixel);
         }
     }

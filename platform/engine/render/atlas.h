@@ -107,9 +107,10 @@ public:
     /// Counts `BeginFrame`s. A region found in one frame stays good throughout it.
     std::int64_t Frame() const { return _frame; }
     std::size_t Bytes() const;
-    /// What pictures made ahead may still take within the budget: what it leaves beside the pages kept, counting as
-    /// free the pages that would go for room, less what is in use on them, and less a page, which a picture that no
-    /// page has room for opens. Walks every picture: not for each frame.
+    /// What pictures made ahead may still take within the budget: what it leaves beside the pages kept, less a page,
+    /// which a picture that no page has room for opens. The pages that a new texture would take the place of count as
+    /// free, and so do those that would be let go of, less what is in use on them. Walks every picture: not for each
+    /// frame.
     std::size_t RoomAhead();
     /// The sprites whose pictures made ahead gave way to pictures in use since the last call.
     std::vector<std::uint32_t> TakeGivenWay() { return std::exchange(_givenWay, {}); }
