@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <bit>
 #include <stdexcept>
 #include <utility>
@@ -207,7 +206,10 @@ bool Atlas::IsInUse(const Entry& entry) const {
 }
 
 void Atlas::TallyPages() {
-    for (Page& page : _pages) page.IdlePixels = page.BusyPixels = page.PicturesInUse = page.PicturesShown = page.PicturesAhead = 0;
+    for (Page& page : _pages) {
+        page.IdlePixels = page.BusyPixels = 0;
+        page.PicturesInUse = page.PicturesShown = page.PicturesAhead = 0;
+    }
     for (const auto& [key, entry] : _entries) {
         Page& home = *entry.Home;
         (IsIdle(entry) ? home.IdlePixels : home.BusyPixels) += AreaOf(entry.Region.Size);
@@ -226,7 +228,7 @@ void Atlas::MakeRoomFor(PixelSize size) {
     std::size_t bytes = Bytes() + static_cast<std::size_t>(AreaOf(size)) * sizeof(Pixel);
     if (bytes <= budget) return;
     TallyPages();
-    const std::array<std::function<bool(const Page&)>, 3> gives = {
+    constexpr std::array<bool (*)(const Page&), 3> gives = {
         [](const Page& page) { return page.BusyPixels == 0; },
         [](const Page& page) { return page.PicturesShown == 0 && page.PicturesAhead == 0; },
         [](const Page& page) { return page.PicturesShown == 0; },

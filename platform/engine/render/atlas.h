@@ -161,9 +161,11 @@ private:
     bool IsIdle(const Entry& entry) const;
     bool IsInUse(const Entry& entry) const;
     std::size_t SharedBytes() const;
-    /// Counts on each page what is idle, what is not and what is in use.
+    /// Counts on each page what is idle and what is not, and the pictures in use, on the screen and made ahead.
     void TallyPages();
-    /// Over the budget, a new texture first takes the place of pages that hold nothing but pictures out of use.
+    /// Over the budget, a new texture of `size` takes the place of pages that hold nothing but pictures out of use,
+    /// then of those of a screen that has just gone, then of those of pictures made ahead, whose sprites
+    /// `TakeGivenWay` hands on.
     void MakeRoomFor(PixelSize size);
     void LetGoOfIdlestPage(bool onlyShared);
     void SweepLeavingPages();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -46,7 +47,8 @@ float DensityOf(AtlasKey key) {
 /// What the picture takes in the atlas, with its frame.
 std::size_t FramedBytes(const Sprite& sprite, AtlasKey key) {
     const PixelSize size = sprite.Source().PixelsAt(DensityOf(key));
-    return std::size_t{static_cast<unsigned>(size.Width) + 2} * (static_cast<unsigned>(size.Height) + 2) * sizeof(Pixel);
+    return std::size_t{static_cast<unsigned>(size.Width) + 2} * (static_cast<unsigned>(size.Height) + 2) *
+           sizeof(Pixel);
 }
 
 Bitmap Make(const IRasterizer& rasterizer, const Sprite& sprite, AtlasKey key) {
@@ -76,14 +78,19 @@ void SpriteCache::BeginFrame(float screenDensity) {
 /// use, as when the versus lies over a match that is loading, they would bring the peak. The rest wait for the room
 /// that pictures out of use give up, or for their first use, which orders them then.
 void SpriteCache::OrderWhatIsWarmed() {
-    const std::size_t room = _atlas.RoomAhead();
-    std::size_t left = room > _aheadOrdered ? room - _aheadOrdered : 0;
+    // Most of what is warmed is there already, as each new piece warms its palette again: the room, which walks every
+    // picture, is looked at only once a sprite needs it.
+    std::optional<std::size_t> left;
     std::erase_if(_toWarm, [&](const Sprite& sprite) {
         const AtlasKey key = KeyFor(sprite, _screenDensity, Colouring::Own);
         if (!_atlas.Holds(key) && !_orders.contains(key)) {
+            if (!left) {
+                const std::size_t room = _atlas.RoomAhead();
+                left = room > _aheadOrdered ? room - _aheadOrdered : 0;
+            }
             const std::size_t bytes = FramedBytes(sprite, key);
-            if (bytes > left) return false;
-            left -= bytes;
+            if (bytes > *left) return false;
+            *left -= bytes;
             Order(sprite, key, BitmapWorker::Urgency::Ahead);
         }
         _waitingToWarm.erase(sprite.Source().Id);

@@ -230,10 +230,11 @@ TEST_F(SpriteCacheTest, APictureInUseTakesThePlaceOfOnesOutOfUseThenOfOnesMadeAh
     EXPECT_LE(Pages.Bytes(), Pages.BudgetFor(Atlas::Budget));
 
     // While the others are in use the gem waits; once they are out of use it is made ahead again.
-    const auto useOthers = [&, inUse = true] {
-        for (std::uint32_t other = 1001; inUse && other <= last; ++other) Pages.Find(KeyOf(other));
+    const auto useOthers = [&] {
+        for (std::uint32_t other = 1001; other <= last; ++other) Pages.Find(KeyOf(other));
     };
-    RunFrames(3 * Atlas::IdleFrames, [] { return false; }, useOthers);
+    RunFrames(
+        3 * Atlas::IdleFrames, [] { return false; }, useOthers);
     EXPECT_FALSE(Pages.Holds(gem));
     RunFrames(2000, [&] { return Pages.Holds(gem); });
     EXPECT_TRUE(Pages.Holds(gem));
