@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -72,7 +73,7 @@ void Atlas::Drop(AtlasKey key) {
 const AtlasRegion& Atlas::Place(AtlasKey key, const Bitmap& framed, PixelPoint origin, bool ahead, bool isAlone) {
     if (framed.Width() < 3 || framed.Height() < 3) throw std::invalid_argument("An atlas picture has no frame.");
     const PixelSize size{framed.Width() - 2, framed.Height() - 2};
-    const auto [page, corner] = Reserve(framed.Size(), isAlone);
+    const auto [page, corner] = Reserve(framed.Size(), isAlone, ahead);
     page->Texture->Write(framed, corner);
 
     const auto texturePoint = [size = page->Size, corner = corner](int x, int y) {
@@ -160,7 +161,7 @@ PixelPoint Atlas::Page::Take(Shelf& shelf, PixelSize size) {
     return {std::exchange(shelf.Filled, shelf.Filled + size.Width), shelf.Top};
 }
 
-std::pair<Atlas::Page*, PixelPoint> Atlas::Reserve(PixelSize size, bool isAlone) {
+std::pair<Atlas::Page*, PixelPoint> Atlas::Reserve(PixelSize size, bool isAlone, bool isAhead) {
     const bool needsOwnPage = isAlone || NeedsOwnPage(size);
     if (!needsOwnPage) {
         for (Page& page : _pages) {
@@ -186,7 +187,7 @@ std::pair<Atlas::Page*, PixelPoint> Atlas::Reserve(PixelSize size, bool isAlone)
     // Nor would a new page for a tall picture fill: its shelf keeps the height of the one, and few others come as tall.
     const bool takesOwnPage = needsOwnPage || size.Height > TallestOnNewPage;
     const PixelSize pageSize = takesOwnPage ? size : PixelSize{PageSide, PageSide};
-    MakeRoomFor(pageSize);
+    MakeRoomFor(pageSize, isAhead);
     Page& page = _pages.emplace_back(Page{_display.CreateTexture(pageSize), pageSize});
     return {&page, page.Reserve(size).value()};
 }
@@ -223,7 +224,7 @@ void Atlas::TallyPages() {
 /// what is shown would otherwise stack on them and bring the peak, as when the versus comes over the search, and one
 /// made again on its first use costs that frame little. No region handed out in this frame lies on such a page, since
 /// finding a picture puts it in use.
-void Atlas::MakeRoomFor(PixelSize size) {
+void Atlas::MakeRoomFor(PixelSize size, bool isAhead) {
     const std::size_t budget = BudgetFor(Budget);
     std::size_t bytes = Bytes() + static_cast<std::size_t>(AreaOf(size)) * sizeof(Pixel);
     if (bytes <= budget) return;
@@ -233,7 +234,7 @@ void Atlas::MakeRoomFor(PixelSize size) {
         [](const Page& page) { return page.PicturesShown == 0 && page.PicturesAhead == 0; },
         [](const Page& page) { return page.PicturesShown == 0; },
     };
-    for (const auto& givesWay : gives) {
+    for (const auto& givesWay : std::span(gives).first(isAhead ? 2 : 3)) {
         for (auto page = _pages.begin(); page != _pages.end() && bytes > budget;) {
             if (page->IsLeaving || !givesWay(*page)) {
                 ++page;

@@ -156,7 +156,7 @@ private:
         bool IsAwaited = false;
     };
 
-    std::pair<Page*, PixelPoint> Reserve(PixelSize size, bool isAlone = false);
+    std::pair<Page*, PixelPoint> Reserve(PixelSize size, bool isAlone, bool isAhead);
     const AtlasRegion& Place(AtlasKey key, const Bitmap& framed, PixelPoint origin, bool ahead, bool isAlone);
     bool IsIdle(const Entry& entry) const;
     bool IsInUse(const Entry& entry) const;
@@ -165,8 +165,8 @@ private:
     void TallyPages();
     /// Over the budget, a new texture of `size` takes the place of pages that hold nothing but pictures out of use,
     /// then of those of a screen that has just gone, then of those of pictures made ahead, whose sprites
-    /// `TakeGivenWay` hands on.
-    void MakeRoomFor(PixelSize size);
+    /// `TakeGivenWay` hands on. One made ahead takes the place of no other such: each would only wait for the other.
+    void MakeRoomFor(PixelSize size, bool isAhead);
     void LetGoOfIdlestPage(bool onlyShared);
     void SweepLeavingPages();
 

@@ -276,6 +276,19 @@ TEST_F(SpriteCacheTest, PastItsBudgetTheScreenThatHasJustGoneMakesRoomBeforeWhat
     for (const AtlasKey key : shown) EXPECT_TRUE(Pages.Holds(key));
 }
 
+TEST_F(SpriteCacheTest, APictureMadeAheadTakesThePlaceOfNoOtherSuch) {
+    std::uint32_t last = 10'000;
+    while (Pages.Bytes() + Atlas::PageBytes <= Atlas::Budget) Pages.Add(KeyOf(++last), Bitmap({1000, 1000}));
+    Pages.AddFramed(KeyOf(1), Framed(Bitmap({1000, 1000})), {}, true);
+    Pages.AddFramed(KeyOf(2), Framed(Bitmap({1000, 1000})), {}, true);
+    EXPECT_TRUE(Pages.Holds(KeyOf(1)));
+    EXPECT_TRUE(Pages.Holds(KeyOf(2)));
+
+    // One in use does.
+    Pages.Add(KeyOf(++last), Bitmap({1000, 1000}));
+    EXPECT_FALSE(Pages.Holds(KeyOf(1)) && Pages.Holds(KeyOf(2)));
+}
+
 TEST_F(SpriteCacheTest, WhatIsMadeAheadTakesOnlyTheRoomThatTheBudgetLeaves) {
     // Each on a texture of its own, so that the bytes are exact.
     WriteAsset("sprites/cloud.svg", R"(<svg width="400" height="400"></svg>)");
