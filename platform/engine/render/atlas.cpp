@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <ranges>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -11,11 +12,6 @@
 
 namespace Platform::Engine {
 namespace {
-
-/// A shelf takes pictures down to this share of its height.
-constexpr float ShelfFit = 0.75f;
-/// A picture taller than this that no page has room for takes a texture of its own.
-constexpr int TallestOnNewPage = Atlas::PageSide / 3;
 
 std::int64_t AreaOf(PixelSize size) {
     return std::int64_t{size.Width} * size.Height;
@@ -142,54 +138,51 @@ std::size_t Atlas::SharedBytes() const {
     return static_cast<std::size_t>(shared) * PageBytes;
 }
 
-std::optional<PixelPoint> Atlas::Page::Reserve(PixelSize size) {
-    if (size.Width > Size.Width) return std::nullopt;
-
-    auto shelf = std::ranges::find_if(Shelves, [&](const Shelf& candidate) {
-        return size.Height <= candidate.Height && size.Height >= ShelfFit * candidate.Height &&
-               candidate.Filled + size.Width <= Size.Width;
-    });
-    if (shelf == Shelves.end()) {
-        const int top = Shelves.empty() ? 0 : Shelves.back().Top + Shelves.back().Height;
-        if (top + size.Height > Size.Height) return std::nullopt;
-        shelf = Shelves.insert(shelf, {top, size.Height});
+std::optional<Atlas::Fit> Atlas::Page::BestFit(PixelSize size) const {
+    std::optional<Fit> best;
+    for (std::size_t index = 0; index < Free.size(); ++index) {
+        const Room& room = Free[index];
+        if (size.Width > room.Width || size.Height > room.Height) continue;
+        const int across = room.Width - size.Width;
+        const int down = room.Height - size.Height;
+        const std::pair leftover{std::min(across, down), std::max(across, down)};
+        if (!best || leftover < best->Leftover) best = Fit{index, leftover};
     }
-    return Take(*shelf, size);
+    return best;
 }
 
-PixelPoint Atlas::Page::Take(Shelf& shelf, PixelSize size) {
-    return {std::exchange(shelf.Filled, shelf.Filled + size.Width), shelf.Top};
+PixelPoint Atlas::Page::Take(std::size_t index, PixelSize size) {
+    const Room room = Free[index];
+    Free.erase(Free.begin() + static_cast<std::ptrdiff_t>(index));
+    const int across = room.Width - size.Width;
+    const int down = room.Height - size.Height;
+    // The cut runs along the shorter side left over, so that the larger of the two rectangles is as large as can be.
+    const bool cutAcross = across <= down;
+    const Room right{room.X + size.Width, room.Y, across, cutAcross ? size.Height : room.Height};
+    const Room below{room.X, room.Y + size.Height, cutAcross ? room.Width : size.Width, down};
+    for (const Room& part : {right, below}) {
+        if (part.Width > 0 && part.Height > 0) Free.push_back(part);
+    }
+    return {room.X, room.Y};
 }
 
 std::pair<Atlas::Page*, PixelPoint> Atlas::Reserve(PixelSize size, bool isAlone, bool isAhead) {
     const bool needsOwnPage = isAlone || NeedsOwnPage(size);
     if (!needsOwnPage) {
-        for (Page& page : _pages) {
-            if (page.IsLeaving) continue;
-            if (const auto corner = page.Reserve(size)) return {&page, *corner};
+        // The pictures of one screen come together, so the newest page with room takes them and drawing the screen
+        // seldom changes texture: the first page with room, oldest first, spread them over every page, and a frame
+        // drew a fifth more batches. A tall picture goes on a page like any other: the room beside it is free
+        // rectangles, which the next pictures take.
+        for (Page& page : std::views::reverse(_pages)) {
+            if (page.IsLeaving || !page.IsShared()) continue;
+            if (const auto fit = page.BestFit(size)) return {&page, page.Take(fit->Room, size)};
         }
-        // A shelf opened for a height that came once stays mostly empty, and a new page would hold 4 MB for the one
-        // picture: the lowest shelf with room takes it, and leaves only a strip of its height unused.
-        Page* home = nullptr;
-        Shelf* lowest = nullptr;
-        for (Page& page : _pages) {
-            if (page.IsLeaving) continue;
-            for (Shelf& shelf : page.Shelves) {
-                const bool fits = size.Height <= shelf.Height && shelf.Filled + size.Width <= page.Size.Width;
-                if (fits && (!lowest || shelf.Height < lowest->Height)) {
-                    home = &page;
-                    lowest = &shelf;
-                }
-            }
-        }
-        if (lowest) return {home, home->Take(*lowest, size)};
     }
-    // Nor would a new page for a tall picture fill: its shelf keeps the height of the one, and few others come as tall.
-    const bool takesOwnPage = needsOwnPage || size.Height > TallestOnNewPage;
-    const PixelSize pageSize = takesOwnPage ? size : PixelSize{PageSide, PageSide};
+    const PixelSize pageSize = needsOwnPage ? size : PixelSize{PageSide, PageSide};
     MakeRoomFor(pageSize, isAhead);
-    Page& page = _pages.emplace_back(Page{_display.CreateTexture(pageSize), pageSize});
-    return {&page, page.Reserve(size).value()};
+    Page& page = _pages.emplace_back(
+        Page{_display.CreateTexture(pageSize), pageSize, {{0, 0, pageSize.Width, pageSize.Height}}});
+    return {&page, page.Take(0, size)};
 }
 
 /// Whatever is still in use on a page let go of must be rasterised again, so letting go has to free much more than

@@ -122,16 +122,24 @@ public:
     std::size_t BudgetFor(std::size_t budget) const;
 
 private:
-    struct Shelf {
-        int Top = 0;
+    struct Room {
+        int X = 0;
+        int Y = 0;
+        int Width = 0;
         int Height = 0;
-        int Filled = 0;
+    };
+
+    struct Fit {
+        std::size_t Room = 0;
+        /// What is left beside the picture, across and down: the shorter side, then the longer.
+        std::pair<int, int> Leftover;
     };
 
     struct Page {
         std::unique_ptr<ITexture> Texture;
         PixelSize Size;
-        std::vector<Shelf> Shelves;
+        /// Free rectangles that do not overlap: each picture takes a corner of one and cuts what is left in two.
+        std::vector<Room> Free;
         std::int64_t BusyPixels = 0;
         std::int64_t IdlePixels = 0;
         int Pictures = 0;
@@ -142,9 +150,10 @@ private:
         bool IsLeaving = false;
         std::int64_t LeavingSince = 0;
 
-        /// On a shelf that suits the height, or on a new one.
-        std::optional<PixelPoint> Reserve(PixelSize size);
-        PixelPoint Take(Shelf& shelf, PixelSize size);
+        /// The free rectangle that the picture fits most tightly, if any: by the shorter side left over, then the
+        /// longer.
+        std::optional<Fit> BestFit(PixelSize size) const;
+        PixelPoint Take(std::size_t room, PixelSize size);
         bool IsShared() const { return Size == PixelSize{PageSide, PageSide}; }
         bool IsWorthDropping() const;
     };

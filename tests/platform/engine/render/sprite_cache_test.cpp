@@ -192,23 +192,32 @@ TEST_F(SpriteCacheTest, TheAtlasTellsWhatItsBytesHold) {
     EXPECT_EQ(use.InUse + use.Ahead + use.Idle + use.Leaving + use.Unfilled, Pages.Bytes());
 }
 
-TEST_F(SpriteCacheTest, APictureThatNoShelfSuitsTakesATallerShelfWithRoomRatherThanANewPage) {
-    // A shelf 302 pixels high with most of its width free, then strips down to 112 rows above the page's foot.
+TEST_F(SpriteCacheTest, PicturesOfMixedSizesFillTheRoomBesideAndBelowEachOtherAndTheNewestPageFirst) {
+    // Below a large picture lies room that a shelf of its height kept empty: shelves took 40 of the small ones.
     Pages.Add(KeyOf(0), Bitmap({300, 300}));
-    for (std::uint32_t strip = 1; strip <= 5; ++strip) Pages.Add(KeyOf(strip), Bitmap({1000, 120}));
+    std::uint32_t last = 0;
+    while (Pages.PageCount() == 1) Pages.Add(KeyOf(++last), Bitmap({140, 140}));
+    EXPECT_GE(last - 1, 45u);
+
+    // The first page has room left for a small one, but the pictures of one screen keep to one texture.
+    const ITexture* newest = Pages.Find(KeyOf(last))->Texture;
+    EXPECT_EQ(Pages.Add(KeyOf(++last), Bitmap({20, 20})).Texture, newest);
+    EXPECT_EQ(Pages.PageCount(), 2);
+}
+
+TEST_F(SpriteCacheTest, ATallPictureThatNoPageHasRoomForOpensAPageThatTheNextPicturesShare) {
+    for (std::uint32_t strip = 0; strip < 8; ++strip) Pages.Add(KeyOf(strip), Bitmap({1000, 120}));
     ASSERT_EQ(Pages.PageCount(), 1);
 
-    // Too low for the tall shelf by its fit, too wide for a strip's, too high for the rows left.
-    const AtlasRegion& added = Pages.Add(KeyOf(6), Bitmap({120, 120}));
-    EXPECT_EQ(Pages.PageCount(), 1);
-    EXPECT_EQ(added.Texture, Pages.Find(KeyOf(0))->Texture);
-
-    // A tall one that no page has room for takes a texture of its own: a new page would keep its shelf for it alone.
-    const std::size_t bytes = Pages.Bytes();
-    const AtlasRegion& tall = Pages.Add(KeyOf(7), Bitmap({200, 400}));
+    // Too high for the rows left: a new page, and the room beside the tall one does not stay empty.
+    const AtlasRegion& tall = Pages.Add(KeyOf(8), Bitmap({200, 400}));
     EXPECT_EQ(Pages.PageCount(), 2);
-    EXPECT_EQ(Pages.Bytes(), bytes + 202 * 402 * sizeof(Pixel));
-    EXPECT_FLOAT_EQ(tall.Part.Width, 200.f / 202);
+    EXPECT_EQ(Pages.Bytes(), 2 * Atlas::PageBytes);
+    EXPECT_FLOAT_EQ(tall.Part.Width, 200.f / Atlas::PageSide);
+    for (std::uint32_t small = 9; small < 30; ++small) {
+        EXPECT_EQ(Pages.Add(KeyOf(small), Bitmap({150, 150})).Texture, tall.Texture);
+    }
+    EXPECT_EQ(Pages.PageCount(), 2);
 }
 
 TEST_F(SpriteCacheTest, APictureInUseTakesThePlaceOfOnesOutOfUseThenOfOnesMadeAheadWhichAreWarmedAgainLater) {
