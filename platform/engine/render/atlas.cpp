@@ -115,7 +115,7 @@ std::size_t Atlas::RoomAhead() {
     std::size_t kept = Bytes();
     for (const Page& page : _pages) {
         if (page.IsLeaving) continue;
-        if (page.PicturesShown == 0 && page.PicturesAhead == 0) {
+        if (page.GivesWayToAny()) {
             kept -= static_cast<std::size_t>(AreaOf(page.Size)) * sizeof(Pixel);
         } else if (page.IsWorthDropping()) {
             kept -= static_cast<std::size_t>(AreaOf(page.Size) - page.BusyPixels) * sizeof(Pixel);
@@ -224,8 +224,8 @@ void Atlas::MakeRoomFor(PixelSize size, bool isAhead) {
     TallyPages();
     constexpr std::array<bool (*)(const Page&), 3> gives = {
         [](const Page& page) { return page.BusyPixels == 0; },
-        [](const Page& page) { return page.PicturesShown == 0 && page.PicturesAhead == 0; },
-        [](const Page& page) { return page.PicturesShown == 0; },
+        [](const Page& page) { return page.GivesWayToAny(); },
+        [](const Page& page) { return page.GivesWayToOneInUse(); },
     };
     for (const auto& givesWay : std::span(gives).first(isAhead ? 2 : 3)) {
         for (auto page = _pages.begin(); page != _pages.end() && bytes > budget;) {

@@ -156,6 +156,11 @@ private:
         PixelPoint Take(std::size_t room, PixelSize size);
         bool IsShared() const { return Size == PixelSize{PageSide, PageSide}; }
         bool IsWorthDropping() const;
+        /// Past the budget, a new texture of any picture takes its place: nothing on it is on the screen or waits for
+        /// a first use. By `TallyPages`.
+        bool GivesWayToAny() const { return PicturesShown == 0 && PicturesAhead == 0; }
+        /// A new texture of a picture in use takes its place even over pictures made ahead.
+        bool GivesWayToOneInUse() const { return PicturesShown == 0; }
     };
 
     struct Entry {
