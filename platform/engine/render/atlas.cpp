@@ -17,6 +17,10 @@ std::int64_t AreaOf(PixelSize size) {
     return std::int64_t{size.Width} * size.Height;
 }
 
+std::size_t BytesOf(std::int64_t pixels) {
+    return static_cast<std::size_t>(pixels) * sizeof(Pixel);
+}
+
 /// A large picture gets a texture of its own, which can be dropped without taking others along.
 bool NeedsOwnPage(PixelSize size) {
     constexpr std::int64_t LargestSharedArea = Atlas::PageSide * Atlas::PageSide / 8;
@@ -85,9 +89,13 @@ const AtlasRegion& Atlas::Place(AtlasKey key, const Bitmap& framed, PixelPoint o
     return place->second.Region;
 }
 
+std::size_t Atlas::FramedBytes(PixelSize picture) {
+    return BytesOf(AreaOf({picture.Width + 2, picture.Height + 2}));
+}
+
 std::size_t Atlas::Bytes() const {
     std::size_t bytes = 0;
-    for (const Page& page : _pages) bytes += static_cast<std::size_t>(AreaOf(page.Size)) * sizeof(Pixel);
+    for (const Page& page : _pages) bytes += BytesOf(AreaOf(page.Size));
     return bytes;
 }
 
@@ -95,8 +103,7 @@ AtlasUse Atlas::Use() const {
     AtlasUse use;
     std::size_t taken = 0;
     for (const auto& [key, entry] : _entries) {
-        const PixelSize size = entry.Region.Size;
-        const auto bytes = static_cast<std::size_t>(AreaOf({size.Width + 2, size.Height + 2})) * sizeof(Pixel);
+        const std::size_t bytes = FramedBytes(entry.Region.Size);
         taken += bytes;
         if (entry.Home->IsLeaving) {
             use.Leaving += bytes;
@@ -116,9 +123,9 @@ std::size_t Atlas::RoomAhead() {
     for (const Page& page : _pages) {
         if (page.IsLeaving) continue;
         if (page.GivesWayToAny()) {
-            kept -= static_cast<std::size_t>(AreaOf(page.Size)) * sizeof(Pixel);
+            kept -= BytesOf(AreaOf(page.Size));
         } else if (page.IsWorthDropping()) {
-            kept -= static_cast<std::size_t>(AreaOf(page.Size) - page.BusyPixels) * sizeof(Pixel);
+            kept -= BytesOf(AreaOf(page.Size) - page.BusyPixels);
         }
     }
     const std::size_t budget = BudgetFor(Budget);
@@ -219,7 +226,7 @@ void Atlas::TallyPages() {
 /// finding a picture puts it in use.
 void Atlas::MakeRoomFor(PixelSize size, bool isAhead) {
     const std::size_t budget = BudgetFor(Budget);
-    std::size_t bytes = Bytes() + static_cast<std::size_t>(AreaOf(size)) * sizeof(Pixel);
+    std::size_t bytes = Bytes() + BytesOf(AreaOf(size));
     if (bytes <= budget) return;
     TallyPages();
     constexpr std::array<bool (*)(const Page&), 3> gives = {
@@ -241,7 +248,7 @@ void Atlas::MakeRoomFor(PixelSize size, bool isAhead) {
                 }
                 return true;
             });
-            bytes -= static_cast<std::size_t>(AreaOf(page->Size)) * sizeof(Pixel);
+            bytes -= BytesOf(AreaOf(page->Size));
             page = _pages.erase(page);
         }
     }

@@ -107,6 +107,8 @@ public:
     /// Counts `BeginFrame`s. A region found in one frame stays good throughout it.
     std::int64_t Frame() const { return _frame; }
     std::size_t Bytes() const;
+    /// What a picture of `picture`'s size takes on a page, with its frame.
+    static std::size_t FramedBytes(PixelSize picture);
     /// What pictures made ahead may still take within the budget: what it leaves beside the pages kept, less a page,
     /// which a picture that no page has room for opens. The pages that a new texture would take the place of count as
     /// free, and so do those that would be let go of, less what is in use on them. Walks every picture: not for each

@@ -46,9 +46,7 @@ float DensityOf(AtlasKey key) {
 
 /// What the picture takes in the atlas, with its frame.
 std::size_t FramedBytes(const Sprite& sprite, AtlasKey key) {
-    const PixelSize size = sprite.Source().PixelsAt(DensityOf(key));
-    return std::size_t{static_cast<unsigned>(size.Width) + 2} * (static_cast<unsigned>(size.Height) + 2) *
-           sizeof(Pixel);
+    return Atlas::FramedBytes(sprite.Source().PixelsAt(DensityOf(key)));
 }
 
 Bitmap Make(const IRasterizer& rasterizer, const Sprite& sprite, AtlasKey key) {
