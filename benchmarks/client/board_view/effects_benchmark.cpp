@@ -23,6 +23,8 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 struct FrameCosts {
     std::vector<double> Frames;
     std::vector<double> TextureWrites;
+    /// Each a change of texture: in a window, a draw of the graphics driver's and a copy of its state.
+    std::vector<double> Batches;
 };
 
 /// Names of scripts that are shaped, and drawn by fonts of their own.
@@ -55,10 +57,11 @@ public:
             const auto start = Platform::ThreadTime();
             const auto written = Backend().TextureWriteTime();
             Step();
-            benchmark::DoNotOptimize(GetEngine().Get<Renderer>().Build());
+            const std::size_t batches = GetEngine().Get<Renderer>().Build().size();
             const Milliseconds writing = Backend().TextureWriteTime() - written;
             costs.Frames.push_back((Milliseconds(Platform::ThreadTime() - start) - writing).count());
             costs.TextureWrites.push_back(writing.count());
+            costs.Batches.push_back(static_cast<double>(batches));
 
             // The thread that makes sprites gets the time that it has in a window.
             std::this_thread::sleep_for(std::chrono::duration<float>(FrameSeconds));
@@ -89,6 +92,9 @@ void Report(benchmark::State& state, FrameCosts costs) {
     state.counters["p99 ms"] = costs.Frames.at(costs.Frames.size() * 99 / 100);
     state.counters["worst ms"] = costs.Frames.back();
     state.counters["worst texture writes ms"] = std::ranges::max(costs.TextureWrites);
+    std::ranges::sort(costs.Batches);
+    state.counters["median batches"] = costs.Batches.at(costs.Batches.size() / 2);
+    state.counters["most batches"] = costs.Batches.back();
 }
 
 constexpr int EffectFrames = 180;

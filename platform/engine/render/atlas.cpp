@@ -21,6 +21,10 @@ std::size_t BytesOf(std::int64_t pixels) {
     return static_cast<std::size_t>(pixels) * sizeof(Pixel);
 }
 
+PixelSize FramedSizeOf(PixelSize picture) {
+    return {picture.Width + 2, picture.Height + 2};
+}
+
 /// A large picture gets a texture of its own, which can be dropped without taking others along.
 bool NeedsOwnPage(PixelSize size) {
     constexpr std::int64_t LargestSharedArea = Atlas::PageSide * Atlas::PageSide / 8;
@@ -44,6 +48,7 @@ const AtlasRegion* Atlas::Find(AtlasKey key) {
     if (found == _entries.end()) return nullptr;
     found->second.LastUsed = _frame;
     found->second.IsAwaited = false;
+    found->second.Home->LastFound = _frame;
     return &found->second.Region;
 }
 
@@ -73,7 +78,7 @@ void Atlas::Drop(AtlasKey key) {
 const AtlasRegion& Atlas::Place(AtlasKey key, const Bitmap& framed, PixelPoint origin, bool ahead, bool isAlone) {
     if (framed.Width() < 3 || framed.Height() < 3) throw std::invalid_argument("An atlas picture has no frame.");
     const PixelSize size{framed.Width() - 2, framed.Height() - 2};
-    const auto [page, corner] = Reserve(framed.Size(), isAlone, ahead);
+    const auto [page, corner] = Reserve(key, framed.Size(), isAlone, ahead);
     page->Texture->Write(framed, corner);
 
     const auto texturePoint = [size = page->Size, corner = corner](int x, int y) {
@@ -85,12 +90,14 @@ const AtlasRegion& Atlas::Place(AtlasKey key, const Bitmap& framed, PixelPoint o
     const auto [place, isNew] = _entries.try_emplace(std::bit_cast<std::uint64_t>(key));
     if (!isNew) --place->second.Home->Pictures;
     ++page->Pictures;
-    place->second = {{page->Texture.get(), part, size, origin}, page, _frame, ahead};
+    // One in use that is made again ahead, as what warms it may order it before its user does, is not awaited.
+    const bool isAwaited = ahead && (isNew || place->second.IsAwaited);
+    place->second = {{page->Texture.get(), part, size, origin}, page, _frame, isAwaited};
     return place->second.Region;
 }
 
 std::size_t Atlas::FramedBytes(PixelSize picture) {
-    return BytesOf(AreaOf({picture.Width + 2, picture.Height + 2}));
+    return BytesOf(AreaOf(FramedSizeOf(picture)));
 }
 
 std::size_t Atlas::Bytes() const {
@@ -173,23 +180,50 @@ PixelPoint Atlas::Page::Take(std::size_t index, PixelSize size) {
     return {room.X, room.Y};
 }
 
-std::pair<Atlas::Page*, PixelPoint> Atlas::Reserve(PixelSize size, bool isAlone, bool isAhead) {
-    const bool needsOwnPage = isAlone || NeedsOwnPage(size);
-    if (!needsOwnPage) {
-        // The pictures of one screen come together, so the newest page with room takes them and drawing the screen
-        // seldom changes texture: the first page with room, oldest first, spread them over every page, and a frame
-        // drew a fifth more batches. A tall picture goes on a page like any other: the room beside it is free
-        // rectangles, which the next pictures take.
-        for (Page& page : std::views::reverse(_pages)) {
-            if (page.IsLeaving || !page.IsShared()) continue;
-            if (const auto fit = page.BestFit(size)) return {&page, page.Take(fit->Room, size)};
-        }
+Atlas::Entry* Atlas::TwinOf(AtlasKey key) {
+    using enum AtlasKey::Family;
+    if (key.Kind != Sprite && key.Kind != GreySprite) return nullptr;
+    key.Kind = key.Kind == Sprite ? GreySprite : Sprite;
+    const auto found = _entries.find(std::bit_cast<std::uint64_t>(key));
+    if (found == _entries.end() || found->second.Region.IsLeaving || !found->second.Home->IsShared()) return nullptr;
+    return &found->second;
+}
+
+std::pair<Atlas::Page*, PixelPoint> Atlas::Reserve(AtlasKey key, PixelSize size, bool isAlone, bool isAhead) {
+    if (isAlone || NeedsOwnPage(size)) {
+        MakeRoomFor(size, isAhead);
+        Page& page = OpenPage(size);
+        return {&page, page.Take(0, size)};
     }
-    const PixelSize pageSize = needsOwnPage ? size : PixelSize{PageSide, PageSide};
-    MakeRoomFor(pageSize, isAhead);
-    Page& page = _pages.emplace_back(
-        Page{_display.CreateTexture(pageSize), pageSize, {{0, 0, pageSize.Width, pageSize.Height}}});
+    // Below full saturation a sprite is drawn grey and then in colour, one over the other, so two pages would change
+    // texture twice for each piece of a greyed board. A copy goes on its twin's page; where that is full, the colours
+    // are made again beside the grey, if there is room for them there.
+    if (const Entry* twin = TwinOf(key)) {
+        if (const auto fit = twin->Home->BestFit(size)) return {twin->Home, twin->Home->Take(fit->Room, size)};
+    }
+    const auto place = ReserveShared(size, isAhead);
+    // Made room for, the twin may have gone.
+    Entry* twin = key.Kind == AtlasKey::Family::GreySprite ? TwinOf(key) : nullptr;
+    if (twin && place.first->BestFit(FramedSizeOf(twin->Region.Size))) twin->Region.IsLeaving = true;
+    return place;
+}
+
+/// The pictures of one screen come together, so the newest page with room takes them and drawing the screen seldom
+/// changes texture: the first page with room, oldest first, spread them over every page, and a frame drew a fifth more
+/// batches. A tall picture goes on a page like any other: the room beside it is free rectangles, which the next
+/// pictures take.
+std::pair<Atlas::Page*, PixelPoint> Atlas::ReserveShared(PixelSize size, bool isAhead) {
+    for (Page& page : std::views::reverse(_pages)) {
+        if (page.IsLeaving || !page.IsShared()) continue;
+        if (const auto fit = page.BestFit(size)) return {&page, page.Take(fit->Room, size)};
+    }
+    MakeRoomFor({PageSide, PageSide}, isAhead);
+    Page& page = OpenPage({PageSide, PageSide});
     return {&page, page.Take(0, size)};
+}
+
+Atlas::Page& Atlas::OpenPage(PixelSize size) {
+    return _pages.emplace_back(Page{_display.CreateTexture(size), size, {{0, 0, size.Width, size.Height}}});
 }
 
 /// Whatever is still in use on a page let go of must be rasterised again, so letting go has to free much more than
@@ -236,7 +270,7 @@ void Atlas::MakeRoomFor(PixelSize size, bool isAhead) {
     };
     for (const auto& givesWay : std::span(gives).first(isAhead ? 2 : 3)) {
         for (auto page = _pages.begin(); page != _pages.end() && bytes > budget;) {
-            if (page->IsLeaving || !givesWay(*page)) {
+            if (page->IsLeaving || page->LastFound == _frame || !givesWay(*page)) {
                 ++page;
                 continue;
             }

@@ -36,8 +36,8 @@ struct AtlasRegion {
     PixelSize Size;
     /// A glyph's pen.
     PixelPoint Origin;
-    /// On a page that is let go of once what is still used on it has been made again elsewhere: whoever uses it makes
-    /// it again, and meanwhile it serves.
+    /// On a page that is let go of once what is still used on it has been made again elsewhere, or a sprite's colours
+    /// whose grey copy had no room beside them: whoever uses it makes it again, and meanwhile it serves.
     bool IsLeaving = false;
 };
 
@@ -151,6 +151,8 @@ private:
         int PicturesAhead = 0;
         bool IsLeaving = false;
         std::int64_t LeavingSince = 0;
+        /// The last frame that found a picture on it: until it ends, the page's texture is drawn from.
+        std::int64_t LastFound = -1;
 
         /// The free rectangle that the picture fits most tightly, if any: by the shorter side left over, then the
         /// longer.
@@ -172,7 +174,12 @@ private:
         bool IsAwaited = false;
     };
 
-    std::pair<Page*, PixelPoint> Reserve(PixelSize size, bool isAlone, bool isAhead);
+    std::pair<Page*, PixelPoint> Reserve(AtlasKey key, PixelSize size, bool isAlone, bool isAhead);
+    /// A sprite's grey copy and its colours are drawn one over the other: see `Reserve`. The other colouring's picture,
+    /// if it is there, not leaving, and on a shared page.
+    Entry* TwinOf(AtlasKey key);
+    std::pair<Page*, PixelPoint> ReserveShared(PixelSize size, bool isAhead);
+    Page& OpenPage(PixelSize size);
     const AtlasRegion& Place(AtlasKey key, const Bitmap& framed, PixelPoint origin, bool ahead, bool isAlone);
     bool IsIdle(const Entry& entry) const;
     bool IsInUse(const Entry& entry) const;

@@ -1,6 +1,8 @@
 #include "platform/engine/render/triangle_queue.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <tuple>
 
 namespace Platform::Engine {
@@ -31,6 +33,8 @@ void Cut(std::span<const Vertex> polygon, std::vector<Vertex>& kept, auto depthO
     }
 }
 
+constexpr std::size_t NoRun = std::numeric_limits<std::size_t>::max();
+
 } // namespace
 
 void TriangleQueue::Clear() {
@@ -38,6 +42,7 @@ void TriangleQueue::Clear() {
     _runs.clear();
     _layerClips.clear();
     _vertices.clear();
+    _gatherings.clear();
     _batches.clear();
 }
 
@@ -59,25 +64,82 @@ void TriangleQueue::ClipLayer(SortingLayer layer, const Rect& clip) {
 std::span<const Batch> TriangleQueue::Finish() {
     // A stable sort would allocate.
     std::ranges::sort(_runs, {}, [](const Run& run) { return std::tie(run.Order, run.Begin); });
-    // Two triangles for each quad, unless a clip cuts it into more; the memory is kept from frame to frame.
-    _vertices.reserve(6 * _quads.size());
+    Gather();
 
-    // From here on, a run's range is that of its vertices.
-    for (Run& run : _runs) {
-        const Rect clip = ClipOf(run);
-        const std::size_t firstVertex = _vertices.size();
-        for (std::size_t index = run.Begin; index < run.End && !clip.IsEmpty(); ++index) Emit(_quads[index], clip);
-        run.Begin = firstVertex;
-        run.End = _vertices.size();
+    // Two triangles for each quad, unless a clip cuts it into more; the memory is kept from frame to frame. The
+    // batches are cut from the vertices once they are all there, since a clip may move them.
+    _vertices.reserve(6 * _quads.size());
+    for (Gathering& gathering : _gatherings) {
+        gathering.FirstVertex = _vertices.size();
+        for (std::size_t index = gathering.FirstRun; index != NoRun; index = _runs[index].Next) {
+            const Run& run = _runs[index];
+            for (std::size_t quad = run.Begin; quad < run.End; ++quad) Emit(_quads[quad], run.Clip);
+        }
     }
-    for (const Run& run : _runs) {
-        if (run.Begin == run.End) continue;
-        const bool continuesBatch = !_batches.empty() && _batches.back().Texture == run.Texture;
-        const Vertex* first = continuesBatch ? _batches.back().Vertices.data() : &_vertices[run.Begin];
+    for (std::size_t index = 0; index < _gatherings.size(); ++index) {
+        const Gathering& gathering = _gatherings[index];
+        const std::size_t end = index + 1 < _gatherings.size() ? _gatherings[index + 1].FirstVertex : _vertices.size();
+        if (end == gathering.FirstVertex) continue;
+        const bool continuesBatch = !_batches.empty() && _batches.back().Texture == gathering.Texture;
+        const Vertex* first = continuesBatch ? _batches.back().Vertices.data() : &_vertices[gathering.FirstVertex];
         Batch& batch = continuesBatch ? _batches.back() : _batches.emplace_back();
-        batch = {run.Texture, {first, _vertices.data() + run.End}};
+        batch = {gathering.Texture, {first, _vertices.data() + end}};
     }
     return _batches;
+}
+
+bool TriangleQueue::Extent::Meets(const Extent& other) const {
+    // Wider by a little than the pixel centres that the triangles can cover, however a rasterizer rounds their edges.
+    constexpr float Margin = 1.f / 64;
+    return Low.X <= other.High.X + Margin && other.Low.X <= High.X + Margin && Low.Y <= other.High.Y + Margin &&
+           other.Low.Y <= High.Y + Margin;
+}
+
+TriangleQueue::Extent TriangleQueue::Extent::With(const Extent& other) const {
+    return {{std::min(Low.X, other.Low.X), std::min(Low.Y, other.Low.Y)},
+            {std::max(High.X, other.High.X), std::max(High.Y, other.High.Y)}};
+}
+
+/// What the run's quads cover within its clip, if anything.
+std::optional<TriangleQueue::Extent> TriangleQueue::ExtentOf(const Run& run) const {
+    Extent extent{_quads[run.Begin][0].Position, _quads[run.Begin][0].Position};
+    for (std::size_t index = run.Begin; index < run.End; ++index) {
+        for (const Vertex& corner : _quads[index]) extent = extent.With({corner.Position, corner.Position});
+    }
+    const Extent within{{std::max(extent.Low.X, run.Clip.Left()), std::max(extent.Low.Y, run.Clip.Bottom())},
+                        {std::min(extent.High.X, run.Clip.Right()), std::min(extent.High.Y, run.Clip.Top())}};
+    if (within.Low.X > within.High.X || within.Low.Y > within.High.Y) return std::nullopt;
+    return within;
+}
+
+/// Each run joins the latest batch of its texture, up to `FarthestAhead` batches back, unless it meets what a batch
+/// in between covers; the runs of a batch keep their order, and so do the batches.
+void TriangleQueue::Gather() {
+    for (std::size_t index = 0; index < _runs.size(); ++index) {
+        Run& run = _runs[index];
+        run.Clip = ClipOf(run);
+        run.Next = NoRun;
+        const std::optional<Extent> covered = run.Clip.IsEmpty() ? std::nullopt : ExtentOf(run);
+        if (!covered) continue;
+
+        Gathering* joined = nullptr;
+        const std::size_t farthest = _gatherings.size() - std::min(_gatherings.size(), FarthestAhead + 1);
+        for (std::size_t at = _gatherings.size(); at-- > farthest;) {
+            Gathering& gathering = _gatherings[at];
+            if (gathering.Texture == run.Texture) {
+                joined = &gathering;
+                break;
+            }
+            if (gathering.Covered.Meets(*covered)) break;
+        }
+        if (joined == nullptr) {
+            _gatherings.push_back({run.Texture, *covered, index, index});
+            continue;
+        }
+        _runs[joined->LastRun].Next = index;
+        joined->LastRun = index;
+        joined->Covered = joined->Covered.With(*covered);
+    }
 }
 
 Rect TriangleQueue::ClipOf(const Run& run) const {

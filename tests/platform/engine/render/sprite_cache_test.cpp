@@ -205,6 +205,52 @@ TEST_F(SpriteCacheTest, PicturesOfMixedSizesFillTheRoomBesideAndBelowEachOtherAn
     EXPECT_EQ(Pages.PageCount(), 2);
 }
 
+TEST_F(SpriteCacheTest, AGreyCopyGoesOnItsColoursPageOrHasThemMadeAgainBesideIt) {
+    const auto greyOf = [](AtlasKey key) {
+        key.Kind = AtlasKey::Family::GreySprite;
+        return key;
+    };
+    const ITexture* first = Pages.Add(KeyOf(0), Bitmap({140, 140})).Texture;
+    std::uint32_t last = 0;
+    while (Pages.PageCount() == 1) Pages.Add(KeyOf(++last), Bitmap({140, 140}));
+    // The newest page takes what comes, but a grey copy goes beside its colours while their page has room.
+    const AtlasRegion& grey = Pages.Add(greyOf(KeyOf(0)), Bitmap({20, 20}));
+    EXPECT_EQ(grey.Texture, first);
+
+    // The first page has no room for another of its size: the grey copy goes on the newest, and its colours, which
+    // still serve, are made again beside it.
+    const AtlasKey full = KeyOf(1);
+    const ITexture* newest = Pages.Find(KeyOf(last))->Texture;
+    EXPECT_EQ(Pages.Add(greyOf(full), Bitmap({140, 140})).Texture, newest);
+    ASSERT_NE(Pages.Find(full), nullptr);
+    EXPECT_EQ(Pages.Find(full)->Texture, first);
+    EXPECT_FALSE(Pages.Holds(full));
+    // Beside the grey even once a newer page is open.
+    while (Pages.PageCount() == 2) Pages.Add(KeyOf(++last), Bitmap({300, 300}));
+    EXPECT_EQ(Pages.Add(full, Bitmap({20, 20})).Texture, newest);
+    EXPECT_TRUE(Pages.Holds(full));
+}
+
+TEST_F(SpriteCacheTest, APageThatAFrameDrawsFromStaysThroughTheFrameWhateverMovesOffIt) {
+    const AtlasKey colours = KeyOf(0);
+    AtlasKey grey = colours;
+    grey.Kind = AtlasKey::Family::GreySprite;
+    Pages.Add(colours, Bitmap({140, 140}));
+    std::uint32_t last = 0;
+    while (Pages.PageCount() == 1) Pages.Add(KeyOf(++last), Bitmap({140, 140}));
+    while (Pages.Bytes() + Atlas::PageBytes <= Atlas::Budget) Pages.Add(KeyOf(++last), Bitmap({1000, 1000}));
+    for (int frame = 0; frame <= Atlas::IdleFrames; ++frame) Pages.BeginFrame();
+
+    // The frame draws the colours from the first page; their grey copy has them made again on the second, as a
+    // headless display does at once, and the first page is left with pictures out of use only.
+    ASSERT_NE(Pages.Find(colours), nullptr);
+    Pages.Add(grey, Bitmap({140, 140}));
+    ASSERT_FALSE(Pages.Holds(colours));
+    Pages.Add(colours, Bitmap({140, 140}));
+    Pages.Add(KeyOf(++last), Bitmap({1000, 1000}));
+    EXPECT_NE(Pages.Find(KeyOf(1)), nullptr);
+}
+
 TEST_F(SpriteCacheTest, ATallPictureThatNoPageHasRoomForOpensAPageThatTheNextPicturesShare) {
     for (std::uint32_t strip = 0; strip < 8; ++strip) Pages.Add(KeyOf(strip), Bitmap({1000, 120}));
     ASSERT_EQ(Pages.PageCount(), 1);
