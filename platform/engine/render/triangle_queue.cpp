@@ -1,7 +1,6 @@
 #include "platform/engine/render/triangle_queue.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <tuple>
 
@@ -32,8 +31,6 @@ void Cut(std::span<const Vertex> polygon, std::vector<Vertex>& kept, auto depthO
         if (fromDepth < 0 && toDepth > 0) kept.push_back(Between(to, from, toDepth / (toDepth - fromDepth)));
     }
 }
-
-constexpr std::size_t NoRun = std::numeric_limits<std::size_t>::max();
 
 } // namespace
 

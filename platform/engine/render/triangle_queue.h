@@ -32,6 +32,9 @@ public:
     std::span<const Batch> Finish();
 
 private:
+    /// Ends a batch's list of runs.
+    static constexpr std::size_t NoRun = std::numeric_limits<std::size_t>::max();
+
     /// A bounding box, edges included.
     struct Extent {
         Vector2 Low;
@@ -50,7 +53,7 @@ private:
         std::size_t Begin = 0;
         std::size_t End = 0;
         /// The next run of its batch, once gathered.
-        std::size_t Next = std::numeric_limits<std::size_t>::max();
+        std::size_t Next = NoRun;
     };
 
     /// A batch as its runs are gathered.
