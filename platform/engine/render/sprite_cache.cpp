@@ -23,6 +23,11 @@ constexpr float LongestSide = 2800;
 
 /// How many frames what waits to be warmed waits before the atlas's room is looked at again.
 constexpr int WarmingPause = 15;
+/// A size is made once so many frames in a row have wanted it. A tween, such as one that slams a crown in from five
+/// times its size, passes through a level in a frame or two: made, each would only take room, and the largest the
+/// most, when the screen that it opens already brings the peak. Meanwhile the nearest picture stands in, stretched,
+/// which the motion hides.
+constexpr int SettlingFrames = 3;
 
 /// Below this density single pixels show, and a sprite that lies between two of them needs extra detail to stay crisp.
 constexpr float CoarseScreenDensity = 0.75f;
@@ -37,6 +42,11 @@ float SpanOf(const Sprite& sprite) {
 Pixel GreyOf(Pixel pixel) {
     const auto light = static_cast<std::uint8_t>(0.299f * pixel.R + 0.587f * pixel.G + 0.114f * pixel.B);
     return {light, light, light, pixel.A};
+}
+
+/// The key under which a sprite's stand-in is kept: its colouring's at level 0.
+AtlasKey SpriteOf(AtlasKey key) {
+    return {.Kind = key.Kind, .Subject = key.Subject};
 }
 
 /// A picture made at its level's magnitude, unless the key caps it below that.
@@ -64,6 +74,8 @@ SpriteCache::SpriteCache(Atlas& atlas, const IRasterizer& rasterizer, bool isLiv
 
 void SpriteCache::BeginFrame(float screenDensity) {
     _screenDensity = screenDensity;
+    ++_frame;
+    std::erase_if(_unsettled, [&](const auto& wanted) { return wanted.second.Last < _frame - 1; });
     _recent.fill({});
     CollectOrders();
     for (const std::uint32_t subject : _atlas.TakeGivenWay()) {
@@ -118,8 +130,18 @@ const AtlasRegion& SpriteCache::Find(const Sprite& sprite, float density, Colour
     if (!_isLive) return _atlas.AddFramed(key, Make(_rasterizer, sprite, key));
 
     const AtlasRegion& standIn = StandInFor(sprite, key, colouring);
-    if (!_atlas.Find(key)) Order(sprite, key, BitmapWorker::Urgency::OnScreen);
+    if (!_atlas.Find(key) && HasSettled(key)) Order(sprite, key, BitmapWorker::Urgency::OnScreen);
     return standIn;
+}
+
+bool SpriteCache::HasSettled(AtlasKey wanted) {
+    auto [entry, _] = _unsettled.try_emplace(wanted, Wanted{_frame, _frame});
+    Wanted& frames = entry->second;
+    if (frames.Last < _frame - 1) frames.Since = _frame;
+    frames.Last = _frame;
+    if (_frame - frames.Since + 1 < SettlingFrames) return false;
+    _unsettled.erase(entry);
+    return true;
 }
 
 const AtlasRegion& SpriteCache::Blank() {
@@ -172,7 +194,13 @@ const AtlasRegion& SpriteCache::StandInFor(const Sprite& sprite, AtlasKey wanted
     Bitmap picture = Make(_rasterizer, sprite, first);
     const bool standsIn = first != wanted;
     const AtlasRegion& region = standsIn ? _atlas.AddAlone(first, picture) : _atlas.AddFramed(first, picture);
-    if (standsIn) _standIns[wanted] = first;
+    if (standsIn) {
+        const auto [kept, isNew] = _standIns.try_emplace(SpriteOf(wanted), first);
+        if (!isNew && kept->second != first) {
+            _atlas.Drop(kept->second);
+            kept->second = first;
+        }
+    }
     _worker.Dispose(std::move(picture));
     return region;
 }
@@ -209,10 +237,9 @@ void SpriteCache::CollectOrders() {
             const bool isAhead = finished.mapped().Urgency == BitmapWorker::Urgency::Ahead;
             if (!_atlas.Holds(finished.key())) _atlas.AddFramed(finished.key(), framed, {}, isAhead);
             _worker.Dispose(std::move(framed));
-            if (const auto standIn = _standIns.extract(finished.key())) _atlas.Drop(standIn.mapped());
+            if (const auto standIn = _standIns.extract(SpriteOf(finished.key()))) _atlas.Drop(standIn.mapped());
         } catch (...) {
             _failed.insert(finished.key());
-            _standIns.erase(finished.key());
             _log.CurrentException("a sprite");
         }
     }

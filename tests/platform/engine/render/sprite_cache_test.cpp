@@ -58,8 +58,8 @@ TEST_F(SpriteCacheTest, AWarmedSpriteIsReadyAndStandsInWhileALargerOneIsMade) {
     EXPECT_EQ(Cache.Get(Gem, 4).Size.Width, 100);
     EXPECT_EQ(Pages.PictureCount(), 1);
 
-    RunFramesUntilThereAre(2);
-    EXPECT_EQ(Cache.Get(Gem, 4).Size.Width, 400);
+    RunFrames(2000, [&] { return Cache.Get(Gem, 4).Size.Width == 400; });
+    EXPECT_EQ(Pages.PictureCount(), 2);
 }
 
 TEST_F(SpriteCacheTest, ASpriteThatWasNotWarmedStillShowsInItsFirstFrame) {
@@ -76,8 +76,33 @@ TEST_F(SpriteCacheTest, AStandInGoesWithItsTextureOnceThePictureItStoodInForIsTh
     EXPECT_EQ(Pages.PageCount(), 1);
     // The smaller size is made again, and meanwhile the sharper one serves.
     EXPECT_EQ(Cache.Get(Gem, 1).Size.Width, 400);
-    RunFramesUntilThereAre(2);
-    EXPECT_EQ(Cache.Get(Gem, 1).Size.Width, 100);
+    while (Cache.Get(Gem, 1).Size.Width != 100) {
+        Cache.BeginFrame(1);
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(Pages.PictureCount(), 2);
+}
+
+TEST_F(SpriteCacheTest, OnlyTheSizeThatATweenComesToIsMade) {
+    const auto levelOf = [&](int level) {
+        return AtlasKey{
+            .Kind = AtlasKey::Family::Sprite, .Level = static_cast<std::int16_t>(level), .Subject = Gem.Source().Id};
+    };
+    // It slams in from five times its size, a level a frame, and settles at twice its size.
+    for (const float density : {5.0f, 4.0f, 2.8f}) {
+        EXPECT_EQ(Cache.Get(Gem, density).Size.Width, 100) << density;
+        Pages.BeginFrame();
+        Cache.BeginFrame(1);
+    }
+    RunFrames(2000, [&] { return Cache.Get(Gem, 2).Size.Width == 200; });
+    ASSERT_EQ(Cache.Get(Gem, 2).Size.Width, 200);
+    // What might still have been ordered has had time to come.
+    RunFrames(
+        20, [] { return false; }, [&] { Cache.Get(Gem, 2); });
+    for (const int passed : {5, 4, 3}) EXPECT_FALSE(Pages.Holds(levelOf(passed))) << passed;
+    // The stand-in made in the first frame has gone with its texture.
+    EXPECT_EQ(Pages.PictureCount(), 1);
+    EXPECT_EQ(Pages.PageCount(), 1);
 }
 
 TEST_F(SpriteCacheTest, OverItsBudgetTheAtlasDropsOnlyWhatIsOutOfUse) {
