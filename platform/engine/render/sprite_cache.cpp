@@ -235,9 +235,11 @@ void SpriteCache::CollectOrders() {
         try {
             Bitmap framed = finished.mapped().Picture.get();
             const bool isAhead = finished.mapped().Urgency == BitmapWorker::Urgency::Ahead;
+            // The stand-in goes first: it may be of this very size, made in a frame while what was warmed was on its
+            // way, and the picture that came then takes its place on a shared page.
+            if (const auto standIn = _standIns.extract(SpriteOf(finished.key()))) _atlas.Drop(standIn.mapped());
             if (!_atlas.Holds(finished.key())) _atlas.AddFramed(finished.key(), framed, {}, isAhead);
             _worker.Dispose(std::move(framed));
-            if (const auto standIn = _standIns.extract(SpriteOf(finished.key()))) _atlas.Drop(standIn.mapped());
         } catch (...) {
             _failed.insert(finished.key());
             _log.CurrentException("a sprite");

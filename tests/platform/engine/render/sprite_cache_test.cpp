@@ -105,6 +105,19 @@ TEST_F(SpriteCacheTest, OnlyTheSizeThatATweenComesToIsMade) {
     EXPECT_EQ(Pages.PageCount(), 1);
 }
 
+TEST_F(SpriteCacheTest, AWarmedPictureThatComesAfterAStandInOfItsOwnSizeTakesItsPlace) {
+    Cache.Warm(Gem);
+    Cache.BeginFrame(1);
+    // Shown larger before what is warmed is there, the sprite's own size is made in the frame to stand in.
+    EXPECT_EQ(Cache.Get(Gem, 4).Size.Width, 100);
+    const std::size_t alone = Pages.Bytes();
+    ASSERT_LT(alone, Atlas::PageBytes);
+
+    RunFrames(2000, [&] { return Pages.Bytes() != alone; });
+    EXPECT_TRUE(Pages.Holds(KeyOf(Gem.Source().Id)));
+    EXPECT_EQ(Pages.Bytes(), Atlas::PageBytes) << "on a shared page, and the stand-in's texture gone";
+}
+
 TEST_F(SpriteCacheTest, OverItsBudgetTheAtlasDropsOnlyWhatIsOutOfUse) {
     Pages.Add(KeyOf(0), Bitmap({10, 10}));
     std::uint32_t last = 0;
