@@ -23,11 +23,6 @@ constexpr float LongestSide = 2800;
 
 /// How many frames what waits to be warmed waits before the atlas's room is looked at again.
 constexpr int WarmingPause = 15;
-/// A size is made once so many frames in a row have wanted it. A tween, such as one that slams a crown in from five
-/// times its size, passes through a level in a frame or two: made, each would only take room, and the largest the
-/// most, when the screen that it opens already brings the peak. Meanwhile the nearest picture stands in, stretched,
-/// which the motion hides.
-constexpr int SettlingFrames = 3;
 
 /// Below this density single pixels show, and a sprite that lies between two of them needs extra detail to stay crisp.
 constexpr float CoarseScreenDensity = 0.75f;
@@ -74,8 +69,7 @@ SpriteCache::SpriteCache(Atlas& atlas, const IRasterizer& rasterizer, bool isLiv
 
 void SpriteCache::BeginFrame(float screenDensity) {
     _screenDensity = screenDensity;
-    ++_frame;
-    std::erase_if(_unsettled, [&](const auto& wanted) { return wanted.second.Last < _frame - 1; });
+    _settling.BeginFrame();
     _recent.fill({});
     CollectOrders();
     for (const std::uint32_t subject : _atlas.TakeGivenWay()) {
@@ -130,18 +124,8 @@ const AtlasRegion& SpriteCache::Find(const Sprite& sprite, float density, Colour
     if (!_isLive) return _atlas.AddFramed(key, Make(_rasterizer, sprite, key));
 
     const AtlasRegion& standIn = StandInFor(sprite, key, colouring);
-    if (!_atlas.Find(key) && HasSettled(key)) Order(sprite, key, BitmapWorker::Urgency::OnScreen);
+    if (!_atlas.Find(key) && _settling.HasSettled(key)) Order(sprite, key, BitmapWorker::Urgency::OnScreen);
     return standIn;
-}
-
-bool SpriteCache::HasSettled(AtlasKey wanted) {
-    auto [entry, _] = _unsettled.try_emplace(wanted, Wanted{_frame, _frame});
-    Wanted& frames = entry->second;
-    if (frames.Last < _frame - 1) frames.Since = _frame;
-    frames.Last = _frame;
-    if (_frame - frames.Since + 1 < SettlingFrames) return false;
-    _unsettled.erase(entry);
-    return true;
 }
 
 const AtlasRegion& SpriteCache::Blank() {

@@ -11,6 +11,7 @@
 #include "platform/engine/backend/rasterizer.h"
 #include "platform/engine/render/atlas.h"
 #include "platform/engine/render/bitmap_worker.h"
+#include "platform/engine/render/settling.h"
 #include "platform/engine/render/sprite.h"
 
 namespace Platform::Engine {
@@ -48,8 +49,6 @@ private:
     const AtlasRegion& Find(const Sprite& sprite, float density, Colouring colouring);
     AtlasKey KeyFor(const Sprite& sprite, float density, Colouring colouring) const;
     const AtlasRegion& StandInFor(const Sprite& sprite, AtlasKey wanted, Colouring colouring);
-    /// Whether the size has been wanted in `SettlingFrames` frames in a row.
-    bool HasSettled(AtlasKey wanted);
     void Order(const Sprite& sprite, AtlasKey key, BitmapWorker::Urgency urgency);
     void CollectOrders();
     void OrderWhatIsWarmed();
@@ -78,15 +77,7 @@ private:
     std::size_t _aheadOrdered = 0;
 
     std::map<AtlasKey, Pending> _orders;
-    /// Counts `BeginFrame`s.
-    std::int64_t _frame = 0;
-    /// The frames in a row that wanted a size.
-    struct Wanted {
-        std::int64_t Since = 0;
-        std::int64_t Last = 0;
-    };
-    /// The sizes wanted lately that are neither there nor ordered.
-    std::map<AtlasKey, Wanted> _unsettled;
+    Settling _settling;
     /// By sprite and colouring, at level 0: the stand-in made for it, which goes once any picture ordered of it is
     /// there. The size that it stood in for may never be ordered, if a tween only passed through it.
     std::map<AtlasKey, AtlasKey> _standIns;
