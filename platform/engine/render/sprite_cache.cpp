@@ -178,13 +178,7 @@ const AtlasRegion& SpriteCache::StandInFor(const Sprite& sprite, AtlasKey wanted
     Bitmap picture = Make(_rasterizer, sprite, first);
     const bool standsIn = first != wanted;
     const AtlasRegion& region = standsIn ? _atlas.AddAlone(first, picture) : _atlas.AddFramed(first, picture);
-    if (standsIn) {
-        const auto [kept, isNew] = _standIns.try_emplace(SpriteOf(wanted), first);
-        if (!isNew && kept->second != first) {
-            _atlas.Drop(kept->second);
-            kept->second = first;
-        }
-    }
+    if (standsIn) _standIns.emplace(SpriteOf(wanted), first);
     _worker.Dispose(std::move(picture));
     return region;
 }
@@ -221,7 +215,9 @@ void SpriteCache::CollectOrders() {
             const bool isAhead = finished.mapped().Urgency == BitmapWorker::Urgency::Ahead;
             // The stand-in goes first: it may be of this very size, made in a frame while what was warmed was on its
             // way, and the picture that came then takes its place on a shared page.
-            if (const auto standIn = _standIns.extract(SpriteOf(finished.key()))) _atlas.Drop(standIn.mapped());
+            const auto [first, last] = _standIns.equal_range(SpriteOf(finished.key()));
+            for (auto standIn = first; standIn != last; ++standIn) _atlas.Drop(standIn->second);
+            _standIns.erase(first, last);
             if (!_atlas.Holds(finished.key())) _atlas.AddFramed(finished.key(), framed, {}, isAhead);
             _worker.Dispose(std::move(framed));
         } catch (...) {

@@ -21,7 +21,8 @@ class EngineLog;
 enum class Colouring { Own, Grey };
 
 /// Keeps each sprite in the atlas at the sizes it is shown in. On a live display a missing size is made in the
-/// background while the nearest one stands in; otherwise it is made at once, so that a frame is always the same.
+/// background once it has settled (see `Settling`), while the nearest one stands in; otherwise it is made at once, so
+/// that a frame is always the same.
 class SpriteCache {
 public:
     /// A size that cannot be made in the background is logged, and the stand-in stays.
@@ -78,9 +79,10 @@ private:
 
     std::map<AtlasKey, Pending> _orders;
     Settling _settling;
-    /// By sprite and colouring, at level 0: the stand-in made for it, which goes once any picture ordered of it is
-    /// there. The size that it stood in for may never be ordered, if a tween only passed through it.
-    std::map<AtlasKey, AtlasKey> _standIns;
+    /// By sprite and colouring, at level 0: the stand-ins made for it, which go once any picture ordered of it is
+    /// there. The size that one stood in for may never be ordered, if a tween only passed through it. They go at the
+    /// start of a frame, when none is drawn from: each has a texture of its own, which goes with it.
+    std::multimap<AtlasKey, AtlasKey> _standIns;
     /// Never ordered again.
     std::set<AtlasKey> _failed;
     std::array<Recent, 64> _recent;
