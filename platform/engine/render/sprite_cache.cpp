@@ -178,7 +178,14 @@ const AtlasRegion& SpriteCache::StandInFor(const Sprite& sprite, AtlasKey wanted
     Bitmap picture = Make(_rasterizer, sprite, first);
     const bool standsIn = first != wanted;
     const AtlasRegion& region = standsIn ? _atlas.AddAlone(first, picture) : _atlas.AddFramed(first, picture);
-    if (standsIn) _standIns.emplace(SpriteOf(wanted), first);
+    if (standsIn) {
+        // The atlas may have let go of one out of use, and it is made again under its key: kept once more each time,
+        // a sprite whose size never comes would keep more for good.
+        const auto [from, to] = _standIns.equal_range(SpriteOf(wanted));
+        if (std::none_of(from, to, [&](const auto& kept) { return kept.second == first; })) {
+            _standIns.emplace(SpriteOf(wanted), first);
+        }
+    }
     _worker.Dispose(std::move(picture));
     return region;
 }

@@ -36,6 +36,8 @@ public:
     const AtlasRegion& Blank();
     /// Has a live display's next frame order the sprite at its own size.
     void Warm(const Sprite& sprite);
+    /// The stand-ins kept, for tests that look for leaks.
+    std::size_t StandInCount() const { return _standIns.size(); }
 
 private:
     /// A region handed out in this frame. Most sprites are drawn many times at one density: particles, tiles, pieces.

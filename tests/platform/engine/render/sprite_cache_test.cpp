@@ -118,6 +118,22 @@ TEST_F(SpriteCacheTest, AWarmedPictureThatComesAfterAStandInOfItsOwnSizeTakesIts
     EXPECT_EQ(Pages.Bytes(), Atlas::PageBytes) << "on a shared page, and the stand-in's texture gone";
 }
 
+TEST_F(SpriteCacheTest, ASpriteShownNeverLongEnoughForItsSizeKeepsOneStandInHoweverOftenItIsMadeAgain) {
+    std::uint32_t last = 0;
+    while (Pages.Bytes() <= Atlas::Budget) Pages.Add(KeyOf(++last), Bitmap({1000, 1000}));
+    const auto useOthers = [&] {
+        for (std::uint32_t other = 1; other <= last; ++other) Pages.Find(KeyOf(other));
+    };
+    // Shown a frame at a time, and out of use in between long enough for the atlas to let go of the stand-in.
+    for (int shown = 0; shown < 4; ++shown) {
+        ASSERT_EQ(Cache.Get(Gem, 4).Size.Width, 100);
+        RunFrames(
+            4 * Atlas::IdleFrames, [&] { return !Pages.Holds(KeyOf(Gem.Source().Id)); }, useOthers);
+        ASSERT_FALSE(Pages.Holds(KeyOf(Gem.Source().Id)));
+    }
+    EXPECT_EQ(Cache.StandInCount(), 1);
+}
+
 TEST_F(SpriteCacheTest, OverItsBudgetTheAtlasDropsOnlyWhatIsOutOfUse) {
     Pages.Add(KeyOf(0), Bitmap({10, 10}));
     std::uint32_t last = 0;
