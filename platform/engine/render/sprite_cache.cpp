@@ -39,6 +39,11 @@ Pixel GreyOf(Pixel pixel) {
     return {light, light, light, pixel.A};
 }
 
+/// The key under which a sprite's stand-in is kept: its colouring's at level 0.
+AtlasKey SpriteOf(AtlasKey key) {
+    return {.Kind = key.Kind, .Subject = key.Subject};
+}
+
 /// A picture made at its level's magnitude, unless the key caps it below that.
 float DensityOf(AtlasKey key) {
     return key.Outline > 0 ? static_cast<float>(key.Outline) / CapSteps : MagnitudeOf(key.Level);
@@ -64,6 +69,7 @@ SpriteCache::SpriteCache(Atlas& atlas, const IRasterizer& rasterizer, bool isLiv
 
 void SpriteCache::BeginFrame(float screenDensity) {
     _screenDensity = screenDensity;
+    _settling.BeginFrame();
     _recent.fill({});
     CollectOrders();
     for (const std::uint32_t subject : _atlas.TakeGivenWay()) {
@@ -118,7 +124,7 @@ const AtlasRegion& SpriteCache::Find(const Sprite& sprite, float density, Colour
     if (!_isLive) return _atlas.AddFramed(key, Make(_rasterizer, sprite, key));
 
     const AtlasRegion& standIn = StandInFor(sprite, key, colouring);
-    if (!_atlas.Find(key)) Order(sprite, key, BitmapWorker::Urgency::OnScreen);
+    if (!_atlas.Find(key) && _settling.HasSettled(key)) Order(sprite, key, BitmapWorker::Urgency::OnScreen);
     return standIn;
 }
 
@@ -172,7 +178,14 @@ const AtlasRegion& SpriteCache::StandInFor(const Sprite& sprite, AtlasKey wanted
     Bitmap picture = Make(_rasterizer, sprite, first);
     const bool standsIn = first != wanted;
     const AtlasRegion& region = standsIn ? _atlas.AddAlone(first, picture) : _atlas.AddFramed(first, picture);
-    if (standsIn) _standIns[wanted] = first;
+    if (standsIn) {
+        // The atlas may have let go of one out of use, and it is made again under its key: kept once more each time,
+        // a sprite whose size never comes would keep more for good.
+        const auto [from, to] = _standIns.equal_range(SpriteOf(wanted));
+        if (std::none_of(from, to, [&](const auto& kept) { return kept.second == first; })) {
+            _standIns.emplace(SpriteOf(wanted), first);
+        }
+    }
     _worker.Dispose(std::move(picture));
     return region;
 }
@@ -207,12 +220,15 @@ void SpriteCache::CollectOrders() {
         try {
             Bitmap framed = finished.mapped().Picture.get();
             const bool isAhead = finished.mapped().Urgency == BitmapWorker::Urgency::Ahead;
+            // The stand-in goes first: it may be of this very size, made in a frame while what was warmed was on its
+            // way, and the picture that came then takes its place on a shared page.
+            const auto [first, last] = _standIns.equal_range(SpriteOf(finished.key()));
+            for (auto standIn = first; standIn != last; ++standIn) _atlas.Drop(standIn->second);
+            _standIns.erase(first, last);
             if (!_atlas.Holds(finished.key())) _atlas.AddFramed(finished.key(), framed, {}, isAhead);
             _worker.Dispose(std::move(framed));
-            if (const auto standIn = _standIns.extract(finished.key())) _atlas.Drop(standIn.mapped());
         } catch (...) {
             _failed.insert(finished.key());
-            _standIns.erase(finished.key());
             _log.CurrentException("a sprite");
         }
     }

@@ -11,6 +11,7 @@
 #include "platform/engine/backend/rasterizer.h"
 #include "platform/engine/render/atlas.h"
 #include "platform/engine/render/bitmap_worker.h"
+#include "platform/engine/render/settling.h"
 #include "platform/engine/render/sprite.h"
 
 namespace Platform::Engine {
@@ -20,7 +21,8 @@ class EngineLog;
 enum class Colouring { Own, Grey };
 
 /// Keeps each sprite in the atlas at the sizes it is shown in. On a live display a missing size is made in the
-/// background while the nearest one stands in; otherwise it is made at once, so that a frame is always the same.
+/// background once it has settled (see `Settling`), while the nearest one stands in; otherwise it is made at once, so
+/// that a frame is always the same.
 class SpriteCache {
 public:
     /// A size that cannot be made in the background is logged, and the stand-in stays.
@@ -34,6 +36,8 @@ public:
     const AtlasRegion& Blank();
     /// Has a live display's next frame order the sprite at its own size.
     void Warm(const Sprite& sprite);
+    /// The stand-ins kept, for tests that look for leaks.
+    std::size_t StandInCount() const { return _standIns.size(); }
 
 private:
     /// A region handed out in this frame. Most sprites are drawn many times at one density: particles, tiles, pieces.
@@ -76,8 +80,11 @@ private:
     std::size_t _aheadOrdered = 0;
 
     std::map<AtlasKey, Pending> _orders;
-    /// The stand-ins made for pictures ordered, which go once those are there.
-    std::map<AtlasKey, AtlasKey> _standIns;
+    Settling _settling;
+    /// By sprite and colouring, at level 0: the stand-ins made for it, which go once any picture ordered of it is
+    /// there. The size that one stood in for may never be ordered, if a tween only passed through it. They go at the
+    /// start of a frame, when none is drawn from: each has a texture of its own, which goes with it.
+    std::multimap<AtlasKey, AtlasKey> _standIns;
     /// Never ordered again.
     std::set<AtlasKey> _failed;
     std::array<Recent, 64> _recent;

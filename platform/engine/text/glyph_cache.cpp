@@ -41,6 +41,7 @@ AtlasKey KeyFor(AtlasKey::Family kind, std::uint32_t subject, int level, float o
 } // namespace
 
 void GlyphCache::BeginFrame() {
+    _settling.BeginFrame();
     const std::size_t count = std::min(_orders.size(), GlyphsMadeInAFrame);
     for (std::size_t index = 0; index < count; ++index) {
         if (!_atlas.Holds(_orders[index])) Make(_orders[index]);
@@ -73,7 +74,7 @@ GlyphCache::Glyph GlyphCache::Get(AtlasKey::Family kind, std::uint32_t subject, 
     if (region == nullptr && _isLive) {
         if (const auto standIn = StandInFor(key, outlineWidth)) {
             std::tie(region, shownLevel) = *standIn;
-            Queue(key, true);
+            if (_settling.HasSettled(key)) Queue(key, true);
         }
     }
     if (region == nullptr) region = &Make(key);

@@ -7,12 +7,14 @@
 
 #include "platform/engine/backend/rasterizer.h"
 #include "platform/engine/render/atlas.h"
+#include "platform/engine/render/settling.h"
 
 namespace Platform::Engine {
 
 /// Keeps characters in the atlas, each in the few sizes of the detail levels. On a live display a character that is
-/// there in another size stands in for a frame or two, and a few missing sizes are made at the start of each frame, so
-/// that a text which grows or appears costs no frame more than that.
+/// there in another size stands in until its size has settled (see `Settling`) and the next frame has made it: a few
+/// missing sizes are made at the start of each frame, so that a text which grows or appears costs no frame more than
+/// that.
 class GlyphCache {
 public:
     struct Glyph {
@@ -48,6 +50,7 @@ private:
     std::vector<AtlasKey> _orders;
     /// How many of the orders are for sizes on screen; they come first.
     std::size_t _shownOrders = 0;
+    Settling _settling;
 };
 
 } // namespace Platform::Engine

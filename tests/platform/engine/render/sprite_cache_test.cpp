@@ -58,8 +58,8 @@ TEST_F(SpriteCacheTest, AWarmedSpriteIsReadyAndStandsInWhileALargerOneIsMade) {
     EXPECT_EQ(Cache.Get(Gem, 4).Size.Width, 100);
     EXPECT_EQ(Pages.PictureCount(), 1);
 
-    RunFramesUntilThereAre(2);
-    EXPECT_EQ(Cache.Get(Gem, 4).Size.Width, 400);
+    RunFrames(2000, [&] { return Cache.Get(Gem, 4).Size.Width == 400; });
+    EXPECT_EQ(Pages.PictureCount(), 2);
 }
 
 TEST_F(SpriteCacheTest, ASpriteThatWasNotWarmedStillShowsInItsFirstFrame) {
@@ -76,8 +76,62 @@ TEST_F(SpriteCacheTest, AStandInGoesWithItsTextureOnceThePictureItStoodInForIsTh
     EXPECT_EQ(Pages.PageCount(), 1);
     // The smaller size is made again, and meanwhile the sharper one serves.
     EXPECT_EQ(Cache.Get(Gem, 1).Size.Width, 400);
-    RunFramesUntilThereAre(2);
-    EXPECT_EQ(Cache.Get(Gem, 1).Size.Width, 100);
+    while (Cache.Get(Gem, 1).Size.Width != 100) {
+        Cache.BeginFrame(1);
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(Pages.PictureCount(), 2);
+}
+
+TEST_F(SpriteCacheTest, OnlyTheSizeThatATweenComesToIsMade) {
+    const auto levelOf = [&](int level) {
+        return AtlasKey{
+            .Kind = AtlasKey::Family::Sprite, .Level = static_cast<std::int16_t>(level), .Subject = Gem.Source().Id};
+    };
+    // It slams in from five times its size, a level a frame, and settles at twice its size.
+    for (const float density : {5.0f, 4.0f, 2.8f}) {
+        EXPECT_EQ(Cache.Get(Gem, density).Size.Width, 100) << density;
+        Pages.BeginFrame();
+        Cache.BeginFrame(1);
+    }
+    RunFrames(2000, [&] { return Cache.Get(Gem, 2).Size.Width == 200; });
+    ASSERT_EQ(Cache.Get(Gem, 2).Size.Width, 200);
+    // What might still have been ordered has had time to come.
+    RunFrames(
+        20, [] { return false; }, [&] { Cache.Get(Gem, 2); });
+    for (const int passed : {5, 4, 3}) EXPECT_FALSE(Pages.Holds(levelOf(passed))) << passed;
+    // The stand-in made in the first frame has gone with its texture.
+    EXPECT_EQ(Pages.PictureCount(), 1);
+    EXPECT_EQ(Pages.PageCount(), 1);
+}
+
+TEST_F(SpriteCacheTest, AWarmedPictureThatComesAfterAStandInOfItsOwnSizeTakesItsPlace) {
+    Cache.Warm(Gem);
+    Cache.BeginFrame(1);
+    // Shown larger before what is warmed is there, the sprite's own size is made in the frame to stand in.
+    EXPECT_EQ(Cache.Get(Gem, 4).Size.Width, 100);
+    const std::size_t alone = Pages.Bytes();
+    ASSERT_LT(alone, Atlas::PageBytes);
+
+    RunFrames(2000, [&] { return Pages.Bytes() != alone; });
+    EXPECT_TRUE(Pages.Holds(KeyOf(Gem.Source().Id)));
+    EXPECT_EQ(Pages.Bytes(), Atlas::PageBytes) << "on a shared page, and the stand-in's texture gone";
+}
+
+TEST_F(SpriteCacheTest, ASpriteShownNeverLongEnoughForItsSizeKeepsOneStandInHoweverOftenItIsMadeAgain) {
+    std::uint32_t last = 0;
+    while (Pages.Bytes() <= Atlas::Budget) Pages.Add(KeyOf(++last), Bitmap({1000, 1000}));
+    const auto useOthers = [&] {
+        for (std::uint32_t other = 1; other <= last; ++other) Pages.Find(KeyOf(other));
+    };
+    // Shown a frame at a time, and out of use in between long enough for the atlas to let go of the stand-in.
+    for (int shown = 0; shown < 4; ++shown) {
+        ASSERT_EQ(Cache.Get(Gem, 4).Size.Width, 100);
+        RunFrames(
+            4 * Atlas::IdleFrames, [&] { return !Pages.Holds(KeyOf(Gem.Source().Id)); }, useOthers);
+        ASSERT_FALSE(Pages.Holds(KeyOf(Gem.Source().Id)));
+    }
+    EXPECT_EQ(Cache.StandInCount(), 1);
 }
 
 TEST_F(SpriteCacheTest, OverItsBudgetTheAtlasDropsOnlyWhatIsOutOfUse) {

@@ -14,7 +14,7 @@ protected:
     Atlas Pages{Backend().Display()};
 };
 
-TEST_F(GlyphCacheTest, OnALiveDisplayANearSizeStandsInUntilTheNextFrameMakesTheRightOne) {
+TEST_F(GlyphCacheTest, OnALiveDisplayANearSizeStandsInUntilTheSizeHasSettledAndTheNextFrameMakesIt) {
     GlyphCache cache(Pages, Backend().Rasterizer(), true);
     const GlyphCache::Glyph small = Get(cache, 100);
     const int smallWidth = small.Region.Size.Width;
@@ -23,6 +23,10 @@ TEST_F(GlyphCacheTest, OnALiveDisplayANearSizeStandsInUntilTheNextFrameMakesTheR
 
     const GlyphCache::Glyph standIn = Get(cache, 140);
     EXPECT_EQ(standIn.Region.Size.Width, smallWidth);
+    for (int frame = 1; frame < Settling::Frames; ++frame) {
+        cache.BeginFrame();
+        EXPECT_EQ(Get(cache, 140).Region.Size.Width, smallWidth);
+    }
     EXPECT_EQ(Pages.PictureCount(), 1);
 
     cache.BeginFrame();
@@ -34,6 +38,23 @@ TEST_F(GlyphCacheTest, OnALiveDisplayANearSizeStandsInUntilTheNextFrameMakesTheR
         EXPECT_NEAR(area.Width, smallArea.Width, 0.05f);
         EXPECT_NEAR(area.Height, smallArea.Height, 0.05f);
     }
+}
+
+TEST_F(GlyphCacheTest, OnlyTheSizeThatAGrowingTextComesToIsMade) {
+    GlyphCache cache(Pages, Backend().Rasterizer(), true);
+    const int smallWidth = Get(cache, 100).Region.Size.Width;
+    // A level a frame, as a banner swells; then it stays.
+    for (const float size : {140.f, 200.f}) {
+        Get(cache, size);
+        cache.BeginFrame();
+    }
+    for (int frame = 0; frame <= Settling::Frames; ++frame) {
+        Get(cache, 280);
+        cache.BeginFrame();
+    }
+    EXPECT_GT(Get(cache, 280).Region.Size.Width, 2 * smallWidth);
+    for (int frame = 0; frame < 5; ++frame) cache.BeginFrame();
+    EXPECT_EQ(Pages.PictureCount(), 2);
 }
 
 TEST_F(GlyphCacheTest, OtherwiseEverySizeIsMadeAtOnce) {
@@ -50,10 +71,17 @@ TEST_F(GlyphCacheTest, WarmedCharactersAreMadeOneAFrameAtEachLevelOfTheirRangeAf
     Get(cache, 140);
     ASSERT_EQ(Pages.PictureCount(), 1);
 
-    // The size on screen first, then each figure at the two levels that 100 to 140 take, where 100 already has an A.
+    // Each figure at the two levels that 100 to 140 take, where 100 already has an A; the size on screen goes before
+    // what is left of them once it has settled.
+    for (int frame = 1; frame < Settling::Frames; ++frame) {
+        cache.BeginFrame();
+        EXPECT_EQ(Get(cache, 140).Region.Size.Width, smallWidth);
+    }
+    const std::size_t warmed = Pages.PictureCount();
+    ASSERT_LT(warmed, 5);
     cache.BeginFrame();
     EXPECT_GT(Get(cache, 140).Region.Size.Width, smallWidth);
-    EXPECT_EQ(Pages.PictureCount(), 2);
+    EXPECT_EQ(Pages.PictureCount(), warmed + 1);
     for (int frame = 0; frame < 4; ++frame) cache.BeginFrame();
     EXPECT_EQ(Pages.PictureCount(), 6);
 
